@@ -1,0 +1,44 @@
+#include "model/cell.h"
+
+void TCell::Draw() const
+{
+    if (!Canvas)
+        return;
+    TCanvas &canvas = *Canvas;
+    const int s = Scale;
+    const int last = 10 * s - 1;
+
+    canvas.Pen.Width = 1;
+    canvas.Brush.Color = Color;
+    canvas.Pen.Color = Color;
+    canvas.Rectangle(X, Y, X + last, Y + last);
+
+    canvas.Pen.Color = kBorderColor;
+    canvas.MoveTo(X, Y);
+    canvas.LineTo(X + last, Y);
+    canvas.LineTo(X + last, Y + last);
+    canvas.LineTo(X, Y + last);
+    canvas.LineTo(X, Y);
+
+    canvas.Font.Size = 5 * s;
+    canvas.Font.Color = LabelColor;
+    canvas.TextOut(X + 3 * s, Y + s, std::string(1, Label));
+
+    if (Circle == ckBlack || Circle == ckWhite) {
+        canvas.Pen.Color = clBlack;
+        canvas.Brush.Color = Circle == ckBlack ? clBlack : clWhite;
+        canvas.Ellipse(X + 2, Y + 2, X + 10 * s - 2, Y + 10 * s - 2);
+    }
+
+    canvas.Pen.Color = clBlue;
+    canvas.Pen.Width = 4;
+    const int cx = X + 5 * s, cy = Y + 5 * s;
+    struct Stub { TSide side; int x, y; };
+    const Stub stubs[4] = {
+        {sdTop, cx, Y + 2}, {sdBottom, cx, Y + last}, {sdLeft, X + 2, cy}, {sdRight, X + last, cy}};
+    for (const Stub &stub : stubs) {
+        canvas.MoveTo(cx, cy);
+        if (GetSide(stub.side) == lsLine)
+            canvas.LineTo(stub.x, stub.y);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/types.h"
+#include "platform/canvas.h"
+
+constexpr TColor kCellColor = 0xF2B2A0;
+constexpr TColor kErrorColor = 0xAAAAFF;
+constexpr TColor kLabelColor = 0x0000AA;
+constexpr TColor kBorderColor = 0x666666;
+
+// One square of the board. Cells know nothing of their neighbours: the
+// owner keeps both copies of every inner edge in step.
+struct TCell {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    TCanvas *Canvas = nullptr;
+    std::int32_t Scale = 1;
+    char Label = ' ';
+    TCircleKind Circle = ckNone;
+    TColor Color = kCellColor;
+    TColor LabelColor = kLabelColor;
+    TLineState Sides[4] = {lsUnknown, lsUnknown, lsUnknown, lsUnknown};
+
+    void SetPos(int x, int y) { X = x; Y = y; }
+    int GetX() const { return X; }
+    int GetY() const { return Y; }
+    void SetScale(int scale) { Scale = scale; }
+    void SetCanvas(TCanvas *canvas) { Canvas = canvas; }
+    void SetLabel(char label) { Label = label; }
+    void SetColor(TColor color) { Color = color; }
+    TColor GetColor() const { return Color; }
+    void SetLabelColor(TColor color) { LabelColor = color; }
+    void SetCircle(TCircleKind kind) { Circle = kind; }
+    TCircleKind GetCircle() const { return Circle; }
+
+    void SetSide(int side, TLineState state)
+    {
+        if (side >= 0 && side <= 3)
+            Sides[side] = state;
+    }
+    TLineState GetSide(int side) const
+    {
+        return side >= 0 && side <= 3 ? Sides[side] : lsUnknown;
+    }
+
+    bool Contains(int x, int y) const
+    {
+        return X < x && x <= X + 10 * Scale && Y < y && y <= Y + 10 * Scale;
+    }
+
+    void Draw() const;
+};

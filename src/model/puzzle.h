@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/rect_field.h"
+
+#include <vector>
+
+class TStrings;
+
+using TIntGrid = std::vector<std::vector<std::int32_t>>;
+
+// The puzzle: board, mode, stored solution, progress snapshot and drag
+// state. Operations are defined in the folder of the area they belong to.
+class TPuzzle {
+public:
+    TPuzzle();
+
+    // Set-up and accessors (model/puzzle.cpp).
+    void SetOrigin(int left, int top);
+    void SetScale(int scale);
+    void SetCanvas(TCanvas *canvas);
+    void SetSize(int rows, int cols);
+    void SetMode(TPuzzleMode mode);
+    void SetKindUnknown(int value) { KindUnknown = value; }
+    void SetHasSolution(bool value) { HasSolution = value; }
+    int GetRows() const { return Rows; }
+    int GetCols() const { return Cols; }
+    int GetScale() const { return Scale; }
+    int GetLeft() const { return Left; }
+    int GetTop() const { return Top; }
+    TPuzzleMode GetMode() const { return Mode; }
+    int GetKindUnknown() const { return KindUnknown; }
+    bool GetHasSolution() const { return HasSolution; }
+    int FieldWidth() const { return Scale * Cols * 10; }
+    int FieldHeight() const { return Scale * Rows * 10; }
+    bool Contains(int x, int y) const { return Field.Contains(x, y); }
+    void Draw() { Field.Draw(); }
+
+    TCell &Cell(int row, int col) { return Field.Cells[row][col]; }
+    const TCell &Cell(int row, int col) const { return Field.Cells[row][col]; }
+    // Writes a side and, for an inner edge, the neighbour's copy after it.
+    void SetEdge(int row, int col, TSide side, TLineState state);
+
+    // Lines, snapshot and solution (model/puzzle.cpp, model/snapshot.cpp).
+    void ClearLines();
+    void SaveProgress();
+    void StoreSolution();
+    void LoadProgress();
+    void ShowSolution();
+
+    // Rules (rules/).
+    bool CheckRules(bool redraw);
+    bool IsSolved(bool redraw);
+    bool IsClosedLoop() const;
+
+    // Solver (solver/).
+    void BlockBorder();
+    int Propagate();
+    bool HasNoShortLoop() const;
+    bool TryLines(bool redraw);
+    bool Solve(bool redraw);
+    bool DeepSolve();
+
+    // Generator (generator/).
+    void FillCircles();
+    void RemoveCircles(bool deep, TSymmetry symmetry);
+
+    // Files (files/).
+    bool ReadFromLines(const TStrings &lines);
+    void WriteToLines(TStrings &lines, bool withProgress);
+
+    // Pointer input (model/pointer.cpp).
+    void PointerDown(int x, int y, TMouseButton button);
+    void PointerMove(int x, int y);
+    bool PointerUp();
+    void DrawDragPreview(int row, int col);
+
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Scale = 1;
+    std::int32_t Rows = 1;
+    std::int32_t Cols = 1;
+    TCanvas *Canvas = nullptr;
+    bool HasSolution = false;
+    TIntGrid Solution;
+    TIntGrid Progress;
+    TPuzzleMode Mode = pmPlay;
+    std::int32_t KindUnknown = 0;
+    std::int32_t StartRow = -1;
+    std::int32_t StartCol = -1;
+    std::int32_t EndRow = -1;
+    std::int32_t EndCol = -1;
+    TRectField Field;
+};

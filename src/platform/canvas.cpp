@@ -1,0 +1,160 @@
+#include "platform/canvas.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+QRgb ToQRgb(TColor color)
+{
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TColor FromQRgb(QRgb rgb)
+{
+    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+}
+
+TCanvas::TCanvas(int width, int height)
+{
+    Resize(width, height);
+}
+
+void TCanvas::Resize(int width, int height)
+{
+    if (width == image_.width() && height == image_.height())
+        return;
+    QImage grown(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    return FromQRgb(image_.pixel(x, y));
+}
+
+void TCanvas::Plot(int x, int y, TColor color)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    reinterpret_cast<QRgb *>(image_.scanLine(y))[x] = ToQRgb(color);
+}
+
+void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
+{
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image_.width() - 1);
+    y2 = std::min(y2, image_.height() - 1);
+    const QRgb rgb = ToQRgb(color);
+    for (int y = y1; y <= y2; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        std::fill(row + x1, row + x2 + 1, rgb);
+    }
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    FillBlock(x1, y1, x2 - 1, y2 - 1, Brush.Color);
+    const int w = std::max(Pen.Width, 1);
+    FillBlock(x1, y1, x2 - 1, y1 + w - 1, Pen.Color);
+    FillBlock(x1, y2 - w, x2 - 1, y2 - 1, Pen.Color);
+    FillBlock(x1, y1, x1 + w - 1, y2 - 1, Pen.Color);
+    FillBlock(x2 - w, y1, x2 - 1, y2 - 1, Pen.Color);
+}
+
+void TCanvas::FrameRect(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    FillBlock(x1, y1, x2 - 1, y1, Brush.Color);
+    FillBlock(x1, y2 - 1, x2 - 1, y2 - 1, Brush.Color);
+    FillBlock(x1, y1, x1, y2 - 1, Brush.Color);
+    FillBlock(x2 - 1, y1, x2 - 1, y2 - 1, Brush.Color);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(QColor(ToQRgb(Brush.Color)));
+    QPen pen(QColor(ToQRgb(Pen.Color)));
+    pen.setWidth(std::max(Pen.Width, 1));
+    painter.setPen(pen);
+    // Qt's outline of a w x h rectangle covers w + 1 pixels: this lands on
+    // x1..x2-1 and y1..y2-1.
+    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void TCanvas::WideDot(int x, int y)
+{
+    const int w = Pen.Width;
+    FillBlock(x - w / 2, y - w / 2, x - w / 2 + w - 1, y - w / 2 + w - 1, Pen.Color);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    // Bresenham from the current point to (x, y).
+    int cx = penX_, cy = penY_;
+    const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+    int err = dx + dy;
+    const bool wide = Pen.Width > 1;
+    while (cx != x || cy != y) {
+        if (wide)
+            WideDot(cx, cy);
+        else
+            Plot(cx, cy, Pen.Color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+    if (wide)
+        WideDot(x, y);
+    MoveTo(x, y);
+}
+
+static QFont ResolveFont(const TFont &font)
+{
+    QFont qfont(QString::fromStdString(font.Name));
+    if (!QFontDatabase::hasFamily(qfont.family()))
+        qfont.setStyleHint(QFont::SansSerif);
+    qfont.setPointSize(std::max(font.Size, 1));
+    return qfont;
+}
+
+void TCanvas::TextOut(int x, int y, const std::string &text)
+{
+    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QFont qfont = ResolveFont(Font);
+    QPainter painter(&image_);
+    painter.setFont(qfont);
+    const QFontMetrics metrics(qfont, &image_);
+    const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+    painter.fillRect(box, QColor(ToQRgb(Brush.Color)));
+    painter.setPen(QColor(ToQRgb(Font.Color)));
+    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+}

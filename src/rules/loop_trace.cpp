@@ -1,0 +1,58 @@
+#include "model/puzzle.h"
+
+namespace {
+
+int LineCount(const TCell &cell)
+{
+    int count = 0;
+    for (TSide side : kWalkOrder)
+        count += cell.GetSide(side) == lsLine;
+    return count;
+}
+
+// First line side in walk order other than the one the walk came in by;
+// pass -1 as `entry` at the start of a walk.
+int ExitSide(const TCell &cell, int entry)
+{
+    for (TSide side : kWalkOrder)
+        if (side != entry && cell.GetSide(side) == lsLine)
+            return side;
+    return -1;
+}
+
+} // namespace
+
+bool TPuzzle::IsClosedLoop() const
+{
+    int withLines = 0;
+    for (const auto &row : Field.Cells)
+        for (const TCell &cell : row) {
+            const int count = LineCount(cell);
+            if (count != 2)
+                return false;
+            withLines += count > 0;
+        }
+    if (withLines == 0)
+        return false;
+
+    // After the degree pass every cell has lines, so the walk starts at (0, 0).
+    const int startRow = 0, startCol = 0;
+    int row = startRow, col = startCol;
+    int exit = ExitSide(Cell(row, col), -1);
+    int moves = 0;
+    for (;;) {
+        const TSide side = static_cast<TSide>(exit);
+        row += RowStep(side);
+        col += ColStep(side);
+        // A line on an outer side (only a file can put one there) leads off
+        // the board: no loop.
+        if (row < 0 || row >= Rows || col < 0 || col >= Cols)
+            return false;
+        ++moves;
+        if (row == startRow && col == startCol)
+            return moves == withLines;
+        if (moves > withLines)
+            return false;
+        exit = ExitSide(Cell(row, col), Opposite(side));
+    }
+}
