@@ -1,0 +1,485 @@
+#include "solver/fast_board.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << side); }
+
+constexpr std::uint8_t kAllSides = 15;
+
+// The order in which propagation takes the sides of a cell.
+constexpr TSide kPropagationOrder[4] = {sdTop, sdBottom, sdLeft, sdRight};
+
+int Count(std::uint8_t mask) { return std::popcount(mask); }
+
+// The rule check's verdict on one cell with these line sides.
+bool BreaksRule(std::uint8_t lines, TCircleKind circle)
+{
+    if (Count(lines) > 2)
+        return true;
+    auto both = [lines](TSide a, TSide b) { return (lines & (Bit(a) | Bit(b))) == (Bit(a) | Bit(b)); };
+    if (circle == ckBlack)
+        return both(sdTop, sdBottom) || both(sdLeft, sdRight);
+    if (circle == ckWhite)
+        return both(sdTop, sdRight) || both(sdRight, sdBottom) || both(sdBottom, sdLeft) || both(sdLeft, sdTop);
+    return false;
+}
+
+} // namespace
+
+void TFastBoard::Resize(int rows, int cols)
+{
+    if (rows == RowCount && cols == ColCount)
+        return;
+    RowCount = rows;
+    ColCount = cols;
+    CellCount = rows * cols;
+    HorizontalEdges = (rows + 1) * cols;
+    EdgeCount = HorizontalEdges + rows * (cols + 1);
+
+    CellEdges.assign(CellCount * 4, 0);
+    Ends.assign(EdgeCount, TEdgeEnds{{-1, -1}, {0, 0}});
+    InnerSides.assign(CellCount, 0);
+    Circles.assign(CellCount, ckNone);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int cell = r * cols + c;
+            const int edges[4] = {TopEdge(r, c), LeftEdge(r, c), LeftEdge(r, c + 1), TopEdge(r + 1, c)};
+            for (int side = 0; side < 4; ++side) {
+                const int edge = edges[side];
+                CellEdges[cell * 4 + side] = edge;
+                // The cell above or to the left is an edge's first end.
+                const int end = side == sdBottom || side == sdRight ? 0 : 1;
+                Ends[edge].Cell[end] = cell;
+                Ends[edge].Side[end] = static_cast<std::uint8_t>(side);
+            }
+        }
+    for (int cell = 0; cell < CellCount; ++cell)
+        for (int side = 0; side < 4; ++side)
+            if (IsInner(EdgeOf(cell, side)))
+                InnerSides[cell] |= Bit(side);
+
+    Now.Edges.assign(EdgeCount, lsUnknown);
+    Now.Lines.assign(CellCount, 0);
+    Now.Blocks.assign(CellCount, 0);
+    Now.Faulty.assign(CellCount, 0);
+    Now.Active.assign((CellCount + 63) / 64, 0);
+    Now.Partner.assign(CellCount, 0);
+    Now.Length.assign(CellCount, 0);
+    Now.Dirty.clear();
+    Now.Dirty.reserve(EdgeCount);
+    Now.IsDirty.assign(EdgeCount, 0);
+    Saved = Now;
+}
+
+bool TFastBoard::Load(const TPuzzle &puzzle)
+{
+    Resize(puzzle.Rows, puzzle.Cols);
+    for (int cell = 0; cell < CellCount; ++cell)
+        Circles[cell] = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
+    for (int edge = 0; edge < EdgeCount; ++edge) {
+        int state = -1;
+        for (int end = 0; end < 2; ++end) {
+            const int cell = Ends[edge].Cell[end];
+            if (cell < 0)
+                continue;
+            const int side = puzzle.Cell(cell / ColCount, cell % ColCount).GetSide(Ends[edge].Side[end]);
+            if (side != lsNone && side != lsUnknown && side != lsLine)
+                return false;
+            if (state >= 0 && side != state)
+                return false;
+            state = side;
+        }
+        Now.Edges[edge] = static_cast<std::int8_t>(state);
+    }
+    Recount();
+    return true;
+}
+
+void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edges) const
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        TCell &target = puzzle.Cell(cell / ColCount, cell % ColCount);
+        for (int side = 0; side < 4; ++side)
+            target.SetSide(side, static_cast<TLineState>(edges[EdgeOf(cell, side)]));
+    }
+}
+
+void TFastBoard::Clear()
+{
+    std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
+    Recount();
+}
+
+// Derives every mask, tally and chain from the edge states.
+void TFastBoard::Recount()
+{
+    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
+    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
+    for (int cell = 0; cell < CellCount; ++cell)
+        for (int side = 0; side < 4; ++side) {
+            const int state = Now.Edges[EdgeOf(cell, side)];
+            if (state == lsLine)
+                Now.Lines[cell] |= Bit(side);
+            else if (state == lsNone)
+                Now.Blocks[cell] |= Bit(side);
+        }
+    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
+    Now.FaultyCells = 0;
+    for (int cell = 0; cell < CellCount; ++cell)
+        Refresh(cell);
+    Now.ChainsValid = false;
+    ForgetDirty();
+}
+
+void TFastBoard::Refresh(int cell)
+{
+    const std::uint8_t faulty = BreaksRule(Now.Lines[cell], Circles[cell]);
+    Now.FaultyCells += faulty - Now.Faulty[cell];
+    Now.Faulty[cell] = faulty;
+    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+    if (IsActive(cell))
+        Now.Active[cell >> 6] |= bit;
+    else
+        Now.Active[cell >> 6] &= ~bit;
+}
+
+// Whether propagation, visiting the cell now, would decide a side or meet
+// a contradiction there.
+bool TFastBoard::IsActive(int cell) const
+{
+    const std::uint8_t lines = Now.Lines[cell], blocks = Now.Blocks[cell];
+    const std::uint8_t open = kAllSides & ~(lines | blocks);
+    const int l = Count(lines), n = Count(blocks);
+    if (l > 2 || n > 2)
+        return true;
+    if (n == 2)
+        return open != 0;
+    if (l == 2)
+        return (open & InnerSides[cell]) != 0;
+    return l == 0 && n == 1 && (Circles[cell] == ckBlack || Circles[cell] == ckWhite);
+}
+
+int TFastBoard::NextActive(int from) const
+{
+    if (from >= CellCount)
+        return CellCount;
+    int word = from >> 6;
+    std::uint64_t bits = Now.Active[word] & (~std::uint64_t{0} << (from & 63));
+    while (bits == 0) {
+        if (++word == static_cast<int>(Now.Active.size()))
+            return CellCount;
+        bits = Now.Active[word];
+    }
+    return word * 64 + std::countr_zero(bits);
+}
+
+void TFastBoard::SetEdge(int edge, TLineState state)
+{
+    const int old = Now.Edges[edge];
+    if (old == state)
+        return;
+    Now.Edges[edge] = static_cast<std::int8_t>(state);
+    const TEdgeEnds &ends = Ends[edge];
+    for (int end = 0; end < 2; ++end) {
+        const int cell = ends.Cell[end];
+        if (cell < 0)
+            continue;
+        const std::uint8_t bit = Bit(ends.Side[end]);
+        Now.Lines[cell] &= ~bit;
+        Now.Blocks[cell] &= ~bit;
+        if (state == lsLine)
+            Now.Lines[cell] |= bit;
+        else if (state == lsNone)
+            Now.Blocks[cell] |= bit;
+        Refresh(cell);
+    }
+    if (old == lsLine)
+        Now.ChainsValid = false;
+    if (state != lsLine || !Now.ChainsValid || Now.Overfull)
+        return;
+    const int a = ends.Cell[0], b = ends.Cell[1];
+    if (a < 0 || b < 0)
+        Now.ChainsValid = false;
+    else if (Count(Now.Lines[a]) > 2 || Count(Now.Lines[b]) > 2)
+        Now.Overfull = true; // propagation will stop at this cell
+    else {
+        Join(a, b);
+        MarkDirtyAround(a);
+        MarkDirtyAround(b);
+    }
+}
+
+void TFastBoard::BlockBorder()
+{
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (!IsInner(edge))
+            SetEdge(edge, lsNone);
+}
+
+// Rows sweep by sweep, cells in row-by-row order, exactly as the plain
+// sweeps do; only the cells that would act are visited.
+int TFastBoard::Propagate()
+{
+    int result = 1;
+    for (;;) {
+        bool changed = false;
+        for (int cell = NextActive(0); cell < CellCount; cell = NextActive(cell + 1)) {
+            if (!Act(cell))
+                return 0;
+            changed = true;
+        }
+        if (!changed)
+            return result;
+        result = 2;
+    }
+}
+
+// The local rules for one active cell; false on a contradiction.
+bool TFastBoard::Act(int cell)
+{
+    const int l = Count(Now.Lines[cell]), n = Count(Now.Blocks[cell]);
+    if (l > 2 || n > 2)
+        return false;
+    auto open = [&](TSide side) { return ((Now.Lines[cell] | Now.Blocks[cell]) & Bit(side)) == 0; };
+    auto inner = [&](TSide side) { return (InnerSides[cell] & Bit(side)) != 0; };
+    if (n == 2) {
+        for (TSide side : kPropagationOrder)
+            if (open(side)) {
+                if (!inner(side))
+                    return false;
+                SetEdge(EdgeOf(cell, side), lsLine);
+            }
+        return true;
+    }
+    if (l == 2) {
+        for (TSide side : kPropagationOrder)
+            if (open(side) && inner(side))
+                SetEdge(EdgeOf(cell, side), lsNone);
+        return true;
+    }
+    const TSide blocked = static_cast<TSide>(std::countr_zero(Now.Blocks[cell]));
+    if (Circles[cell] == ckBlack) {
+        const TSide opposite = Opposite(blocked);
+        if (!inner(opposite))
+            return false;
+        SetEdge(EdgeOf(cell, opposite), lsLine);
+        return true;
+    }
+    const bool across = blocked == sdTop || blocked == sdBottom;
+    const TSide first = across ? sdLeft : sdTop, second = across ? sdRight : sdBottom;
+    if (!inner(first) || !inner(second))
+        return false;
+    SetEdge(EdgeOf(cell, first), lsLine);
+    SetEdge(EdgeOf(cell, second), lsLine);
+    return true;
+}
+
+// Chains of lines are known by their ends: each end knows the other end
+// and the number of cells, so a line that closes a ring is seen at once.
+void TFastBoard::BuildChains()
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        Now.Partner[cell] = cell;
+        Now.Length[cell] = 1;
+    }
+    Now.ChainsValid = true;
+    Now.Overfull = false;
+    Now.ShortRing = false;
+    ForgetDirty();
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (Count(Now.Lines[cell]) > 2) {
+            Now.Overfull = true;
+            return;
+        }
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (Now.Edges[edge] == lsLine) {
+            if (!IsInner(edge)) {
+                Now.ChainsValid = false;
+                return;
+            }
+            Join(Ends[edge].Cell[0], Ends[edge].Cell[1]);
+        }
+}
+
+// Adds the line a-b to the chains; a and b are chain ends.
+void TFastBoard::Join(int a, int b)
+{
+    const int endA = Now.Partner[a], endB = Now.Partner[b];
+    if (endA == b) {
+        if (Now.Length[a] < CellCount)
+            Now.ShortRing = true;
+        return;
+    }
+    const int length = Now.Length[a] + Now.Length[b];
+    Now.Partner[endA] = endB;
+    Now.Partner[endB] = endA;
+    Now.Length[endA] = length;
+    Now.Length[endB] = length;
+    // A line between the new ends would now close a ring.
+    const int closing = EdgeBetween(endA, endB);
+    if (closing >= 0)
+        MarkDirty(closing);
+}
+
+int TFastBoard::EdgeBetween(int a, int b) const
+{
+    if (a > b)
+        std::swap(a, b);
+    if (b == a + ColCount)
+        return EdgeOf(b, sdTop);
+    if (b == a + 1 && b % ColCount != 0)
+        return EdgeOf(b, sdLeft);
+    return -1;
+}
+
+void TFastBoard::MarkDirty(int edge)
+{
+    if (Now.AllDirty || Now.IsDirty[edge] || Now.Edges[edge] != lsUnknown || !IsInner(edge))
+        return;
+    Now.IsDirty[edge] = 1;
+    Now.Dirty.push_back(edge);
+}
+
+void TFastBoard::MarkDirtyAround(int cell)
+{
+    for (int side = 0; side < 4; ++side)
+        MarkDirty(EdgeOf(cell, side));
+}
+
+void TFastBoard::ForgetDirty()
+{
+    for (int edge : Now.Dirty)
+        Now.IsDirty[edge] = 0;
+    Now.Dirty.clear();
+    Now.AllDirty = true;
+}
+
+bool TFastBoard::TrialBreaksRule(int edge) const
+{
+    const TEdgeEnds &ends = Ends[edge];
+    for (int end = 0; end < 2; ++end) {
+        const int cell = ends.Cell[end];
+        if (BreaksRule(Now.Lines[cell] | Bit(ends.Side[end]), Circles[cell]))
+            return true;
+    }
+    return false;
+}
+
+// On a clean board a trial line can only break a rule in its own two
+// cells, or close the chain that it joins into a ring.
+bool TFastBoard::TrialBreaks(int edge) const
+{
+    if (TrialBreaksRule(edge))
+        return true;
+    const int a = Ends[edge].Cell[0], b = Ends[edge].Cell[1];
+    return Now.Partner[a] == b && Now.Length[a] < CellCount;
+}
+
+// A trial that fails decides no line; so the pass's decisions do not
+// change one another, and only trials whose cells or chain ends gained a
+// line since the last pass can come out differently.
+bool TFastBoard::TryLines()
+{
+    bool decided = false;
+    auto attempt = [&](int edge) {
+        if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TrialBreaks(edge)) {
+            SetEdge(edge, lsNone);
+            decided = true;
+        }
+    };
+    if (Now.AllDirty) {
+        for (int edge = 0; edge < EdgeCount; ++edge)
+            attempt(edge);
+    } else {
+        for (int edge : Now.Dirty) {
+            Now.IsDirty[edge] = 0;
+            attempt(edge);
+        }
+    }
+    Now.Dirty.clear();
+    Now.AllDirty = false;
+    return decided;
+}
+
+bool TFastBoard::Solve()
+{
+    BlockBorder();
+    if (!Now.ChainsValid)
+        BuildChains();
+    for (;;) {
+        const int propagated = Propagate();
+        if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
+            return false;
+        const bool tried = TryLines();
+        if (propagated != 2 && !tried)
+            return true;
+    }
+}
+
+bool TFastBoard::IsCleanForTrials()
+{
+    if (Now.FaultyCells > 0)
+        return false;
+    BuildChains();
+    return Now.ChainsValid && !Now.Overfull && !Now.ShortRing;
+}
+
+int TFastBoard::LastTrialEdge(int &row, int &col, bool &top) const
+{
+    for (int cell = CellCount - 1; cell >= 0; --cell)
+        for (TSide side : {sdLeft, sdTop}) {
+            const int edge = EdgeOf(cell, side);
+            if (Now.Edges[edge] == lsUnknown && IsInner(edge)) {
+                row = cell / ColCount;
+                col = cell % ColCount;
+                top = side == sdTop;
+                return edge;
+            }
+        }
+    return -1;
+}
+
+bool TFastBoard::DeepSolve(bool &tried)
+{
+    tried = false;
+    for (;;) {
+        if (!Solve())
+            return false;
+        bool decided = false;
+        for (int cell = 0; cell < CellCount && !decided; ++cell)
+            for (TSide side : {sdTop, sdLeft}) {
+                const int edge = EdgeOf(cell, side);
+                if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TryDeeply(edge, tried)) {
+                    decided = true;
+                    break;
+                }
+            }
+        if (!decided)
+            return true;
+    }
+}
+
+// Both values of one edge, each with a whole solve from the board as it
+// is; a value whose solve fails forces the other.
+bool TFastBoard::TryDeeply(int edge, bool &tried)
+{
+    Saved = Now;
+    tried = true;
+    SetEdge(edge, lsLine);
+    if (!Solve()) {
+        Now = Saved;
+        SetEdge(edge, lsNone);
+        return true;
+    }
+    Now = Saved;
+    SetEdge(edge, lsNone);
+    if (!Solve()) {
+        Now = Saved;
+        SetEdge(edge, lsLine);
+        return true;
+    }
+    Now = Saved;
+    return false;
+}

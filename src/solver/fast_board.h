@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/puzzle.h"
+
+#include <cstdint>
+#include <vector>
+
+// The board as the fast solver sees it: one state per edge instead of two
+// copies per cell side, with per-cell line and block masks, the cells that
+// break a rule, the cells that propagation would act on and the chains of
+// lines, all kept up to date on every write. With that bookkeeping a step
+// of the solver costs about as much as the cells it changes, while its
+// decisions stay exactly those of the row-by-row sweeps and whole-board
+// checks of the step-by-step solver.
+class TFastBoard {
+public:
+    // Reads the puzzle's sides and circles. False when the two copies of
+    // some inner edge disagree or a side holds no valid state: such a board
+    // is left to the step-by-step solver.
+    bool Load(const TPuzzle &puzzle);
+    // Writes every side of every cell, both copies of inner edges.
+    void Store(TPuzzle &puzzle) const { StoreEdges(puzzle, Now.Edges); }
+    // The same with the board as it stood before the last deep trial.
+    void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Saved.Edges); }
+
+    void Resize(int rows, int cols);
+    void SetCircle(int cell, TCircleKind circle) { Circles[cell] = circle; }
+    // Every side undecided.
+    void Clear();
+
+    void BlockBorder();
+    // 0 contradiction, 1 nothing decided, 2 something decided.
+    int Propagate();
+    // One pass of trial lines. Needs a board without rule breaks, short
+    // rings or lines on outer sides (see IsCleanForTrials). True when a
+    // side was decided.
+    bool TryLines();
+    bool Solve();
+    // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
+    // it stood before the last one.
+    bool DeepSolve(bool &tried);
+
+    bool IsCleanForTrials();
+    // The last edge a TryLines pass would try, or -1. `top` tells a top
+    // side of (row, col) from a left side.
+    int LastTrialEdge(int &row, int &col, bool &top) const;
+    // Whether a line on that edge breaks a rule in one of its two cells.
+    bool TrialBreaksRule(int edge) const;
+
+private:
+    struct TEdgeEnds {
+        std::int32_t Cell[2]; // above or left, below or right; -1 off the grid
+        std::uint8_t Side[2]; // the edge as a TSide of each cell
+    };
+
+    // Everything that solving changes, so that a deep trial is undone by a
+    // plain copy.
+    struct TState {
+        std::vector<std::int8_t> Edges;
+        std::vector<std::uint8_t> Lines;  // per cell, one bit per TSide
+        std::vector<std::uint8_t> Blocks; // per cell, one bit per TSide
+        std::vector<std::uint8_t> Faulty;
+        std::vector<std::uint64_t> Active;  // cells propagation would act on
+        std::vector<std::int32_t> Partner;  // at a chain's end: its other end
+        std::vector<std::int32_t> Length;   // at a chain's end: its cells
+        std::vector<std::int32_t> Dirty;    // edges whose trial may have changed
+        std::vector<std::uint8_t> IsDirty;
+        int FaultyCells = 0;
+        bool ChainsValid = false; // chains describe the lines
+        bool Overfull = false;    // some cell has more than two lines
+        bool ShortRing = false;   // a closed ring leaves cells out
+        bool AllDirty = true;     // every trial must be made again
+    };
+
+    int TopEdge(int row, int col) const { return row * ColCount + col; }
+    int LeftEdge(int row, int col) const { return HorizontalEdges + row * (ColCount + 1) + col; }
+    int EdgeOf(int cell, int side) const { return CellEdges[cell * 4 + side]; }
+    bool IsInner(int edge) const { return Ends[edge].Cell[0] >= 0 && Ends[edge].Cell[1] >= 0; }
+    int EdgeBetween(int a, int b) const;
+
+    void StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edges) const;
+    void Recount();
+    void SetEdge(int edge, TLineState state);
+    void Refresh(int cell);
+    bool IsActive(int cell) const;
+    int NextActive(int from) const;
+    bool Act(int cell);
+    void BuildChains();
+    void Join(int a, int b);
+    void MarkDirty(int edge);
+    void MarkDirtyAround(int cell);
+    void ForgetDirty();
+    bool TrialBreaks(int edge) const;
+    bool TryDeeply(int edge, bool &tried);
+
+    int RowCount = 0;
+    int ColCount = 0;
+    int CellCount = 0;
+    int HorizontalEdges = 0;
+    int EdgeCount = 0;
+    std::vector<std::int32_t> CellEdges; // 4 per cell, indexed by TSide
+    std::vector<TEdgeEnds> Ends;
+    std::vector<std::uint8_t> InnerSides; // per cell, one bit per TSide
+    std::vector<TCircleKind> Circles;
+    TState Now;
+    TState Saved;
+};

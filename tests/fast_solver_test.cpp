@@ -1,0 +1,222 @@
+// The product's solver against the step-by-step one in namespace
+// reference: on the same board both must return the same and leave the
+// same sides, snapshot, circles and (where promised) tints.
+
+#include "generator/random.h"
+#include "generator/random_loop.h"
+#include "solver/reference.h"
+#include "support/board_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+namespace {
+
+std::string CirclesPicture(const TPuzzle &puzzle)
+{
+    std::string picture;
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            picture += static_cast<char>('0' + puzzle.Cell(r, c).GetCircle());
+    return picture;
+}
+
+std::string TintsPicture(const TPuzzle &puzzle)
+{
+    std::string picture;
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            picture += puzzle.Cell(r, c).GetColor() == kErrorColor ? 'x' : '.';
+    return picture;
+}
+
+// Everything a solver may change, as one comparable text.
+std::string Picture(const TPuzzle &puzzle, bool withTints)
+{
+    std::ostringstream out;
+    out << SidesPicture(puzzle) << "circles " << CirclesPicture(puzzle) << "\nprogress";
+    for (const auto &row : puzzle.Progress)
+        for (int entry : row)
+            out << ' ' << entry;
+    if (withTints)
+        out << "\ntints " << TintsPicture(puzzle);
+    return out.str();
+}
+
+class TBoardMaker {
+public:
+    explicit TBoardMaker(unsigned seed) : Random(seed) {}
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(Random); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
+
+    // Mostly small sides, now and then up to `largest`.
+    int Side(int largest)
+    {
+        const int roll = Uniform(0, 99);
+        const int high = roll < 75 ? 6 : roll < 95 ? 12 : largest;
+        return Uniform(2, std::min(high, largest));
+    }
+
+    // Random circles and random decided sides, both copies of every edge
+    // alike; outer sides too, since the solver must overwrite them.
+    void RandomBoard(TPuzzle &puzzle, int largest)
+    {
+        const int rows = Side(largest), cols = Side(largest);
+        MakeBoard(puzzle, rows, cols);
+        const double circles = Uniform(0, 100) / 100.0;
+        const double decided = Chance(0.5) ? 0.0 : Uniform(0, 40) / 100.0;
+        const double lines = Uniform(20, 60) / 100.0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                if (Chance(circles))
+                    puzzle.Cell(r, c).SetCircle(Chance(0.5) ? ckBlack : ckWhite);
+                for (TSide side : {sdTop, sdLeft, sdRight, sdBottom})
+                    if (Chance(decided))
+                        puzzle.SetEdge(r, c, side, Chance(lines) ? lsLine : lsNone);
+            }
+        puzzle.SaveProgress();
+        puzzle.CheckRules(false);
+    }
+
+    // A generated puzzle part way through the removal: the circles of a
+    // random loop with some taken away, no lines, sometimes a few hints.
+    void GeneratedBoard(TPuzzle &puzzle, int largest)
+    {
+        int rows = Side(largest), cols = Side(largest);
+        if (rows * cols % 2 != 0)
+            ++cols;
+        MakeBoard(puzzle, rows, cols);
+        DrawRandomLoop(puzzle, static_cast<std::uint32_t>(Random()));
+        puzzle.FillCircles();
+        const double removed = Uniform(30, 95) / 100.0;
+        const double hints = Chance(0.7) ? 0.0 : 0.05;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                if (Chance(removed))
+                    puzzle.Cell(r, c).SetCircle(ckNone);
+                for (TSide side : {sdRight, sdBottom})
+                    if (!Chance(hints))
+                        puzzle.SetEdge(r, c, side, lsUnknown);
+            }
+        puzzle.SaveProgress();
+    }
+
+    void AnyBoard(TPuzzle &puzzle, int largest)
+    {
+        if (Chance(0.5))
+            RandomBoard(puzzle, largest);
+        else
+            GeneratedBoard(puzzle, largest);
+    }
+
+private:
+    std::mt19937 Random;
+};
+
+// Runs `fast` on one copy and `literal` on another; both must return the
+// same and leave the same board, tints included when `tintsWhen` holds.
+template <typename Fast, typename Literal, typename TintsWhen>
+void ExpectSame(const TPuzzle &board, Fast fast, Literal literal, TintsWhen tintsWhen, int index)
+{
+    TPuzzle quick = board, slow = board;
+    const auto expected = literal(slow);
+    const auto actual = fast(quick);
+    ASSERT_EQ(actual, expected) << "board " << index << "\n" << Picture(board, true);
+    const bool tints = tintsWhen(expected);
+    ASSERT_EQ(Picture(quick, tints), Picture(slow, tints)) << "board " << index << "\n" << Picture(board, true);
+}
+
+auto Always = [](auto) { return true; };
+auto WhenTrue = [](bool result) { return result; };
+
+TEST(FastSolverTest, PropagationAndTrialsMatchOnRandomBoards)
+{
+    TBoardMaker maker(11);
+    TPuzzle board;
+    for (int i = 0; i < 3000; ++i) {
+        maker.AnyBoard(board, 30);
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.Propagate(); },
+                                           [](TPuzzle &p) { return reference::Propagate(p); }, Always, i));
+        // Trials on a board that propagation has settled, as the solver
+        // makes them, and on the raw board.
+        TPuzzle settled = board;
+        reference::BlockBorder(settled);
+        reference::Propagate(settled);
+        for (const TPuzzle *start : {&board, &settled})
+            ASSERT_NO_FATAL_FAILURE(ExpectSame(*start, [](TPuzzle &p) { return p.TryLines(false); },
+                                               [](TPuzzle &p) { return reference::TryLines(p, false); }, Always, i));
+    }
+}
+
+TEST(FastSolverTest, SolveMatchesOnRandomAndGeneratedBoards)
+{
+    TBoardMaker maker(12);
+    TPuzzle board;
+    for (int i = 0; i < 4000; ++i) {
+        maker.AnyBoard(board, 30);
+        const bool redraw = i % 2 == 0;
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [redraw](TPuzzle &p) { return p.Solve(redraw); },
+                                           [redraw](TPuzzle &p) { return reference::Solve(p, redraw); }, WhenTrue, i));
+    }
+}
+
+TEST(FastSolverTest, DeepSolveMatchesOnSmallBoards)
+{
+    TBoardMaker maker(13);
+    TPuzzle board;
+    for (int i = 0; i < 1500; ++i) {
+        maker.AnyBoard(board, 8);
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.DeepSolve(); },
+                                           [](TPuzzle &p) { return reference::DeepSolve(p); }, WhenTrue, i));
+    }
+}
+
+TEST(FastSolverTest, RemoveCirclesWithTheSameSeedKeepsTheSameCircles)
+{
+    struct TCase {
+        bool Deep;
+        TSymmetry Symmetry;
+        int Largest;
+        int Boards;
+    };
+    const TCase cases[] = {
+        {false, smNone, 8, 150},
+        {false, smHalfTurn, 8, 100},
+        {false, smQuarterTurn, 8, 100}, // also on boards that are not square
+        {true, smNone, 5, 60},
+    };
+    TBoardMaker maker(14);
+    TPuzzle board;
+    int index = 0;
+    for (const TCase &test : cases)
+        for (int i = 0; i < test.Boards; ++i, ++index) {
+            maker.AnyBoard(board, test.Largest);
+            if (test.Symmetry == smQuarterTurn && i % 2 == 0) {
+                // Square boards, where the quarter turn is meant to be used.
+                TPuzzle square;
+                const int side = maker.Uniform(2, test.Largest / 2) * 2;
+                MakeBoard(square, side, side);
+                DrawRandomLoop(square, static_cast<std::uint32_t>(index));
+                square.FillCircles();
+                board = square;
+            }
+            const unsigned seed = static_cast<unsigned>(1000 + index);
+            auto run = [&](auto removal) {
+                return [=](TPuzzle &p) {
+                    FixRandomSeed(seed);
+                    removal(p);
+                    FixRandomSeed(std::nullopt);
+                    return 0;
+                };
+            };
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectSame(board, run([&](TPuzzle &p) { p.RemoveCircles(test.Deep, test.Symmetry); }),
+                           run([&](TPuzzle &p) { reference::RemoveCircles(p, test.Deep, test.Symmetry); }),
+                           Always, index));
+        }
+}
+
+} // namespace
