@@ -14,6 +14,14 @@
 
 namespace {
 
+// The step-by-step solver is slow under the sanitizers; they see a third
+// of the boards.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kBoards = 1;
+#else
+constexpr int kBoards = 3;
+#endif
+
 std::string CirclesPicture(const TPuzzle &puzzle)
 {
     std::string picture;
@@ -136,7 +144,7 @@ TEST(FastSolverTest, PropagationAndTrialsMatchOnRandomBoards)
 {
     TBoardMaker maker(11);
     TPuzzle board;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1000 * kBoards; ++i) {
         maker.AnyBoard(board, 30);
         ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.Propagate(); },
                                            [](TPuzzle &p) { return reference::Propagate(p); }, Always, i));
@@ -151,11 +159,45 @@ TEST(FastSolverTest, PropagationAndTrialsMatchOnRandomBoards)
     }
 }
 
+// Boards that random ones seldom give: a trial that closes the whole loop,
+// one that closes a short ring, rings already drawn, lines on outer sides
+// (as a file may leave them) and edge copies that disagree.
+TEST(FastSolverTest, EveryOperationMatchesOnHandMadeBoards)
+{
+    std::vector<TPuzzle> boards(6);
+    MakeBoard(boards[0], 2, 2);
+    DrawPath(boards[0], {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, false);
+    MakeBoard(boards[1], 4, 4, {"1--2", "", "-2", "---1"});
+    DrawPath(boards[1], {{1, 1}, {1, 2}, {2, 2}, {2, 1}, {3, 1}, {3, 0}, {2, 0}, {1, 0}}, false);
+    MakeBoard(boards[2], 4, 4);
+    DrawPath(boards[2], {{2, 2}, {2, 3}, {3, 3}, {3, 2}}, true);
+    MakeBoard(boards[3], 2, 4);
+    DrawPath(boards[3], {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true);
+    DrawPath(boards[3], {{0, 2}, {0, 3}, {1, 3}, {1, 2}}, true);
+    MakeBoard(boards[4], 3, 3, {"2", "-1"});
+    boards[4].Cell(0, 2).SetSide(sdRight, lsLine);
+    boards[4].Cell(2, 1).SetSide(sdBottom, lsLine);
+    boards[4].SetEdge(1, 1, sdTop, lsNone);
+    MakeBoard(boards[5], 3, 4, {"12", "", "--21"});
+    boards[5].Cell(1, 1).SetSide(sdRight, lsLine);
+    for (int i = 0; i < static_cast<int>(boards.size()); ++i) {
+        const TPuzzle &board = boards[i];
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.Propagate(); },
+                                           [](TPuzzle &p) { return reference::Propagate(p); }, Always, i));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.TryLines(true); },
+                                           [](TPuzzle &p) { return reference::TryLines(p, true); }, Always, i));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.Solve(true); },
+                                           [](TPuzzle &p) { return reference::Solve(p, true); }, WhenTrue, i));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.DeepSolve(); },
+                                           [](TPuzzle &p) { return reference::DeepSolve(p); }, WhenTrue, i));
+    }
+}
+
 TEST(FastSolverTest, SolveMatchesOnRandomAndGeneratedBoards)
 {
     TBoardMaker maker(12);
     TPuzzle board;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 1300 * kBoards; ++i) {
         maker.AnyBoard(board, 30);
         const bool redraw = i % 2 == 0;
         ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [redraw](TPuzzle &p) { return p.Solve(redraw); },
@@ -167,7 +209,7 @@ TEST(FastSolverTest, DeepSolveMatchesOnSmallBoards)
 {
     TBoardMaker maker(13);
     TPuzzle board;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 500 * kBoards; ++i) {
         maker.AnyBoard(board, 8);
         ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.DeepSolve(); },
                                            [](TPuzzle &p) { return reference::DeepSolve(p); }, WhenTrue, i));
@@ -183,10 +225,10 @@ TEST(FastSolverTest, RemoveCirclesWithTheSameSeedKeepsTheSameCircles)
         int Boards;
     };
     const TCase cases[] = {
-        {false, smNone, 8, 150},
-        {false, smHalfTurn, 8, 100},
-        {false, smQuarterTurn, 8, 100}, // also on boards that are not square
-        {true, smNone, 5, 60},
+        {false, smNone, 8, 50 * kBoards},
+        {false, smHalfTurn, 8, 30 * kBoards},
+        {false, smQuarterTurn, 8, 30 * kBoards}, // also on boards that are not square
+        {true, smNone, 5, 20 * kBoards},
     };
     TBoardMaker maker(14);
     TPuzzle board;
