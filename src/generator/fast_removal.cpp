@@ -1,20 +1,23 @@
 #include "generator/random.h"
 #include "generator/symmetry.h"
 #include "solver/fast_board.h"
+#include "solver/reference.h"
 
 // Each removal is tested on one reused TFastBoard; the puzzle gets the
 // solver's sides back before the solved test, so tints, drawing and the
 // random draws follow the same course as solving on the puzzle itself.
+// A board the fast solver does not take (see TFastBoard::Load) goes to the
+// step-by-step removal.
 void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
 {
+    TFastBoard board;
+    if (!board.Load(*this)) {
+        reference::RemoveCircles(*this, deep, symmetry);
+        return;
+    }
     SeedRandom();
     std::vector<char> visited(Rows * Cols, 0);
     int marked = 0;
-    TFastBoard board;
-    board.Resize(Rows, Cols);
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cols; ++c)
-            board.SetCircle(r * Cols + c, Cell(r, c).GetCircle());
 
     std::vector<TCircleKind> saved;
     for (;;) {

@@ -1,5 +1,6 @@
 #include "solver/fast_board.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -76,8 +77,11 @@ void TFastBoard::Resize(int rows, int cols)
 bool TFastBoard::Load(const TPuzzle &puzzle)
 {
     Resize(puzzle.Rows, puzzle.Cols);
-    for (int cell = 0; cell < CellCount; ++cell)
+    for (int cell = 0; cell < CellCount; ++cell) {
         Circles[cell] = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
+        if (Circles[cell] != ckNone && Circles[cell] != ckBlack && Circles[cell] != ckWhite)
+            return false;
+    }
     for (int edge = 0; edge < EdgeCount; ++edge) {
         int state = -1;
         for (int end = 0; end < 2; ++end) {

@@ -15,8 +15,8 @@
 class TFastBoard {
 public:
     // Reads the puzzle's sides and circles. False when the two copies of
-    // some inner edge disagree or a side holds no valid state: such a board
-    // is left to the step-by-step solver.
+    // some inner edge disagree or a side or circle holds no valid value:
+    // such a board is left to the step-by-step solver.
     bool Load(const TPuzzle &puzzle);
     // Writes every side of every cell, both copies of inner edges.
     void Store(TPuzzle &puzzle) const { StoreEdges(puzzle, Now.Edges); }
