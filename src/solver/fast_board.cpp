@@ -222,7 +222,7 @@ void TFastBoard::BlockBorder()
             SetEdge(edge, lsNone);
 }
 
-// Rows sweep by sweep, cells in row-by-row order, exactly as the plain
+// Sweep after sweep, cells in row-by-row order, exactly as the plain
 // sweeps do; only the cells that would act are visited.
 int TFastBoard::Propagate()
 {
