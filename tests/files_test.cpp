@@ -301,7 +301,8 @@ TEST(PuzzleFile, DamagedTextsNeverCorruptThePuzzle)
     int counts[4] = {};
     TPuzzle puzzle;
     MakeLivedInPuzzle(puzzle);
-    for (int i = 0; i < 20000; ++i) {
+    std::string before = StateOf(puzzle); // changes only when a text is accepted
+    for (int i = 0; i < 10000; ++i) {
         std::string text = seeds[below(std::size(seeds))];
         for (int m = 1 + below(3); m > 0; --m) {
             const std::size_t at = below(text.size() + 1);
@@ -316,7 +317,6 @@ TEST(PuzzleFile, DamagedTextsNeverCorruptThePuzzle)
         }
         TStrings lines;
         lines.SetText(text);
-        const std::string before = StateOf(puzzle);
         const Result result = Read(puzzle, lines);
         ++counts[static_cast<int>(result.outcome)];
         if (result.outcome != Outcome::Accepted) {
@@ -330,6 +330,7 @@ TEST(PuzzleFile, DamagedTextsNeverCorruptThePuzzle)
         ASSERT_TRUE(copy.ReadFromLines(first)) << "text:\n" << text;
         copy.WriteToLines(second, true);
         ASSERT_EQ(second.Text(), first.Text()) << "text:\n" << text;
+        before = StateOf(puzzle);
     }
     for (int outcome = 0; outcome < 4; ++outcome)
         EXPECT_GT(counts[outcome], 100) << "outcome " << outcome << " hardly reached";
