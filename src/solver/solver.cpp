@@ -1,3 +1,4 @@
+#include "solver/fast_board.h"
 #include "solver/reference.h"
 
 // The loop cannot leave the grid: every outer side is no line.
@@ -17,8 +18,78 @@ void TPuzzle::BlockBorder()
         }
 }
 
-int TPuzzle::Propagate() { return reference::Propagate(*this); }
-bool TPuzzle::HasNoShortLoop() const { return reference::HasNoShortLoop(*this); }
-bool TPuzzle::TryLines(bool redraw) { return reference::TryLines(*this, redraw); }
-bool TPuzzle::Solve(bool redraw) { return reference::Solve(*this, redraw); }
-bool TPuzzle::DeepSolve() { return reference::DeepSolve(*this); }
+// The solver works on a TFastBoard copy of the board and writes the sides
+// back. The tints are then those of one rule check of the final board:
+// exactly what the step-by-step solver leaves whenever it finds no
+// contradiction, and after a contradiction a tint that agrees with the
+// lines shown. A board that TFastBoard::Load does not take goes to the
+// step-by-step solver, which handles any board.
+
+int TPuzzle::Propagate()
+{
+    TFastBoard board;
+    if (!board.Load(*this))
+        return reference::Propagate(*this);
+    const int result = board.Propagate();
+    board.Store(*this);
+    return result;
+}
+
+// One walk over the board is linear already; inside the solver the chains
+// of TFastBoard answer the same question at once.
+bool TPuzzle::HasNoShortLoop() const
+{
+    return reference::HasNoShortLoop(*this);
+}
+
+bool TPuzzle::TryLines(bool redraw)
+{
+    TFastBoard board;
+    if (!board.Load(*this) || !board.IsCleanForTrials())
+        return reference::TryLines(*this, redraw);
+    int row = 0, col = 0;
+    bool top = false;
+    const int last = board.LastTrialEdge(row, col, top);
+    if (last < 0)
+        return false;
+    const bool lastBreaksRule = board.TrialBreaksRule(last);
+    const bool decided = board.TryLines();
+    board.Store(*this);
+    // Leave the tints of the last trial's rule check, as trying each line
+    // on the board would.
+    const TSide side = top ? sdTop : sdLeft;
+    if (lastBreaksRule)
+        SetEdge(row, col, side, lsLine);
+    CheckRules(redraw);
+    if (lastBreaksRule)
+        SetEdge(row, col, side, lsNone);
+    return decided;
+}
+
+bool TPuzzle::Solve(bool redraw)
+{
+    TFastBoard board;
+    if (!board.Load(*this))
+        return reference::Solve(*this, redraw);
+    const bool solved = board.Solve();
+    board.Store(*this);
+    CheckRules(true);
+    return solved;
+}
+
+bool TPuzzle::DeepSolve()
+{
+    TFastBoard board;
+    if (!board.Load(*this))
+        return reference::DeepSolve(*this);
+    bool tried = false;
+    const bool solved = board.DeepSolve(tried);
+    // The snapshot is the board before the last trial, as the trials leave it.
+    if (tried) {
+        board.StoreSnapshot(*this);
+        SaveProgress();
+    }
+    board.Store(*this);
+    CheckRules(true);
+    return solved;
+}
