@@ -40,7 +40,7 @@ TAboutForm::TAboutForm(TMainForm &mainForm)
 
     const QFont courier("Courier New", 8);
     TextLine(this, "Kelvo by:", 49, 0, 123, courier);
-    TextLine(this, "The Kelvo developers", 49, 18, 123, font());
+    TextLine(this, "The Kelvo team", 49, 18, 123, font());
     TextLine(this, "E-mail:kelvo@example.org", 1, 36, 220, courier);
     TextLine(this, "https://example.org/kelvo", 0, 54, 221, courier);
     TextLine(this, "Version: 1.0.0", 48, 72, 124, courier);
