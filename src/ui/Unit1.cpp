@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 #include <exception>
 
 const char *const kUnknownFileName = "Unknown";
@@ -24,6 +25,17 @@ constexpr TColor kBackgroundColor = 0xCDCDCD;
 const char *const kSolvedTitle = "Find solution!";
 const char *const kAskSavePuzzle = "            Save puzzle and solution?";
 const char *const kAskSaveSolution = "\t   Save solution?";
+
+// The dialogs cannot be children of the main window (disabling it would
+// disable them too), so they are tied to it only as transient windows, which
+// keeps them above it.
+void KeepAbove(QWidget &dialog, QWidget &owner)
+{
+    dialog.winId();
+    owner.winId();
+    if (dialog.windowHandle() && owner.windowHandle())
+        dialog.windowHandle()->setTransientParent(owner.windowHandle());
+}
 
 TFileDialogSettings FileDialog(const char *title)
 {
@@ -299,6 +311,7 @@ void TMainForm::OfferToSaveSolution()
 
 void TMainForm::New1Click()
 {
+    KeepAbove(*NewPuzzleForm, *this);
     NewPuzzleForm->show();
     setEnabled(false);
 }
@@ -375,6 +388,7 @@ void TMainForm::ResetClick()
 void TMainForm::About1Click()
 {
     setEnabled(false);
+    KeepAbove(*AboutForm, *this);
     AboutForm->show();
 }
 
