@@ -54,6 +54,15 @@ public:
     void Copy1Click();
     void Paste1Click();
 
+    // Authoring handlers: bound to no menu, key or event; tools call them.
+    void FillClick();
+    void SolveClick();
+    void Solve2Click();
+    void MaxDeleteClick();
+    void MaxDelete2Click();
+    void MaxDelete41Click();
+    void MaxDeleteFirst1Click();
+
     // Outer size and position, window frame included.
     TWindowSize OuterSize() const;
     TWindowPos OuterPos() const;
