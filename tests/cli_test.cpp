@@ -47,6 +47,14 @@ QByteArray ReadBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Reads a .kvz file into a puzzle in this process.
+bool ReadPuzzle(const QString &path, TPuzzle &puzzle)
+{
+    TStrings lines;
+    lines.LoadFromFile(path.toStdString());
+    return puzzle.ReadFromLines(lines);
+}
+
 // A 2 x 3 board whose only loop runs round the rim; saved with progress.
 const char *const kRimHead = "[BASIC]\nRows=2\nColumns=3\nKind=Black & White\n[CONDITIONS]\n12-\n---\n";
 const char *const kRimSolution = "[SOLUTION]\n312\n110\n";
@@ -245,14 +253,6 @@ TEST_F(CliFiles, SolveWriteStoresTheLoopAndKeepsEveryOtherLine)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 8); // no temporary files left behind
 }
 
-// Reads a .kvz file into a puzzle in this process.
-bool ReadPuzzle(const QString &path, TPuzzle &puzzle)
-{
-    TStrings lines;
-    lines.LoadFromFile(path.toStdString());
-    return puzzle.ReadFromLines(lines);
-}
-
 TEST_F(CliFiles, GeneratedPuzzlesAreUniqueAndStoreTheLoopThatWasDrawn)
 {
     struct Case {
@@ -373,6 +373,24 @@ TEST(CliCollection, EveryBundledPuzzleIsProvenUnique)
         const QJsonObject report = JsonLine(line);
         EXPECT_TRUE(report["solutionValid"].toBool()) << line.toStdString();
         EXPECT_TRUE(report["unique"].toBool()) << line.toStdString();
+    }
+}
+
+TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
+{
+    // Seeds as in scripts/make-puzzles.sh.
+    struct Case {
+        const char *name;
+        std::uint32_t seed;
+    };
+    for (const Case &c : {Case{"06x06-01.kvz", 101}, Case{"10x10-01.kvz", 301}, Case{"20x20-01.kvz", 801}}) {
+        TPuzzle file, drawn;
+        ASSERT_TRUE(ReadPuzzle(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.name), file)) << c.name;
+        ASSERT_TRUE(file.GetHasSolution()) << c.name;
+        drawn.SetSize(file.GetRows(), file.GetCols());
+        ASSERT_TRUE(DrawRandomLoop(drawn, c.seed));
+        drawn.StoreSolution();
+        EXPECT_EQ(file.Solution, drawn.Solution) << c.name;
     }
 }
 
