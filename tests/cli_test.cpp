@@ -131,6 +131,7 @@ TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
         {"generate", "4", "6", "--symmetry", "quarter"},
         {"generate", "4", "4", "--symmetry", "diagonal"},
         {"generate", "4", "4", "--seed", "-1"},
+        {"generate", "4", "4", "-o", Path("nofolder/out.kvz")},
         {"render", file},
         {"render", file, out, "--scale", "0"},
         {"render", file, out, "--scale", "21"},

@@ -6,6 +6,8 @@
 #include "model/puzzle.h"
 #include "platform/strings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <random>
 
@@ -77,6 +79,9 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     const TSymmetry symmetry = ParseSymmetry(parser.value(symmetryOption));
     if (symmetry == smQuarterTurn && rows != cols)
         throw TCliError(ecBadInput, QStringLiteral("generate: quarter-turn symmetry needs a square board"));
+    const QString path = parser.value(output);
+    if (parser.isSet(output) && !QFileInfo(path).absoluteDir().exists())
+        throw TCliError(ecBadInput, path + ": the folder does not exist"); // say so before a long run
     std::uint32_t seed;
     if (parser.isSet(seedOption)) {
         seed = ParseSeed(parser.value(seedOption));
@@ -110,7 +115,6 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     TStrings lines;
     puzzle.WriteToLines(lines, false);
     if (parser.isSet(output)) {
-        const QString path = parser.value(output);
         SaveLines(lines, path);
         std::printf("%s: %dx%d, %d circles, seed %u\n", qPrintable(path), rows, cols, CircleCount(puzzle), seed);
     } else {
