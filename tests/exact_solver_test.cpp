@@ -1,0 +1,238 @@
+#include "solver/exact_solver.h"
+#include "support/board_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+namespace {
+
+// Every loop through all cells of an empty board, found by a plain
+// depth-first walk: each loop once, leaving the top-left corner to the right
+// and coming home from the cell below it. Loops are in the Solution encoding.
+class TBruteForce {
+public:
+    TBruteForce(int rows, int cols) : Rows(rows), Cols(cols), Seen(rows * cols, 0)
+    {
+        if (rows < 2 || cols < 2)
+            return;
+        Path.assign(rows, std::vector<std::int32_t>(cols, 0));
+        Seen[0] = 1;
+        Step(0, 0, 0, 1);
+    }
+
+    std::vector<TIntGrid> Loops;
+
+private:
+    void Toggle(int r1, int c1, int r2, int c2)
+    {
+        if (r1 == r2)
+            Path[r1][std::min(c1, c2)] ^= 1;
+        else
+            Path[std::min(r1, r2)][c1] ^= 2;
+    }
+
+    void Step(int fromRow, int fromCol, int row, int col)
+    {
+        Seen[row * Cols + col] = 1;
+        Toggle(fromRow, fromCol, row, col);
+        const int visited = static_cast<int>(std::count(Seen.begin(), Seen.end(), 1));
+        if (visited == Rows * Cols) {
+            if (row == 1 && col == 0) {
+                Toggle(row, col, 0, 0);
+                Loops.push_back(Path);
+                Toggle(row, col, 0, 0);
+            }
+        } else if (!(row == 1 && col == 0)) {
+            for (TSide side : kWalkOrder) {
+                const int r = row + RowStep(side), c = col + ColStep(side);
+                if (r >= 0 && r < Rows && c >= 0 && c < Cols && !Seen[r * Cols + c])
+                    Step(row, col, r, c);
+            }
+        }
+        Toggle(fromRow, fromCol, row, col);
+        Seen[row * Cols + col] = 0;
+    }
+
+    int Rows, Cols;
+    std::vector<char> Seen;
+    TIntGrid Path;
+};
+
+// Whether the board's own rule check and loop trace accept the loop.
+bool Fits(const TPuzzle &board, const TIntGrid &loop)
+{
+    TPuzzle copy = board;
+    copy.Solution = loop;
+    copy.ShowSolution();
+    return copy.IsSolved(false);
+}
+
+int CountByBruteForce(const TPuzzle &board, const std::vector<TIntGrid> &allLoops)
+{
+    return static_cast<int>(std::count_if(allLoops.begin(), allLoops.end(),
+                                          [&](const TIntGrid &loop) { return Fits(board, loop); }));
+}
+
+TIntGrid LoopOf(int rows, int cols, const CellPath &path)
+{
+    TPuzzle board;
+    MakeBoard(board, rows, cols);
+    DrawPath(board, path, true);
+    board.StoreSolution();
+    return board.Solution;
+}
+
+// Puts on every cell the circle the drawn loop's shape demands there.
+void CircleEveryCell(TPuzzle &board)
+{
+    for (auto &row : board.Field.Cells)
+        for (TCell &cell : row) {
+            const bool across = cell.GetSide(sdLeft) == lsLine && cell.GetSide(sdRight) == lsLine;
+            const bool along = cell.GetSide(sdTop) == lsLine && cell.GetSide(sdBottom) == lsLine;
+            cell.SetCircle(across || along ? ckWhite : ckBlack);
+        }
+}
+
+std::string CirclesPicture(const TPuzzle &board)
+{
+    std::string picture;
+    for (const auto &row : board.Field.Cells) {
+        for (const TCell &cell : row)
+            picture += "-12"[cell.GetCircle()];
+        picture += '\n';
+    }
+    return picture;
+}
+
+} // namespace
+
+TEST(ExactSolver, BruteForceReproducesKnownCounts)
+{
+    EXPECT_EQ(TBruteForce(4, 4).Loops.size(), 6u);
+    EXPECT_EQ(TBruteForce(3, 4).Loops.size(), 2u);
+    EXPECT_EQ(TBruteForce(6, 6).Loops.size(), 1072u);
+}
+
+TEST(ExactSolver, FindsEveryLoopOfEmptyBoards)
+{
+    for (auto [rows, cols] : {std::pair{2, 2}, {2, 5}, {3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 4}, {4, 6}, {6, 6}}) {
+        SCOPED_TRACE(testing::Message() << rows << "x" << cols);
+        const auto expected = TBruteForce(rows, cols).Loops;
+        TPuzzle board;
+        MakeBoard(board, rows, cols);
+        const TLoopCount found = CountLoops(board, 5000, 5000);
+        EXPECT_EQ(found.Count, static_cast<int>(expected.size()));
+        // The same loops, each once.
+        std::map<TIntGrid, int> seen;
+        for (const TIntGrid &loop : found.Loops)
+            ++seen[loop];
+        for (const TIntGrid &loop : expected)
+            EXPECT_EQ(seen[loop], 1);
+    }
+}
+
+// Circles copied from a random loop's shape onto a few random cells, so that
+// most boards keep one or more loops; every third board gets one circle
+// flipped, which usually leaves none.
+TEST(ExactSolver, AgreesWithBruteForceOnRandomCircles)
+{
+    std::mt19937 random(8);
+    for (auto [rows, cols] : {std::pair{4, 4}, {4, 5}, {5, 6}, {6, 6}}) {
+        const auto allLoops = TBruteForce(rows, cols).Loops;
+        for (int round = 0; round < 12; ++round) {
+            TPuzzle shaped;
+            MakeBoard(shaped, rows, cols);
+            shaped.Solution = allLoops[random() % allLoops.size()];
+            shaped.ShowSolution();
+            CircleEveryCell(shaped);
+
+            TPuzzle board;
+            MakeBoard(board, rows, cols);
+            for (int i = 0; i < 1 + round / 2; ++i) {
+                const int r = random() % rows, c = random() % cols;
+                board.Cell(r, c).SetCircle(shaped.Cell(r, c).GetCircle());
+                if (round % 3 == 2 && i == 0)
+                    board.Cell(r, c).SetCircle(board.Cell(r, c).GetCircle() == ckBlack ? ckWhite : ckBlack);
+            }
+            SCOPED_TRACE(CirclesPicture(board));
+            const int expected = CountByBruteForce(board, allLoops);
+            const TLoopCount found = CountLoops(board, 2000, 3);
+            EXPECT_EQ(found.Count, expected);
+            ASSERT_EQ(found.Loops.size(), static_cast<size_t>(std::min(expected, 3)));
+            for (const TIntGrid &loop : found.Loops)
+                EXPECT_TRUE(Fits(board, loop));
+        }
+    }
+}
+
+TEST(ExactSolver, BoardsWithoutLoop)
+{
+    struct Case {
+        const char *why;
+        int rows, cols;
+        std::vector<std::string> circles;
+    };
+    const Case cases[] = {
+        {"odd number of cells", 3, 5, {}},
+        {"odd square", 5, 5, {}},
+        {"single row", 1, 4, {}},
+        {"single column", 6, 1, {}},
+        {"white circle in a corner", 4, 4, {"---2"}},
+        {"black circle on a straight run", 2, 4, {"-1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        TPuzzle board;
+        MakeBoard(board, c.rows, c.cols, c.circles);
+        const TLoopCount found = CountLoops(board, 2);
+        EXPECT_EQ(found.Count, 0);
+        EXPECT_TRUE(found.Loops.empty());
+        if (c.rows > 1 && c.cols > 1) {
+            EXPECT_EQ(CountByBruteForce(board, TBruteForce(c.rows, c.cols).Loops), 0);
+        }
+    }
+}
+
+TEST(ExactSolver, StopsAtLimitAndKeepsDistinctWitnesses)
+{
+    TPuzzle board;
+    MakeBoard(board, 4, 4);
+
+    const TLoopCount two = CountLoops(board);
+    EXPECT_EQ(two.Count, 2);
+    ASSERT_EQ(two.Loops.size(), 2u);
+    EXPECT_NE(two.Loops[0], two.Loops[1]);
+    for (const TIntGrid &loop : two.Loops)
+        EXPECT_TRUE(Fits(board, loop));
+
+    const TLoopCount three = CountLoops(board, 3, 1);
+    EXPECT_EQ(three.Count, 3);
+    EXPECT_EQ(three.Loops.size(), 1u);
+}
+
+TEST(ExactSolver, IgnoresDrawnLines)
+{
+    TPuzzle board;
+    MakeBoard(board, 2, 4);
+    DrawPath(board, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true);
+    const TLoopCount found = CountLoops(board, 2);
+    EXPECT_EQ(found.Count, 1);
+    ASSERT_EQ(found.Loops.size(), 1u);
+    EXPECT_EQ(found.Loops[0], LoopOf(2, 4, RimLoop(2, 4)));
+}
+
+TEST(ExactSolver, ProvesFullyCircledLargeBoardUnique)
+{
+    TPuzzle board;
+    MakeBoard(board, 30, 30);
+    DrawPath(board, SerpentineLoop(30, 30), true);
+    CircleEveryCell(board);
+    board.ClearLines();
+    const TLoopCount found = CountLoops(board, 2);
+    EXPECT_EQ(found.Count, 1);
+    ASSERT_EQ(found.Loops.size(), 1u);
+    EXPECT_EQ(found.Loops[0], LoopOf(30, 30, SerpentineLoop(30, 30)));
+}
