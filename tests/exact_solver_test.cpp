@@ -20,6 +20,7 @@ public:
             return;
         Path.assign(rows, std::vector<std::int32_t>(cols, 0));
         Seen[0] = 1;
+        Visited = 1;
         Step(0, 0, 0, 1);
     }
 
@@ -37,9 +38,9 @@ private:
     void Step(int fromRow, int fromCol, int row, int col)
     {
         Seen[row * Cols + col] = 1;
+        ++Visited;
         Toggle(fromRow, fromCol, row, col);
-        const int visited = static_cast<int>(std::count(Seen.begin(), Seen.end(), 1));
-        if (visited == Rows * Cols) {
+        if (Visited == Rows * Cols) {
             if (row == 1 && col == 0) {
                 Toggle(row, col, 0, 0);
                 Loops.push_back(Path);
@@ -54,26 +55,29 @@ private:
         }
         Toggle(fromRow, fromCol, row, col);
         Seen[row * Cols + col] = 0;
+        --Visited;
     }
 
     int Rows, Cols;
+    int Visited = 0;
     std::vector<char> Seen;
     TIntGrid Path;
 };
 
-// Whether the board's own rule check and loop trace accept the loop.
-bool Fits(const TPuzzle &board, const TIntGrid &loop)
+// Whether the board's own rule check and loop trace accept the loop; draws
+// it onto the board.
+bool Fits(TPuzzle &board, const TIntGrid &loop)
 {
-    TPuzzle copy = board;
-    copy.Solution = loop;
-    copy.ShowSolution();
-    return copy.IsSolved(false);
+    board.Solution = loop;
+    board.ShowSolution();
+    return board.IsSolved(false);
 }
 
 int CountByBruteForce(const TPuzzle &board, const std::vector<TIntGrid> &allLoops)
 {
+    TPuzzle scratch = board;
     return static_cast<int>(std::count_if(allLoops.begin(), allLoops.end(),
-                                          [&](const TIntGrid &loop) { return Fits(board, loop); }));
+                                          [&](const TIntGrid &loop) { return Fits(scratch, loop); }));
 }
 
 TIntGrid LoopOf(int rows, int cols, const CellPath &path)
