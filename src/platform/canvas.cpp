@@ -53,6 +53,8 @@ void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, image_.width() - 1);
     y2 = std::min(y2, image_.height() - 1);
+    if (x1 > x2 || y1 > y2)
+        return;
     const QRgb rgb = ToQRgb(color);
     for (int y = y1; y <= y2; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));

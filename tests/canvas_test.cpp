@@ -1,0 +1,148 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor kPaper = 0x00FF00; // green: untouched pixels
+constexpr TColor kRed = 0x0000FF;
+
+TCanvas Paper(int w = 20, int h = 20)
+{
+    TCanvas canvas(w, h);
+    canvas.Image().fill(ToQRgb(kPaper));
+    return canvas;
+}
+
+// Pixels of the canvas in a row-major picture: '.' paper, '#' the colour.
+std::string Picture(const TCanvas &canvas, TColor color, int x1, int y1, int x2, int y2)
+{
+    std::string out;
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x)
+            out += canvas.Pixel(x, y) == color ? '#' : canvas.Pixel(x, y) == kPaper ? '.' : '?';
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Canvas, ColoursAreBlueGreenRed)
+{
+    EXPECT_EQ(ToQRgb(0x0000AA), qRgb(0xAA, 0, 0));
+    EXPECT_EQ(ToQRgb(0xF2B2A0), qRgb(0xA0, 0xB2, 0xF2));
+    EXPECT_EQ(FromQRgb(qRgb(1, 2, 3)), 0x030201);
+}
+
+TEST(Canvas, RectangleCoversUpToButNotIncludingTheSecondCorner)
+{
+    TCanvas canvas = Paper();
+    canvas.Pen = {kRed, 1};
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(2, 3, 6, 7);
+    EXPECT_EQ(Picture(canvas, kRed, 1, 2, 6, 7),
+              "......\n"
+              ".####.\n"
+              ".#??#.\n"
+              ".#??#.\n"
+              ".####.\n"
+              "......\n");
+    EXPECT_EQ(canvas.Pixel(3, 4), clBlack);
+}
+
+TEST(Canvas, FrameRectPaintsBrushOnTheInsideEdge)
+{
+    TCanvas canvas = Paper();
+    canvas.Brush.Color = kRed;
+    canvas.FrameRect(1, 1, 5, 4);
+    EXPECT_EQ(Picture(canvas, kRed, 0, 0, 5, 4),
+              "......\n"
+              ".####.\n"
+              ".#..#.\n"
+              ".####.\n"
+              "......\n");
+}
+
+TEST(Canvas, ThinLineLeavesItsEndPointUnpainted)
+{
+    TCanvas canvas = Paper();
+    canvas.Pen = {kRed, 1};
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(5, 1);
+    canvas.LineTo(5, 3);
+    EXPECT_EQ(Picture(canvas, kRed, 0, 0, 6, 3),
+              ".......\n"
+              ".#####.\n" // (5, 1) starts the second segment
+              ".....#.\n"
+              ".......\n");
+    EXPECT_EQ(canvas.PenX(), 5);
+    EXPECT_EQ(canvas.PenY(), 3);
+}
+
+TEST(Canvas, WideLineIsABandAroundTheSegment)
+{
+    TCanvas canvas = Paper();
+    canvas.Pen = {kRed, 4};
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(12, 10);
+    for (int x = 3; x <= 13; ++x)
+        for (int y = 8; y <= 11; ++y)
+            EXPECT_EQ(canvas.Pixel(x, y), kRed) << x << "," << y;
+    EXPECT_EQ(canvas.Pixel(5, 7), kPaper);
+    EXPECT_EQ(canvas.Pixel(5, 12), kPaper);
+    EXPECT_EQ(canvas.Pixel(14, 10), kPaper);
+}
+
+TEST(Canvas, EllipseStaysInsideItsRectangle)
+{
+    TCanvas canvas = Paper();
+    canvas.Pen = {kRed, 1};
+    canvas.Brush.Color = clWhite;
+    canvas.Ellipse(2, 2, 12, 12);
+    EXPECT_EQ(canvas.Pixel(7, 7), clWhite);
+    bool touchesEdge = false;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 2 && x <= 11 && y >= 2 && y <= 11;
+            if (!inside) {
+                EXPECT_EQ(canvas.Pixel(x, y), kPaper) << x << "," << y;
+            }
+            if (canvas.Pixel(x, y) == kRed && (x == 2 || x == 11 || y == 2 || y == 11))
+                touchesEdge = true;
+        }
+    EXPECT_TRUE(touchesEdge);
+}
+
+TEST(Canvas, TextFillsItsBackgroundWithTheBrush)
+{
+    TCanvas canvas = Paper(60, 40);
+    canvas.Brush.Color = kRed;
+    canvas.Font.Size = 15;
+    canvas.TextOut(9, 3, " ");
+    EXPECT_EQ(canvas.Pixel(10, 4), kRed);
+    EXPECT_EQ(canvas.Pixel(8, 4), kPaper);
+    EXPECT_EQ(canvas.Pixel(10, 2), kPaper);
+}
+
+TEST(Canvas, DrawingOffTheImageIsClipped)
+{
+    TCanvas canvas = Paper(10, 10);
+    canvas.Pen = {kRed, 4};
+    canvas.Brush.Color = kRed;
+    canvas.Rectangle(-5, -5, 3, 3);
+    canvas.FrameRect(-2, -2, 30, 30);
+    canvas.MoveTo(-10, 5);
+    canvas.LineTo(30, 5);
+    EXPECT_EQ(canvas.Pixel(0, 0), kRed);
+    EXPECT_EQ(canvas.Pixel(9, 5), kRed);
+}
+
+TEST(Canvas, ResizeKeepsWhatWasDrawn)
+{
+    TCanvas canvas = Paper(10, 10);
+    canvas.Resize(30, 20);
+    EXPECT_EQ(canvas.Image().width(), 30);
+    EXPECT_EQ(canvas.Image().height(), 20);
+    EXPECT_EQ(canvas.Pixel(9, 9), kPaper);
+}
