@@ -1,0 +1,106 @@
+// Times the exact loop counter: finding one loop (limit 1) and proving it
+// unique (limit 2), median of several runs, on puzzles of growing size.
+#include "solver/exact_solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+namespace {
+
+double MedianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A loop through every cell of a board with an even number of rows: along
+// row 0, back and forth through columns 1.. of the other rows, home up
+// column 0; with the circle its shape demands on every cell.
+void FullyCircledSerpentine(TPuzzle &puzzle, int size)
+{
+    puzzle.SetSize(size, size);
+    auto join = [&](int r, int c, TSide side) { puzzle.SetEdge(r, c, side, lsLine); };
+    for (int c = 0; c + 1 < size; ++c)
+        join(0, c, sdRight);
+    join(0, size - 1, sdBottom);
+    for (int r = 1; r < size; ++r) {
+        for (int c = 1; c + 1 < size; ++c)
+            join(r, c, sdRight);
+        if (r + 1 < size)
+            join(r, r % 2 ? 1 : size - 1, sdBottom);
+        join(r, 0, sdTop);
+    }
+    join(size - 1, 0, sdRight);
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c) {
+            const TCell &cell = puzzle.Cell(r, c);
+            const bool straight = (cell.GetSide(sdLeft) == lsLine && cell.GetSide(sdRight) == lsLine) ||
+                                  (cell.GetSide(sdTop) == lsLine && cell.GetSide(sdBottom) == lsLine);
+            puzzle.Cell(r, c).SetCircle(straight ? ckWhite : ckBlack);
+        }
+    puzzle.ClearLines();
+}
+
+// Takes circles away in random order as long as the loop stays the only one.
+int ThinWhileUnique(TPuzzle &puzzle, unsigned seed)
+{
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            cells.push_back({r, c});
+    std::shuffle(cells.begin(), cells.end(), std::mt19937(seed));
+    int left = static_cast<int>(cells.size());
+    for (auto [r, c] : cells) {
+        const TCircleKind kept = puzzle.Cell(r, c).GetCircle();
+        puzzle.Cell(r, c).SetCircle(ckNone);
+        if (CountLoops(puzzle, 2, 0).Count == 1)
+            --left;
+        else
+            puzzle.Cell(r, c).SetCircle(kept);
+    }
+    return left;
+}
+
+int CircleCount(const TPuzzle &puzzle)
+{
+    int count = 0;
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            count += puzzle.Cell(r, c).GetCircle() != ckNone;
+    return count;
+}
+
+void Row(const char *kind, const TPuzzle &puzzle, int runs)
+{
+    int loops = 0;
+    const double find = MedianMs(runs, [&] { CountLoops(puzzle, 1, 0); });
+    const double prove = MedianMs(runs, [&] { loops = CountLoops(puzzle, 2, 0).Count; });
+    std::printf("%-22s %2dx%-2d %7d %6d %12.2f %12.2f\n", kind, puzzle.Rows, puzzle.Cols, CircleCount(puzzle), loops,
+                find, prove);
+}
+
+} // namespace
+
+int main()
+{
+    const int runs = 5;
+    std::printf("median of %d runs, milliseconds\n", runs);
+    std::printf("%-22s %-5s %7s %6s %12s %12s\n", "puzzle", "size", "circles", "loops", "find (1)", "count (2)");
+    for (int size : {10, 20, 30}) {
+        TPuzzle puzzle;
+        FullyCircledSerpentine(puzzle, size);
+        Row("fully circled", puzzle, runs);
+        ThinWhileUnique(puzzle, 1);
+        Row("thinned while unique", puzzle, runs);
+    }
+    return 0;
+}
