@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+// Root of the errors raised by the platform layer. Front ends catch this one
+// class and show Message() as it stands.
+class EPlatformError : public std::exception {
+public:
+    explicit EPlatformError(std::string message) : FMessage(std::move(message)) {}
+    const std::string &Message() const { return FMessage; }
+    const char *what() const noexcept override { return FMessage.c_str(); }
+
+private:
+    std::string FMessage;
+};
+
+// A text that is not a number of the expected form.
+class EConvertError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// An index past the end of a string.
+class ERangeError : public EPlatformError {
+public:
+    ERangeError() : EPlatformError("Range check error") {}
+};
+
+// A file that cannot be opened, read or written.
+class EFileError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
