@@ -1,11 +1,20 @@
 #include "solver/exact_solver.h"
 
-TGrade GradePuzzle(const TPuzzle &puzzle, int loops)
+TGrade GradeOf(int loops, bool plainCompletes, bool deepCompletes)
 {
     if (loops == 0)
         return gdNone;
     if (loops > 1)
         return gdAmbiguous;
+    if (plainCompletes)
+        return gdEasy;
+    return deepCompletes ? gdHard : gdBeyond;
+}
+
+TGrade GradePuzzle(const TPuzzle &puzzle, int loops)
+{
+    if (loops != 1)
+        return GradeOf(loops, false, false);
 
     // The solvers work in place and redraw as they go: give them a copy
     // that draws nowhere.
@@ -17,7 +26,7 @@ TGrade GradePuzzle(const TPuzzle &puzzle, int loops)
         return gdEasy;
     trial.ClearLines();
     trial.DeepSolve();
-    return trial.IsSolved(false) ? gdHard : gdBeyond;
+    return GradeOf(loops, false, trial.IsSolved(false));
 }
 
 TGrade GradePuzzle(const TPuzzle &puzzle)
