@@ -1,0 +1,256 @@
+#include "generator/random.h"
+#include "generator/random_loop.h"
+#include "generator/symmetry.h"
+#include "support/board_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::string CirclesPicture(const TPuzzle &puzzle)
+{
+    std::string picture;
+    for (int r = 0; r < puzzle.Rows; ++r) {
+        for (int c = 0; c < puzzle.Cols; ++c)
+            picture += "-12"[puzzle.Cell(r, c).GetCircle()];
+        picture += '\n';
+    }
+    return picture;
+}
+
+int CircleCount(const TPuzzle &puzzle)
+{
+    int count = 0;
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            count += puzzle.Cell(r, c).GetCircle() != ckNone;
+    return count;
+}
+
+// Only the line sides, so that loops compare whatever the other sides hold.
+std::string LinesPicture(const TPuzzle &puzzle)
+{
+    std::string picture = SidesPicture(puzzle);
+    for (char &ch : picture)
+        if (ch == '0' + lsUnknown)
+            ch = '0' + lsNone;
+    return picture;
+}
+
+// The group of every cell, with its positions sorted.
+std::set<std::set<std::pair<int, int>>> Groups(int rows, int cols, TSymmetry symmetry)
+{
+    std::set<std::set<std::pair<int, int>>> groups;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            std::set<std::pair<int, int>> group;
+            for (TGridPos pos : SymmetryGroup(rows, cols, r, c, symmetry)) {
+                EXPECT_TRUE(pos.Row >= 0 && pos.Row < rows && pos.Col >= 0 && pos.Col < cols);
+                group.insert({pos.Row, pos.Col});
+            }
+            groups.insert(group);
+        }
+    return groups;
+}
+
+bool IsSymmetric(const TPuzzle &puzzle, TSymmetry symmetry)
+{
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            for (TGridPos pos : SymmetryGroup(puzzle.Rows, puzzle.Cols, r, c, symmetry))
+                if ((puzzle.Cell(r, c).GetCircle() == ckNone) != (puzzle.Cell(pos.Row, pos.Col).GetCircle() == ckNone))
+                    return false;
+    return true;
+}
+
+class FixedSeed : public ::testing::Test {
+protected:
+    void TearDown() override { FixRandomSeed(std::nullopt); }
+};
+
+} // namespace
+
+TEST(FillCircles, CircleFollowsTheShapeOfTheLines)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 3, 4, {"1212", "2121", "1212"});
+    puzzle.SetEdge(0, 1, sdLeft, lsLine);
+    puzzle.SetEdge(0, 1, sdRight, lsLine);  // (0, 1) straight across
+    puzzle.SetEdge(1, 0, sdTop, lsLine);    // (0, 0) turns; (1, 0) has one line
+    puzzle.SetEdge(1, 2, sdTop, lsLine);    // (0, 2) turns
+    puzzle.SetEdge(1, 2, sdBottom, lsLine); // (1, 2) straight down
+    puzzle.SetEdge(2, 2, sdLeft, lsLine);
+    puzzle.SetEdge(2, 2, sdRight, lsLine); // (2, 2) has three lines
+    for (TSide side : kWalkOrder)          // (1, 1) has four
+        puzzle.Cell(1, 1).SetSide(side, lsLine);
+    puzzle.Cell(1, 0).SetSide(sdLeft, lsNone);
+    puzzle.Cell(0, 0).SetColor(kErrorColor);
+    puzzle.FillCircles();
+    EXPECT_EQ(CirclesPicture(puzzle), "121-\n--2-\n----\n");
+    EXPECT_EQ(puzzle.Cell(0, 0).GetColor(), kErrorColor);
+}
+
+TEST(FillCircles, LoopThroughEveryCellBecomesItsOwnPuzzle)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 4, 6);
+    DrawPath(puzzle, SerpentineLoop(4, 6), true);
+    puzzle.FillCircles();
+    EXPECT_EQ(CircleCount(puzzle), 24);
+    EXPECT_TRUE(puzzle.IsSolved(false));
+}
+
+TEST(SymmetryGroup, PartitionsTheGrid)
+{
+    struct Case {
+        int Rows, Cols;
+        TSymmetry Symmetry;
+        size_t Groups;
+    };
+    for (const Case &test : {Case{5, 5, smNone, 25}, Case{5, 5, smHalfTurn, 13}, Case{5, 5, smQuarterTurn, 7},
+                             Case{6, 6, smQuarterTurn, 9}, Case{4, 6, smHalfTurn, 12},
+                             Case{4, 6, smQuarterTurn, 12}, Case{3, 5, smQuarterTurn, 8}}) {
+        SCOPED_TRACE(testing::Message() << test.Rows << "x" << test.Cols << " symmetry " << test.Symmetry);
+        const auto groups = Groups(test.Rows, test.Cols, test.Symmetry);
+        EXPECT_EQ(groups.size(), test.Groups);
+        size_t cells = 0;
+        for (const auto &group : groups)
+            cells += group.size();
+        EXPECT_EQ(cells, static_cast<size_t>(test.Rows * test.Cols)) << "groups overlap";
+    }
+}
+
+TEST(SymmetryGroup, PositionsInTurnOrder)
+{
+    const std::vector<TGridPos> expected = {{0, 1}, {4, 3}, {1, 4}, {3, 0}};
+    EXPECT_EQ(SymmetryGroup(5, 5, 0, 1, smQuarterTurn), expected);
+}
+
+TEST_F(FixedSeed, BoardWithoutCirclesEndsWithEverySideUndecided)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 5, 5);
+    DrawPath(puzzle, RimLoop(5, 5), true);
+    puzzle.SaveProgress();
+    FixRandomSeed(11);
+    for (TSymmetry symmetry : {smNone, smHalfTurn, smQuarterTurn}) {
+        puzzle.RemoveCircles(false, symmetry);
+        EXPECT_EQ(CircleCount(puzzle), 0);
+        EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
+        EXPECT_EQ(puzzle.Progress, TIntGrid(5, std::vector<std::int32_t>(5, 0)));
+    }
+}
+
+TEST_F(FixedSeed, SameSeedSamePuzzle)
+{
+    std::set<std::string> puzzles;
+    for (unsigned seed : {5u, 5u, 6u}) {
+        TPuzzle puzzle;
+        MakeBoard(puzzle, 6, 6);
+        ASSERT_TRUE(DrawRandomLoop(puzzle, 1));
+        puzzle.FillCircles();
+        FixRandomSeed(seed);
+        puzzle.RemoveCircles(false, smNone);
+        puzzles.insert(CirclesPicture(puzzle));
+    }
+    EXPECT_EQ(puzzles.size(), 2u);
+}
+
+TEST_F(FixedSeed, QuarterTurnOnOblongBoardKeepsAHalfTurnPattern)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 4, 6);
+    ASSERT_TRUE(DrawRandomLoop(puzzle, 2));
+    const std::string loop = LinesPicture(puzzle);
+    puzzle.FillCircles();
+    FixRandomSeed(2);
+    puzzle.RemoveCircles(false, smQuarterTurn);
+    EXPECT_LT(CircleCount(puzzle), 24);
+    EXPECT_TRUE(IsSymmetric(puzzle, smHalfTurn));
+    puzzle.Solve(false);
+    EXPECT_TRUE(puzzle.IsSolved(false));
+    EXPECT_EQ(LinesPicture(puzzle), loop);
+}
+
+struct EndToEndCase {
+    int Side;
+    bool Deep;
+    TSymmetry Symmetry;
+};
+
+class RemovalEndToEnd : public ::testing::TestWithParam<EndToEndCase> {
+protected:
+    void TearDown() override { FixRandomSeed(std::nullopt); }
+};
+
+TEST_P(RemovalEndToEnd, ChosenSolverStillFindsTheDrawnLoop)
+{
+    const EndToEndCase test = GetParam();
+    TPuzzle puzzle;
+    MakeBoard(puzzle, test.Side, test.Side);
+    const std::uint32_t seed = 40 + test.Side + test.Symmetry;
+    ASSERT_TRUE(DrawRandomLoop(puzzle, seed));
+    const std::string loop = LinesPicture(puzzle);
+    puzzle.FillCircles();
+    FixRandomSeed(seed);
+    puzzle.RemoveCircles(test.Deep, test.Symmetry);
+
+    EXPECT_LT(CircleCount(puzzle), test.Side * test.Side);
+    EXPECT_TRUE(IsSymmetric(puzzle, test.Symmetry));
+    EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
+    if (test.Deep)
+        puzzle.DeepSolve();
+    else
+        puzzle.Solve(false);
+    EXPECT_TRUE(puzzle.IsSolved(false));
+    EXPECT_EQ(LinesPicture(puzzle), loop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RemovalEndToEnd,
+                         ::testing::Values(EndToEndCase{6, false, smNone}, EndToEndCase{8, false, smNone},
+                                           EndToEndCase{10, false, smNone}, EndToEndCase{6, false, smHalfTurn},
+                                           EndToEndCase{8, false, smHalfTurn}, EndToEndCase{10, false, smHalfTurn},
+                                           EndToEndCase{6, false, smQuarterTurn},
+                                           EndToEndCase{8, false, smQuarterTurn},
+                                           EndToEndCase{10, false, smQuarterTurn}, EndToEndCase{4, true, smNone},
+                                           EndToEndCase{6, true, smNone}, EndToEndCase{6, true, smHalfTurn}));
+
+TEST(RandomLoop, PassesThroughEveryCell)
+{
+    for (auto [rows, cols] : {std::pair{2, 2}, {2, 30}, {30, 2}, {3, 4}, {5, 6}, {7, 2}, {30, 30}, {29, 30}}) {
+        SCOPED_TRACE(testing::Message() << rows << "x" << cols);
+        TPuzzle puzzle;
+        MakeBoard(puzzle, rows, cols);
+        for (std::uint32_t seed : {1u, 2u}) {
+            ASSERT_TRUE(DrawRandomLoop(puzzle, seed));
+            EXPECT_TRUE(puzzle.IsClosedLoop());
+        }
+    }
+}
+
+TEST(RandomLoop, NoLoopWithoutAnEvenNumberOfCells)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 3, 5);
+    const std::string before = SidesPicture(puzzle);
+    EXPECT_FALSE(DrawRandomLoop(puzzle, 1));
+    EXPECT_EQ(SidesPicture(puzzle), before);
+    EXPECT_TRUE(RandomLoop(1, 4, 1).empty());
+}
+
+TEST(RandomLoop, ShapeDependsOnTheSeedOnly)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 8, 9);
+    std::set<std::string> shapes;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        DrawRandomLoop(puzzle, seed);
+        const std::string shape = SidesPicture(puzzle);
+        DrawRandomLoop(puzzle, seed);
+        EXPECT_EQ(SidesPicture(puzzle), shape);
+        shapes.insert(shape);
+    }
+    EXPECT_GE(shapes.size(), 7u);
+}
