@@ -1,3 +1,5 @@
+#include "generator/random.h"
+#include "generator/random_loop.h"
 #include "solver/exact_solver.h"
 #include "support/board_fixtures.h"
 
@@ -89,17 +91,6 @@ TIntGrid LoopOf(int rows, int cols, const CellPath &path)
     return board.Solution;
 }
 
-// Puts on every cell the circle the drawn loop's shape demands there.
-void CircleEveryCell(TPuzzle &board)
-{
-    for (auto &row : board.Field.Cells)
-        for (TCell &cell : row) {
-            const bool across = cell.GetSide(sdLeft) == lsLine && cell.GetSide(sdRight) == lsLine;
-            const bool along = cell.GetSide(sdTop) == lsLine && cell.GetSide(sdBottom) == lsLine;
-            cell.SetCircle(across || along ? ckWhite : ckBlack);
-        }
-}
-
 std::string CirclesPicture(const TPuzzle &board)
 {
     std::string picture;
@@ -151,7 +142,7 @@ TEST(ExactSolver, AgreesWithBruteForceOnRandomCircles)
             MakeBoard(shaped, rows, cols);
             shaped.Solution = allLoops[random() % allLoops.size()];
             shaped.ShowSolution();
-            CircleEveryCell(shaped);
+            shaped.FillCircles();
 
             TPuzzle board;
             MakeBoard(board, rows, cols);
@@ -228,15 +219,51 @@ TEST(ExactSolver, IgnoresDrawnLines)
     EXPECT_EQ(found.Loops[0], LoopOf(2, 4, RimLoop(2, 4)));
 }
 
-TEST(ExactSolver, ProvesFullyCircledLargeBoardUnique)
+TEST(ExactSolver, ProvesLargeBoardsUnique)
 {
-    TPuzzle board;
-    MakeBoard(board, 30, 30);
-    DrawPath(board, SerpentineLoop(30, 30), true);
-    CircleEveryCell(board);
-    board.ClearLines();
-    const TLoopCount found = CountLoops(board, 2);
-    EXPECT_EQ(found.Count, 1);
-    ASSERT_EQ(found.Loops.size(), 1u);
-    EXPECT_EQ(found.Loops[0], LoopOf(30, 30, SerpentineLoop(30, 30)));
+    struct Case {
+        int size;
+        bool removeCircles;
+    };
+    for (const Case c : {Case{10, true}, Case{30, false}}) {
+        SCOPED_TRACE(c.size);
+        TPuzzle board;
+        board.SetSize(c.size, c.size);
+        ASSERT_TRUE(DrawRandomLoop(board, 5));
+        board.StoreSolution();
+        board.FillCircles();
+        if (c.removeCircles) {
+            FixRandomSeed(5);
+            board.RemoveCircles(false, smNone);
+            FixRandomSeed(std::nullopt);
+        }
+        board.ClearLines();
+        const TLoopCount found = CountLoops(board, 2);
+        EXPECT_EQ(found.Count, 1);
+        ASSERT_EQ(found.Loops.size(), 1u);
+        EXPECT_EQ(found.Loops[0], board.Solution);
+    }
+}
+
+TEST(ExactSolver, GradesBySolverReach)
+{
+    struct Case {
+        TGrade grade;
+        int rows, cols;
+        std::vector<std::string> circles;
+    };
+    const Case cases[] = {
+        {gdEasy, 6, 6, {"------", "1--1--", "----2-", "1---2-", "---1-1", "------"}},
+        {gdHard, 6, 6, {"----1-", "--1---", "-1----", "----2-", "-2--1-", "--1-1-"}},
+        {gdBeyond, 6, 6, {"-1----", "------", "--2--1", "------", "-211-2", "------"}},
+        {gdAmbiguous, 4, 4, {}},
+        {gdNone, 4, 4, {"2"}},
+        {gdNone, 3, 3, {}},
+    };
+    for (const Case &c : cases) {
+        TPuzzle board;
+        MakeBoard(board, c.rows, c.cols, c.circles);
+        SCOPED_TRACE(CirclesPicture(board));
+        EXPECT_STREQ(GradeName(GradePuzzle(board)), GradeName(c.grade));
+    }
 }
