@@ -1,5 +1,9 @@
 // Times the exact loop counter: finding one loop (limit 1) and proving it
-// unique (limit 2), median of several runs, on puzzles of growing size.
+// unique (limit 2), median of several runs, on puzzles of growing size:
+// fully circled, thinned as far as the loop stays unique (the hardest case
+// for the counter), and made by the program's generator.
+#include "generator/random.h"
+#include "generator/random_loop.h"
 #include "solver/exact_solver.h"
 
 #include <algorithm>
@@ -22,31 +26,18 @@ double MedianMs(int runs, const std::function<void()> &work)
     return times[times.size() / 2];
 }
 
-// A loop through every cell of a board with an even number of rows: along
-// row 0, back and forth through columns 1.. of the other rows, home up
-// column 0; with the circle its shape demands on every cell.
-void FullyCircledSerpentine(TPuzzle &puzzle, int size)
+// A random loop through every cell with the circle its shape demands on
+// every cell; with `removeCircles`, thinned by the program's generator.
+void Generated(TPuzzle &puzzle, int size, bool removeCircles)
 {
     puzzle.SetSize(size, size);
-    auto join = [&](int r, int c, TSide side) { puzzle.SetEdge(r, c, side, lsLine); };
-    for (int c = 0; c + 1 < size; ++c)
-        join(0, c, sdRight);
-    join(0, size - 1, sdBottom);
-    for (int r = 1; r < size; ++r) {
-        for (int c = 1; c + 1 < size; ++c)
-            join(r, c, sdRight);
-        if (r + 1 < size)
-            join(r, r % 2 ? 1 : size - 1, sdBottom);
-        join(r, 0, sdTop);
+    DrawRandomLoop(puzzle, 1);
+    puzzle.FillCircles();
+    if (removeCircles) {
+        FixRandomSeed(1);
+        puzzle.RemoveCircles(false, smNone);
+        FixRandomSeed(std::nullopt);
     }
-    join(size - 1, 0, sdRight);
-    for (int r = 0; r < size; ++r)
-        for (int c = 0; c < size; ++c) {
-            const TCell &cell = puzzle.Cell(r, c);
-            const bool straight = (cell.GetSide(sdLeft) == lsLine && cell.GetSide(sdRight) == lsLine) ||
-                                  (cell.GetSide(sdTop) == lsLine && cell.GetSide(sdBottom) == lsLine);
-            puzzle.Cell(r, c).SetCircle(straight ? ckWhite : ckBlack);
-        }
     puzzle.ClearLines();
 }
 
@@ -97,10 +88,14 @@ int main()
     std::printf("%-22s %-5s %7s %6s %12s %12s\n", "puzzle", "size", "circles", "loops", "find (1)", "count (2)");
     for (int size : {10, 20, 30}) {
         TPuzzle puzzle;
-        FullyCircledSerpentine(puzzle, size);
+        Generated(puzzle, size, false);
         Row("fully circled", puzzle, runs);
-        ThinWhileUnique(puzzle, 1);
-        Row("thinned while unique", puzzle, runs);
+        TPuzzle thinned = puzzle;
+        ThinWhileUnique(thinned, 1);
+        Row("thinned while unique", thinned, runs);
+        Generated(puzzle, size, true);
+        Row("generated", puzzle, runs);
+        std::fflush(stdout);
     }
     return 0;
 }
