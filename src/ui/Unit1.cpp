@@ -1,0 +1,405 @@
+#include "ui/Unit1.h"
+
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/board_view.h"
+#include "ui/input_codes.h"
+#include "ui/qt_dialogs.h"
+#include "ui/window_icon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWindow>
+#include <exception>
+
+const char *const kUnknownFileName = "Unknown";
+
+namespace {
+
+constexpr TColor kBackgroundColor = 0xCDCDCD;
+const char *const kSolvedTitle = "Find solution!";
+const char *const kAskSavePuzzle = "            Save puzzle and solution?";
+const char *const kAskSaveSolution = "\t   Save solution?";
+
+// The dialogs cannot be children of the main window (disabling it would
+// disable them too), so they are tied to it only as transient windows, which
+// keeps them above it.
+void KeepAbove(QWidget &dialog, QWidget &owner)
+{
+    dialog.winId();
+    owner.winId();
+    if (dialog.windowHandle() && owner.windowHandle())
+        dialog.windowHandle()->setTransientParent(owner.windowHandle());
+}
+
+TFileDialogSettings FileDialog(const char *title)
+{
+    return {title, "kvz", "puzzle|*.kvz|All|*.*", "Puzzles"};
+}
+
+} // namespace
+
+TMainForm::TMainForm(TDialogSeam *dialogs)
+    : OpenDialog(FileDialog("Open Puzzle")), SaveDialog(FileDialog("Save Puzzle"))
+{
+    if (!dialogs) {
+        ownDialogs_ = std::make_unique<TQtDialogs>(this);
+        dialogs = ownDialogs_.get();
+    }
+    Dialogs = dialogs;
+
+    setWindowIcon(KelvoIcon());
+    Board = new TBoardView(*this, Canvas);
+    setCentralWidget(Board);
+    CreateMenus();
+    CreateStatusBar();
+    SetOuterSize({203, 183});
+    FormCreate();
+    Board->setFocus();
+
+    NewPuzzleForm = std::make_unique<TNewPuzzleForm>(*this);
+    AboutForm = std::make_unique<TAboutForm>(*this);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateMenus()
+{
+    File1 = menuBar()->addMenu("File");
+    New1 = File1->addAction("New  Puzzle", this, &TMainForm::New1Click);
+    Open1 = File1->addAction("Open Puzzle", this, [this] { Guarded([this] { Open1Click(); }); });
+    Save1 = File1->addAction("Save Puzzle", this, [this] { Guarded([this] { Save1Click(); }); });
+    SaveProgress1 = File1->addAction("Save Progress", this,
+                                     [this] { Guarded([this] { SaveProgress1Click(); }); });
+    Exit1 = File1->addAction("Exit", this, &TMainForm::Exit1Click);
+
+    Option1 = menuBar()->addMenu("Options");
+    EditPlay = Option1->addAction("Play", this, &TMainForm::EditPlayClick);
+    ShowSolution = Option1->addAction("Show Solution", this, &TMainForm::ShowSolutionClick);
+    Reset = Option1->addAction("Reset", this, &TMainForm::ResetClick);
+
+    About1 = menuBar()->addAction("About", this, &TMainForm::About1Click);
+
+    PopupMenu1 = new QMenu(this);
+    Copy1 = PopupMenu1->addAction("Copy", this, &TMainForm::Copy1Click);
+    Paste1 = PopupMenu1->addAction("Paste", this, &TMainForm::Paste1Click);
+}
+
+void TMainForm::CreateStatusBar()
+{
+    const int widths[3] = {35, 50, 50};
+    for (int i = 0; i < 3; ++i) {
+        StatusPanels[i] = new QLabel(this);
+        StatusPanels[i]->setMinimumWidth(widths[i]);
+        if (i < 2)
+            StatusPanels[i]->setFixedWidth(widths[i]);
+        // The last panel takes the rest of the bar, so "No solution" is never cut.
+        statusBar()->addWidget(StatusPanels[i], i < 2 ? 0 : 1);
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    CenterMainWindow();
+    Canvas.Font.Name = "Arial";
+    FileName = kUnknownFileName;
+    puzzle_ = std::make_unique<TPuzzle>();
+    Puzzle = puzzle_.get();
+    Puzzle->SetSize(6, 6);
+    Puzzle->SetCanvas(&Canvas);
+    Puzzle->SetScale(3);
+    Puzzle->ClearLines();
+}
+
+// The canvas keeps what was drawn on it, so a repaint of the window only
+// shows it again; the board is redrawn on resize and after commands.
+void TMainForm::FormPaint()
+{
+    RefreshMainWindow();
+}
+
+void TMainForm::FormResize()
+{
+    RefreshMainWindow();
+}
+
+void TMainForm::FormClose()
+{
+}
+
+TWindowSize TMainForm::OuterSize() const
+{
+    const QRect frame = frameGeometry();
+    return {frame.width(), frame.height()};
+}
+
+TWindowPos TMainForm::OuterPos() const
+{
+    const QRect frame = frameGeometry();
+    return {frame.x(), frame.y()};
+}
+
+void TMainForm::SetOuterSize(TWindowSize size)
+{
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    resize(size.Width - decoration.width(), size.Height - decoration.height());
+}
+
+void TMainForm::SetOuterPos(TWindowPos pos)
+{
+    move(pos.Left, pos.Top); // a top-level window's pos() is its frame's
+}
+
+bool TMainForm::IsNormalState() const
+{
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void TMainForm::CenterMainWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(0, 0);
+    SetOuterPos(CenteredWindowPos({screenSize.width(), screenSize.height()}, OuterSize()));
+}
+
+void TMainForm::RefreshMainWindow()
+{
+    if (!Puzzle)
+        return; // a resize during construction, before the puzzle exists
+    const int fieldWidth = Puzzle->FieldWidth(), fieldHeight = Puzzle->FieldHeight();
+    TWindowSize size = OuterSize();
+    if (IsNormalState()) {
+        const TWindowSize grown = GrownWindowSize(size, fieldWidth, fieldHeight);
+        if (grown != size) {
+            SetOuterSize(grown);
+            size = grown; // the window system may apply it later
+        }
+    }
+    if (CenterOnRefresh) {
+        CenterMainWindow();
+        CenterOnRefresh = false;
+    }
+
+    // The canvas spans the whole outer size, so it covers the drawing area
+    // even before a requested resize has arrived.
+    Canvas.Resize(std::max(size.Width, Board->width()), std::max(size.Height, Board->height()));
+    Canvas.Pen.Width = 1;
+    Canvas.Brush.Color = kBackgroundColor;
+    Canvas.Pen.Color = kBackgroundColor;
+    Canvas.Rectangle(-1, -1, size.Width, size.Height);
+    const TWindowPos origin = BoardOrigin(size, fieldWidth, fieldHeight);
+    Puzzle->SetOrigin(origin.Left, origin.Top);
+    Puzzle->Draw();
+
+    StatusPanels[0]->setText(QString::fromStdString(SizeText(Puzzle->GetRows(), Puzzle->GetCols())));
+    StatusPanels[2]->setText(QString::fromStdString(SolutionText(Puzzle->GetHasSolution())));
+    StatusPanels[1]->setText(QString::fromStdString(ModeText(Puzzle->GetMode())));
+    EditPlay->setText(QString::fromStdString(EditPlayCaption(Puzzle->GetMode())));
+    setWindowTitle(QString::fromStdString(CaptionText(FileName)));
+    const TMenuStates states = MenuStates(Puzzle->GetMode(), Puzzle->GetHasSolution());
+    ShowSolution->setEnabled(states.ShowSolution);
+    Save1->setEnabled(states.Save);
+    SaveProgress1->setEnabled(states.SaveProgress);
+    Reset->setEnabled(states.Reset);
+    Board->update();
+}
+
+void TMainForm::Guarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        Dialogs->ShowError(ErrorBoxText(error.what()), "Kelvo");
+    }
+    Board->update();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormPaint();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    const int key = VirtualKeyCode(event->key(), event->modifiers());
+    if (key == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    FormKeyDown(key);
+}
+
+void TMainForm::FormKeyDown(int key)
+{
+    const TKeyAction action = KeyAction(key);
+    if (action == kaZoomIn || action == kaZoomOut) {
+        const int scale = ZoomedScale(Puzzle->GetScale(), action);
+        if (scale == Puzzle->GetScale())
+            return;
+        Puzzle->SetScale(scale);
+        RefreshMainWindow();
+    } else if (action == kaClear) {
+        Puzzle->ClearLines();
+        Puzzle->CheckRules(true);
+        RefreshMainWindow();
+    }
+}
+
+void TMainForm::FormMouseDown(TMouseButton button, int x, int y)
+{
+    if (Puzzle->Contains(x, y)) {
+        Puzzle->PointerDown(x, y, button);
+        Board->update();
+    } else if (button == mbRight) {
+        const TWindowPos at = PopupPos(OuterPos(), x, y);
+        PopupMenu1->popup(QPoint(at.Left, at.Top));
+    }
+}
+
+void TMainForm::FormMouseMove(int x, int y)
+{
+    if (Puzzle->Contains(x, y)) {
+        Puzzle->PointerMove(x, y);
+        Board->update();
+    }
+}
+
+void TMainForm::FormMouseUp(TMouseButton, int, int)
+{
+    Guarded([this] {
+        Puzzle->PointerUp();
+        if (Puzzle->IsSolved(true) && Puzzle->GetMode() == pmPlay)
+            OfferToSaveSolution();
+    });
+}
+
+void TMainForm::OfferToSaveSolution()
+{
+    Puzzle->SetHasSolution(true);
+    Puzzle->StoreSolution();
+    if (FileName == kUnknownFileName) {
+        std::string chosen;
+        if (Dialogs->AskOkCancel(kAskSavePuzzle, kSolvedTitle) && Dialogs->ExecuteSave(SaveDialog, chosen)) {
+            Puzzle->WriteToLines(Memo, false);
+            Memo.SaveToFile(chosen);
+            FileName = chosen;
+        }
+    } else if (Dialogs->AskOkCancel(kAskSaveSolution, kSolvedTitle)) {
+        Puzzle->WriteToLines(Memo, false);
+        Memo.SaveToFile(FileName);
+    }
+    RefreshMainWindow();
+}
+
+void TMainForm::New1Click()
+{
+    KeepAbove(*NewPuzzleForm, *this);
+    NewPuzzleForm->show();
+    setEnabled(false);
+}
+
+void TMainForm::Open1Click()
+{
+    std::string chosen;
+    if (!Dialogs->ExecuteOpen(OpenDialog, chosen))
+        return;
+    Memo.LoadFromFile(chosen);
+    if (!Puzzle->ReadFromLines(Memo))
+        return;
+    FileName = chosen;
+    RefreshMainWindow();
+    if (IsNormalState())
+        CenterMainWindow();
+}
+
+void TMainForm::SaveTo(bool withProgress)
+{
+    std::string chosen;
+    if (!Dialogs->ExecuteSave(SaveDialog, chosen))
+        return;
+    Puzzle->WriteToLines(Memo, withProgress);
+    Memo.SaveToFile(chosen);
+    FileName = chosen;
+    RefreshMainWindow();
+}
+
+void TMainForm::Save1Click()
+{
+    SaveTo(false);
+}
+
+void TMainForm::SaveProgress1Click()
+{
+    SaveTo(true);
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::EditPlayClick()
+{
+    if (Puzzle->GetMode() == pmPlay) {
+        Puzzle->SetMode(pmEdit);
+        Puzzle->SetHasSolution(false);
+        FileName = kUnknownFileName;
+    } else {
+        Puzzle->SetMode(pmPlay);
+    }
+    EditPlay->setText(QString::fromStdString(EditPlayCaption(Puzzle->GetMode())));
+    Puzzle->ClearLines();
+    Puzzle->CheckRules(true);
+    RefreshMainWindow();
+    Puzzle->SaveProgress();
+}
+
+void TMainForm::ShowSolutionClick()
+{
+    Puzzle->ShowSolution();
+    Board->update();
+}
+
+void TMainForm::ResetClick()
+{
+    Puzzle->ClearLines();
+    Puzzle->CheckRules(true);
+    RefreshMainWindow();
+}
+
+void TMainForm::About1Click()
+{
+    setEnabled(false);
+    KeepAbove(*AboutForm, *this);
+    AboutForm->show();
+}
+
+void TMainForm::Copy1Click()
+{
+    Puzzle->SaveProgress();
+}
+
+void TMainForm::Paste1Click()
+{
+    Puzzle->LoadProgress();
+    Puzzle->Draw();
+    Board->update();
+}

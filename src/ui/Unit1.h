@@ -1,0 +1,119 @@
+#pragma once
+
+#include "model/puzzle.h"
+#include "platform/canvas.h"
+#include "platform/strings.h"
+#include "ui/dialog_seam.h"
+#include "ui/window_rules.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class TAboutForm;
+class TBoardView;
+class TNewPuzzleForm;
+
+extern const char *const kUnknownFileName; // "Unknown": the puzzle has no file
+
+// The game window: the board, its menus and status bar, and every command.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // `dialogs` answers every question the window asks; null means the
+    // standard Qt dialogs. The window does not own it.
+    explicit TMainForm(TDialogSeam *dialogs = nullptr);
+    ~TMainForm() override;
+
+    void FormCreate();
+    void FormPaint();
+    void FormResize();
+    void FormClose();
+    void FormKeyDown(int key);
+    void FormMouseDown(TMouseButton button, int x, int y);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp(TMouseButton button, int x, int y);
+
+    void RefreshMainWindow();
+    void CenterMainWindow();
+    void OfferToSaveSolution();
+
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveProgress1Click();
+    void Exit1Click();
+    void EditPlayClick();
+    void ShowSolutionClick();
+    void ResetClick();
+    void About1Click();
+    void Copy1Click();
+    void Paste1Click();
+
+    // Authoring handlers: bound to no menu, key or event; tools call them.
+    void FillClick();
+    void SolveClick();
+    void Solve2Click();
+    void MaxDeleteClick();
+    void MaxDelete2Click();
+    void MaxDelete41Click();
+    void MaxDeleteFirst1Click();
+
+    // Outer size and position, window frame included.
+    TWindowSize OuterSize() const;
+    TWindowPos OuterPos() const;
+    void SetOuterSize(TWindowSize size);
+    void SetOuterPos(TWindowPos pos);
+
+    TPuzzle *Puzzle = nullptr;
+    std::string FileName;
+    bool CenterOnRefresh = true;
+
+    TCanvas Canvas;
+    TStrings Memo; // the line buffer between files and the puzzle
+    TDialogSeam *Dialogs = nullptr;
+    TFileDialogSettings OpenDialog;
+    TFileDialogSettings SaveDialog;
+
+    TBoardView *Board = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveProgress1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Option1 = nullptr;
+    QAction *EditPlay = nullptr;
+    QAction *ShowSolution = nullptr;
+    QAction *Reset = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *Paste1 = nullptr;
+    QLabel *StatusPanels[3] = {};
+
+    std::unique_ptr<TNewPuzzleForm> NewPuzzleForm;
+    std::unique_ptr<TAboutForm> AboutForm;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateMenus();
+    void CreateStatusBar();
+    void SaveTo(bool withProgress);
+    // Runs a handler; an error it raises ends it and is shown in the error
+    // box, and the program goes on.
+    void Guarded(const std::function<void()> &handler);
+    bool IsNormalState() const;
+
+    std::unique_ptr<TDialogSeam> ownDialogs_;
+    std::unique_ptr<TPuzzle> puzzle_;
+};

@@ -1,0 +1,74 @@
+#include "ui/window_rules.h"
+
+TWindowSize GrownWindowSize(TWindowSize window, int fieldWidth, int fieldHeight)
+{
+    if (window.Width < fieldWidth + 50)
+        window.Width = fieldWidth + 50;
+    if (window.Height < fieldHeight + 110)
+        window.Height = fieldHeight + 110;
+    return window;
+}
+
+TWindowPos CenteredWindowPos(TWindowSize screen, TWindowSize window)
+{
+    return {screen.Width / 2 - window.Width / 2, screen.Height / 2 - window.Height / 2};
+}
+
+TWindowPos BoardOrigin(TWindowSize window, int fieldWidth, int fieldHeight)
+{
+    return {(window.Width - fieldWidth) / 2 - 4, (window.Height - fieldHeight) / 2 - 32};
+}
+
+TWindowPos DialogPos(TWindowPos mainPos, TWindowSize mainSize)
+{
+    return {mainPos.Left + mainSize.Width / 2 - 63, mainPos.Top + mainSize.Height / 2 - 29};
+}
+
+TWindowPos PopupPos(TWindowPos mainPos, int x, int y)
+{
+    return {mainPos.Left + x + 3, mainPos.Top + y + 42};
+}
+
+std::string SizeText(int rows, int cols)
+{
+    return std::to_string(rows) + "x" + std::to_string(cols);
+}
+
+std::string ModeText(TPuzzleMode mode)
+{
+    return mode == pmEdit ? "Edit" : "Play";
+}
+
+std::string SolutionText(bool hasSolution)
+{
+    return hasSolution ? "Solution" : "No solution";
+}
+
+std::string EditPlayCaption(TPuzzleMode mode)
+{
+    return mode == pmEdit ? "Play" : "Edit";
+}
+
+std::string FilePart(const std::string &path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string CaptionText(const std::string &fileName)
+{
+    return "Black & White - " + FilePart(fileName);
+}
+
+TMenuStates MenuStates(TPuzzleMode mode, bool hasSolution)
+{
+    const bool play = mode == pmPlay;
+    return {play, play, play, hasSolution};
+}
+
+std::string ErrorBoxText(const std::string &message)
+{
+    if (!message.empty() && message.back() == '.')
+        return message;
+    return message + ".";
+}

@@ -1,0 +1,172 @@
+#include "support/window_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const std::string kAskPuzzle = "Find solution!|            Save puzzle and solution?";
+const std::string kAskSolution = "Find solution!|\t   Save solution?";
+const char *const kSolvedTwoByTwo =
+    "[BASIC]\r\nRows=2\r\nColumns=2\r\nKind=Black & White\r\n[CONDITIONS]\r\n--\r\n--\r\n"
+    "[SOLUTION]\r\n32\r\n10\r\n[END]\r\n";
+
+class CommandTest : public WindowTest {
+protected:
+    QTemporaryDir dir;
+
+    std::string PathOf(const char *name) const { return dir.filePath(name).toStdString(); }
+    static std::string Read(const std::string &path)
+    {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+    }
+    static void Write(const std::string &path, const std::string &text)
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    // A 2 x 2 board whose loop is completed by four drags.
+    void SolveTwoByTwo()
+    {
+        MakeBoard(puzzle, 2, 2);
+        form.RefreshMainWindow();
+        DragLoop(RimLoop(2, 2));
+    }
+};
+
+TEST_F(CommandTest, SolvedWithoutFileAsksForNameAndSaves)
+{
+    const std::string path = PathOf("first.kvz");
+    dialogs.OkAnswers = {true};
+    dialogs.SaveFiles = {path};
+    SolveTwoByTwo();
+    EXPECT_EQ(dialogs.Questions, std::vector<std::string>{kAskPuzzle});
+    EXPECT_EQ(Read(path), kSolvedTwoByTwo);
+    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(Caption(), "Black & White - first.kvz");
+    EXPECT_EQ(Status(2), "Solution");
+    EXPECT_TRUE(form.ShowSolution->isEnabled());
+}
+
+TEST_F(CommandTest, SolvedWithFileReplacesItWithoutDialog)
+{
+    const std::string path = PathOf("mine.kvz");
+    Write(path, "old");
+    form.FileName = path;
+    dialogs.OkAnswers = {true};
+    SolveTwoByTwo();
+    EXPECT_EQ(dialogs.Questions, std::vector<std::string>{kAskSolution});
+    EXPECT_EQ(dialogs.SaveDialogs, 0);
+    EXPECT_EQ(Read(path), kSolvedTwoByTwo);
+    EXPECT_EQ(form.FileName, path);
+}
+
+TEST_F(CommandTest, CancelledPromptStillStoresSolutionAndAsksAgain)
+{
+    const std::string path = PathOf("mine.kvz");
+    Write(path, "old");
+    form.FileName = path;
+    SolveTwoByTwo();
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(Status(2), "Solution");
+    EXPECT_TRUE(form.ShowSolution->isEnabled());
+    EXPECT_EQ(puzzle.Solution, (TIntGrid{{3, 2}, {1, 0}}));
+
+    // Every further release on the solved board asks again, wherever it is.
+    QTest::mouseClick(Board(), Qt::LeftButton, {}, {1, 1});
+    EXPECT_EQ(dialogs.Questions.size(), 2u);
+
+    // Show Solution after clearing puts the loop back; the next click asks again.
+    form.Reset->trigger();
+    form.ShowSolution->trigger();
+    EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsLine);
+    Click(0, 0, Qt::MiddleButton);
+    EXPECT_EQ(dialogs.Questions.size(), 3u);
+}
+
+TEST_F(CommandTest, SaveAndOpenRoundTrip)
+{
+    const std::string plain = PathOf("plain.kvz"), progress = PathOf("progress.kvz");
+    puzzle.Cell(0, 0).SetCircle(ckBlack);
+    Drag(1, 0, 1, 2);
+    dialogs.SaveFiles = {plain, progress};
+    form.Save1->trigger();
+    form.SaveProgress1->trigger();
+    EXPECT_EQ(Read(plain).find("[PROGRESS]"), std::string::npos);
+    EXPECT_NE(Read(progress).find("[PROGRESS]\r\n000000\r\n660000\r\n"), std::string::npos) << Read(progress);
+    EXPECT_EQ(Caption(), "Black & White - progress.kvz");
+
+    form.EditPlay->trigger(); // edit mode, lines gone
+    dialogs.OpenFiles = {progress};
+    form.Open1->trigger();
+    EXPECT_EQ(form.FileName, progress);
+    EXPECT_EQ(Status(1), "Play");
+    EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(puzzle.Cell(1, 1).GetSide(sdRight), lsLine);
+    EXPECT_EQ(Between(1, 1, 1, 2), clBlue);
+    EXPECT_TRUE(dialogs.Errors.empty());
+}
+
+TEST_F(CommandTest, RejectedOrBrokenFileChangesNothing)
+{
+    const std::string rejected = PathOf("rejected.kvz"), broken = PathOf("broken.kvz");
+    Write(rejected, "[BASIC]\r\nRows=2\r\nColumns=2\r\nKind=unknown\r\n[CONDITIONS]\r\n--\r\n--\r\n[END]\r\n");
+    Write(broken, "[BASIC]\r\nRows=2\r\nColumns=2\r\nKind=Black & White\r\n[CONDITIONS]\r\n-x\r\n--\r\n[END]\r\n");
+    Drag(0, 0, 0, 5);
+    const std::string sides = SidesPicture(puzzle);
+
+    dialogs.OpenFiles = {rejected, broken, PathOf("missing.kvz")};
+    for (int i = 0; i < 3; ++i)
+        form.Open1->trigger();
+
+    EXPECT_EQ(SidesPicture(puzzle), sides);
+    EXPECT_EQ(form.FileName, "Unknown");
+    EXPECT_EQ(Caption(), "Black & White - Unknown");
+    EXPECT_EQ(Status(0), "6x6");
+    ASSERT_EQ(dialogs.Errors.size(), 2u) << "a rejected file shows no message";
+    EXPECT_EQ(dialogs.Errors[0], "Kelvo|'x' is not a valid integer value.");
+    EXPECT_EQ(dialogs.Errors[1].rfind("Kelvo|", 0), 0u);
+    EXPECT_EQ(dialogs.Errors[1].back(), '.');
+}
+
+TEST_F(CommandTest, FailedSaveKeepsFileName)
+{
+    dialogs.SaveFiles = {PathOf("no/such/folder/x.kvz")};
+    form.Save1->trigger();
+    EXPECT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_EQ(form.FileName, "Unknown");
+}
+
+TEST_F(CommandTest, ModeSwitchForgetsSolutionAndFileName)
+{
+    dialogs.OkAnswers = {true};
+    dialogs.SaveFiles = {PathOf("solved.kvz")};
+    SolveTwoByTwo();
+    ASSERT_EQ(Status(2), "Solution");
+
+    form.EditPlay->trigger();
+    EXPECT_EQ(Status(1), "Edit");
+    EXPECT_EQ(Status(2), "No solution");
+    EXPECT_EQ(form.EditPlay->text(), "Play");
+    EXPECT_EQ(Caption(), "Black & White - Unknown");
+    EXPECT_FALSE(form.Save1->isEnabled());
+    EXPECT_FALSE(form.SaveProgress1->isEnabled());
+    EXPECT_FALSE(form.Reset->isEnabled());
+    EXPECT_FALSE(form.ShowSolution->isEnabled());
+    EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
+
+    // Completing the loop in edit mode raises no prompt.
+    DragLoop(RimLoop(2, 2));
+    EXPECT_EQ(dialogs.Questions.size(), 1u);
+
+    form.EditPlay->trigger();
+    EXPECT_EQ(Status(1), "Play");
+    EXPECT_EQ(form.EditPlay->text(), "Edit");
+    EXPECT_EQ(Status(2), "No solution");
+    EXPECT_TRUE(form.Save1->isEnabled());
+}
+
+} // namespace

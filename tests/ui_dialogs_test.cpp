@@ -1,0 +1,89 @@
+#include "support/window_fixture.h"
+
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/spin_edit.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+TEST_F(WindowTest, NewPuzzleDialogStartsEmptyBoardInEditMode)
+{
+    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
+    Drag(0, 0, 0, 3);
+    form.New1->trigger();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(dialog.CSR->value(), 6);
+    EXPECT_EQ(dialog.CSC->value(), 6);
+    const TWindowPos at = DialogPos(form.OuterPos(), form.OuterSize());
+    EXPECT_EQ(dialog.pos(), QPoint(at.Left, at.Top));
+
+    dialog.CSR->setValue(10);
+    dialog.CSC->setValue(15);
+    QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(puzzle.GetRows(), 10);
+    EXPECT_EQ(puzzle.GetCols(), 15);
+    EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
+    EXPECT_EQ(Status(0), "10x15");
+    EXPECT_EQ(Status(1), "Edit");
+    EXPECT_EQ(Status(2), "No solution");
+    EXPECT_EQ(Caption(), "Black & White - Unknown");
+    EXPECT_EQ(form.OuterSize(), (TWindowSize{500, 410}));
+    EXPECT_EQ(PixelAt(Centre(9, 14)), kCellColor);
+}
+
+TEST_F(WindowTest, NewPuzzleCancelOrCloseLeavesPuzzleAndEnablesWindow)
+{
+    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
+    const auto closers = {+[](TNewPuzzleForm &d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); },
+                          +[](TNewPuzzleForm &d) { d.close(); },
+                          +[](TNewPuzzleForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }};
+    int way = 0;
+    for (auto closeDialog : closers) {
+        form.New1->trigger();
+        dialog.CSR->setValue(3);
+        closeDialog(dialog);
+        EXPECT_FALSE(dialog.isVisible()) << way;
+        EXPECT_TRUE(form.isEnabled()) << way;
+        EXPECT_EQ(puzzle.GetRows(), 6) << way;
+        ++way;
+    }
+}
+
+TEST_F(WindowTest, SpinEditsHoldTwoToThirtyAndTakeNoTyping)
+{
+    TCSpinEdit &rows = *form.NewPuzzleForm->CSR;
+    rows.setValue(40);
+    EXPECT_EQ(rows.value(), 30);
+    rows.setValue(1);
+    EXPECT_EQ(rows.value(), 2);
+    QTest::keyClick(&rows, Qt::Key_Up);
+    EXPECT_EQ(rows.value(), 3);
+    QTest::keyClicks(&rows, "9");
+    QTest::keyClick(&rows, Qt::Key_Backspace);
+    EXPECT_EQ(rows.value(), 3);
+}
+
+TEST_F(WindowTest, AboutDialogDisablesWindowUntilClosed)
+{
+    TAboutForm &about = *form.AboutForm;
+    form.About1->trigger();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_TRUE(about.isEnabled());
+    QTest::mouseClick(about.Button1, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(form.isEnabled());
+
+    form.About1->trigger();
+    about.close();
+    EXPECT_TRUE(form.isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "ui/input_codes.h"
+#include "ui/qt_dialogs.h"
+#include "ui/window_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowRules, WindowGrowsToFitBoardButNeverShrinks)
+{
+    struct Case { TWindowSize window; int fw, fh; TWindowSize expected; };
+    const Case cases[] = {
+        {{203, 183}, 180, 180, {230, 290}},   // start-up: 6 x 6 at scale 3
+        {{230, 290}, 120, 120, {230, 290}},   // zoomed out: stays
+        {{230, 290}, 3000, 600, {3050, 710}}, // 30 columns at scale 10, beyond any screen
+        {{400, 100}, 100, 300, {400, 410}},   // only the short side grows
+        {{150, 210}, 100, 100, {150, 210}},   // exactly fitting
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GrownWindowSize(c.window, c.fw, c.fh), c.expected) << c.fw << "x" << c.fh;
+}
+
+TEST(WindowRules, PositionsTruncateEachHalfBeforeSubtracting)
+{
+    EXPECT_EQ(CenteredWindowPos({1024, 768}, {203, 183}), (TWindowPos{512 - 101, 384 - 91}));
+    EXPECT_EQ(CenteredWindowPos({1025, 769}, {231, 291}), (TWindowPos{512 - 115, 384 - 145}));
+    // Larger than the screen: the window starts off its left and top edges.
+    EXPECT_EQ(CenteredWindowPos({800, 600}, {3050, 710}), (TWindowPos{400 - 1525, 300 - 355}));
+
+    EXPECT_EQ(BoardOrigin({230, 290}, 180, 180), (TWindowPos{21, 23}));
+    EXPECT_EQ(BoardOrigin({231, 291}, 180, 180), (TWindowPos{21, 23}));
+    // A board larger than the window (maximised): the halves truncate toward zero.
+    EXPECT_EQ(BoardOrigin({100, 100}, 181, 183), (TWindowPos{-40 - 4, -41 - 32}));
+
+    EXPECT_EQ(DialogPos({100, 50}, {231, 291}), (TWindowPos{100 + 115 - 63, 50 + 145 - 29}));
+    EXPECT_EQ(PopupPos({100, 50}, 7, 9), (TWindowPos{110, 101}));
+}
+
+TEST(WindowRules, CaptionShowsFilePartAfterEitherSeparator)
+{
+    struct Case { const char *fileName, *caption; };
+    const Case cases[] = {
+        {"Unknown", "Black & White - Unknown"},
+        {"C:\\Games\\Puzzles\\first.kvz", "Black & White - first.kvz"},
+        {"/home/me/Puzzles/second.kvz", "Black & White - second.kvz"},
+        {"mixed/dir\\third.kvz", "Black & White - third.kvz"},
+        {"C:\\Games\\", "Black & White - "},
+        {"", "Black & White - "},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CaptionText(c.fileName), c.caption);
+}
+
+TEST(WindowRules, StatusTextsAndMenuStates)
+{
+    EXPECT_EQ(SizeText(6, 6), "6x6");
+    EXPECT_EQ(SizeText(10, 15), "10x15");
+    EXPECT_EQ(SizeText(2, 30), "2x30");
+    EXPECT_EQ(ModeText(pmPlay), "Play");
+    EXPECT_EQ(ModeText(pmEdit), "Edit");
+    EXPECT_EQ(EditPlayCaption(pmPlay), "Edit");
+    EXPECT_EQ(EditPlayCaption(pmEdit), "Play");
+    EXPECT_EQ(SolutionText(true), "Solution");
+    EXPECT_EQ(SolutionText(false), "No solution");
+
+    EXPECT_EQ(MenuStates(pmPlay, false), (TMenuStates{true, true, true, false}));
+    EXPECT_EQ(MenuStates(pmPlay, true), (TMenuStates{true, true, true, true}));
+    EXPECT_EQ(MenuStates(pmEdit, true), (TMenuStates{false, false, false, true}));
+}
+
+TEST(WindowRules, ErrorTextEndsInOneFullStop)
+{
+    EXPECT_EQ(ErrorBoxText("Range check error"), "Range check error.");
+    EXPECT_EQ(ErrorBoxText("'x' is not a valid integer value"), "'x' is not a valid integer value.");
+    EXPECT_EQ(ErrorBoxText("Cannot open file a.kvz."), "Cannot open file a.kvz.");
+}
+
+TEST(InputCodes, QtKeysMapToThePhysicalKeysCodes)
+{
+    struct Case { int key; Qt::KeyboardModifiers modifiers; int code; TKeyAction action; };
+    const Case cases[] = {
+        {Qt::Key_Equal, Qt::NoModifier, 187, kaZoomIn},
+        {Qt::Key_Plus, Qt::ShiftModifier, 187, kaZoomIn},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107, kaZoomIn},
+        {Qt::Key_Minus, Qt::NoModifier, 189, kaZoomOut},
+        {Qt::Key_Underscore, Qt::ShiftModifier, 189, kaZoomOut},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109, kaZoomOut},
+        {Qt::Key_Return, Qt::NoModifier, 13, kaClear},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13, kaClear},
+        {Qt::Key_F2, Qt::ControlModifier, 113, kaClear},
+        {Qt::Key_F3, Qt::NoModifier, 0, kaNone},
+        {Qt::Key_A, Qt::NoModifier, 0, kaNone},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(VirtualKeyCode(c.key, c.modifiers), c.code) << std::hex << c.key;
+        EXPECT_EQ(KeyAction(c.code), c.action) << c.code;
+    }
+}
+
+TEST(InputCodes, ZoomStaysWithinTwoToTen)
+{
+    EXPECT_EQ(ZoomedScale(3, kaZoomIn), 4);
+    EXPECT_EQ(ZoomedScale(10, kaZoomIn), 10);
+    EXPECT_EQ(ZoomedScale(3, kaZoomOut), 2);
+    EXPECT_EQ(ZoomedScale(2, kaZoomOut), 2);
+    EXPECT_EQ(ZoomedScale(5, kaClear), 5);
+}
+
+TEST(InputCodes, MouseButtons)
+{
+    EXPECT_EQ(MouseButtonOf(Qt::LeftButton), mbLeft);
+    EXPECT_EQ(MouseButtonOf(Qt::RightButton), mbRight);
+    EXPECT_EQ(MouseButtonOf(Qt::MiddleButton), mbMiddle);
+    EXPECT_EQ(MouseButtonOf(Qt::BackButton), std::nullopt);
+}
+
+TEST(QtDialogs, FilterPairsBecomeNameFilters)
+{
+    EXPECT_EQ(QtNameFilters("puzzle|*.kvz|All|*.*"), (QStringList{"puzzle (*.kvz)", "All (*)"}));
+}
+
+} // namespace
