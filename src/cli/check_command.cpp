@@ -1,0 +1,135 @@
+#include "cli/cli_support.h"
+#include "cli/progress_line.h"
+
+#include "model/puzzle.h"
+#include "platform/strings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct TCheckReport {
+    QString File;
+    QString Error; // set when the file could not be checked at all
+    int Rows = 0;
+    int Cols = 0;
+    int Circles = 0;
+    bool HasSolution = false;
+    bool SolutionValid = false;
+    TVerdict Plain = vdUnfinished;
+    std::optional<TVerdict> Deep; // only with --deep
+    TExitCode Code = ecSuccess;
+
+    TVerdict Final() const { return Deep.value_or(Plain); }
+};
+
+TCheckReport CheckFile(const QString &path, bool deep)
+{
+    TCheckReport report;
+    report.File = path;
+    TPuzzle puzzle;
+    TStrings lines;
+    LoadPuzzle(path, puzzle, lines);
+    report.Rows = puzzle.GetRows();
+    report.Cols = puzzle.GetCols();
+    report.Circles = CircleCount(puzzle);
+    report.HasSolution = puzzle.GetHasSolution();
+    report.SolutionValid = StoredSolutionIsValid(puzzle);
+
+    TProgressLine progress(QStringLiteral("check %1: solving").arg(path));
+    report.Plain = SolveFromCircles(puzzle, false);
+    if (deep) {
+        // The deep solver starts with the plain one, so a solved puzzle stays solved.
+        report.Deep = report.Plain;
+        if (report.Plain == vdUnfinished) {
+            progress.SetLabel(QStringLiteral("check %1: deep solving").arg(path));
+            report.Deep = SolveFromCircles(puzzle, true);
+        }
+    }
+    report.Code = ExitCodeOf(report.Final());
+    if (report.HasSolution && !report.SolutionValid) {
+        report.Error = path + ": the stored solution is not one closed loop through every cell "
+                              "that keeps every circle's rule";
+        report.Code = ecBadInput;
+    }
+    return report;
+}
+
+QString ReportLine(const TCheckReport &report)
+{
+    QString line = QStringLiteral("%1: %2x%3, %4 circles, stored solution: %5, solve: %6")
+                       .arg(report.File)
+                       .arg(report.Rows)
+                       .arg(report.Cols)
+                       .arg(report.Circles)
+                       .arg(!report.HasSolution ? "none" : report.SolutionValid ? "valid" : "INVALID")
+                       .arg(VerdictName(report.Plain));
+    if (report.Deep)
+        line += QStringLiteral(", deep solve: %1").arg(VerdictName(*report.Deep));
+    line += report.Final() == vdSolved ? QStringLiteral(" (unique)") : QString();
+    return line;
+}
+
+QJsonObject ReportJson(const TCheckReport &report)
+{
+    QJsonObject object{{"file", report.File}, {"exitCode", report.Code}};
+    if (report.Rows == 0) {
+        object["error"] = report.Error;
+        return object;
+    }
+    object["rows"] = report.Rows;
+    object["cols"] = report.Cols;
+    object["circles"] = report.Circles;
+    object["hasSolution"] = report.HasSolution;
+    object["solutionValid"] = report.SolutionValid;
+    object["solve"] = VerdictName(report.Plain);
+    if (report.Deep)
+        object["deepSolve"] = VerdictName(*report.Deep);
+    object["unique"] = report.Final() == vdSolved;
+    if (!report.Error.isEmpty())
+        object["error"] = report.Error;
+    return object;
+}
+
+} // namespace
+
+int RunCheck(const TCommand &self, const QStringList &args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption deep(QStringLiteral("deep"),
+                                  QStringLiteral("When the plain solver leaves sides undecided, run the deep solver."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print one JSON object per file instead of a line of text."));
+    parser.addOptions({deep, json});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),
+                                 QStringLiteral("FILE..."));
+    const auto files = ParseCommand(parser, args, self, 1, -1);
+    if (!files)
+        return ecSuccess;
+
+    int worst = ecSuccess;
+    for (const QString &path : *files) {
+        TCheckReport report;
+        try {
+            report = CheckFile(path, parser.isSet(deep));
+        } catch (const TCliError &error) {
+            report = TCheckReport{};
+            report.File = path;
+            report.Error = QString::fromStdString(error.what());
+            report.Code = error.Code();
+        }
+        if (!report.Error.isEmpty())
+            PrintError(report.Error);
+        if (parser.isSet(json))
+            std::puts(QJsonDocument(ReportJson(report)).toJson(QJsonDocument::Compact).constData());
+        else if (report.Rows > 0)
+            std::puts(qPrintable(ReportLine(report)));
+        std::fflush(stdout);
+        worst = std::max<int>(worst, report.Code);
+    }
+    return worst;
+}

@@ -1,0 +1,142 @@
+#include "cli/cli_support.h"
+
+#include "model/puzzle.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+void PrintError(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
+}
+
+std::optional<QStringList> ParseCommand(QCommandLineParser &parser, const QStringList &args,
+                                        const TCommand &command, int minArgs, int maxArgs)
+{
+    const QString name = QString::fromLatin1(command.Name);
+    const QString program = QCoreApplication::applicationName();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    parser.addOption(help);
+    parser.setApplicationDescription(QString::fromUtf8(command.Description));
+
+    QStringList own = args.mid(2);
+    own.prepend(program);
+    if (!parser.parse(own))
+        throw TCliError(ecBadInput, name + ": " + parser.errorText());
+    if (parser.isSet(help)) {
+        // Qt's usage line names neither the command nor this program's short name.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf('\n'),
+                     QStringLiteral("Usage: %1 %2 [options] %3").arg(program, name, QString::fromUtf8(command.Syntax)));
+        std::fputs(qPrintable(text + "\n" + kExitCodesHelp), stdout);
+        return std::nullopt;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < minArgs || (maxArgs >= 0 && positional.size() > maxArgs))
+        throw TCliError(ecBadInput, QStringLiteral("%1: expected %2 (see '%3 %1 --help')")
+                                        .arg(name, QString::fromUtf8(command.Syntax),
+                                             QCoreApplication::applicationName()));
+    return positional;
+}
+
+int ParseInt(const QString &text, int min, int max, const QString &what)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < min || value > max)
+        throw TCliError(ecBadInput, QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                                        .arg(what).arg(min).arg(max).arg(text));
+    return value;
+}
+
+void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
+{
+    try {
+        lines.LoadFromFile(path.toStdString());
+        if (!puzzle.ReadFromLines(lines))
+            throw TCliError(ecBadInput, path + ": not a Kelvo puzzle: a section is missing, misplaced or misspelt, "
+                                               "a size is out of range, or a circle is not 1 or 2");
+    } catch (const EFileError &error) {
+        throw TCliError(ecBadInput, QString::fromStdString(error.Message())); // names the file already
+    } catch (const EPlatformError &error) {
+        throw TCliError(ecBadInput, path + ": " + QString::fromStdString(error.Message()));
+    }
+}
+
+void SaveLines(const TStrings &lines, const QString &path)
+{
+    try {
+        lines.SaveToFile(path.toStdString());
+    } catch (const EFileError &error) {
+        throw TCliError(ecBadInput, QString::fromStdString(error.Message()));
+    }
+}
+
+TVerdict SolveFromCircles(TPuzzle &puzzle, bool deep)
+{
+    puzzle.ClearLines();
+    const bool sound = deep ? puzzle.DeepSolve() : puzzle.Solve(false);
+    if (!sound)
+        return vdContradiction;
+    return puzzle.IsSolved(false) ? vdSolved : vdUnfinished;
+}
+
+TExitCode ExitCodeOf(TVerdict verdict)
+{
+    switch (verdict) {
+    case vdSolved: return ecSuccess;
+    case vdUnfinished: return ecUnfinished;
+    case vdContradiction: return ecNoSolution;
+    }
+    return ecUnfinished;
+}
+
+const char *VerdictName(TVerdict verdict)
+{
+    switch (verdict) {
+    case vdSolved: return "solved";
+    case vdUnfinished: return "unfinished";
+    case vdContradiction: return "contradiction";
+    }
+    return "unfinished";
+}
+
+int CircleCount(const TPuzzle &puzzle)
+{
+    int count = 0;
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
+            count += puzzle.Cell(r, c).GetCircle() != ckNone;
+    return count;
+}
+
+int UndecidedInnerSides(const TPuzzle &puzzle)
+{
+    int count = 0;
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c) {
+            const TCell &cell = puzzle.Cell(r, c);
+            count += r > 0 && cell.GetSide(sdTop) == lsUnknown;
+            count += c > 0 && cell.GetSide(sdLeft) == lsUnknown;
+        }
+    return count;
+}
+
+bool StoredSolutionIsValid(const TPuzzle &puzzle)
+{
+    if (!puzzle.GetHasSolution())
+        return false;
+    TPuzzle shown = puzzle;
+    shown.ClearLines();
+    shown.ShowSolution();
+    return shown.IsSolved(false);
+}
+
+bool LinesMatchSolution(const TPuzzle &puzzle)
+{
+    TPuzzle stored = puzzle;
+    stored.StoreSolution();
+    return puzzle.GetHasSolution() && stored.Solution == puzzle.Solution;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+class TPuzzle;
+class TStrings;
+
+// A failure that ends a command, or the work on one of its files: the exit
+// code and the one line that says what went wrong.
+class TCliError : public std::runtime_error {
+public:
+    TCliError(TExitCode code, const QString &message)
+        : std::runtime_error(message.toStdString()), code_(code) {}
+    TExitCode Code() const { return code_; }
+
+private:
+    TExitCode code_;
+};
+
+// "kelvo-cli: <message>" as one line on standard error.
+void PrintError(const QString &message);
+
+// Parses `args` (program, command, then the command's own arguments) with
+// the options already added to `parser`. Returns the positional arguments,
+// or nothing when --help was asked and printed. Wrong arguments, or fewer
+// than `minArgs` or more than `maxArgs` (-1: no limit) positional ones, throw.
+std::optional<QStringList> ParseCommand(QCommandLineParser &parser, const QStringList &args,
+                                        const TCommand &command, int minArgs, int maxArgs);
+
+// A whole number from an argument, within [min, max]; throws naming `what`.
+int ParseInt(const QString &text, int min, int max, const QString &what);
+
+// Reads a puzzle file into `puzzle` (and its raw lines into `lines`); an
+// unreadable or malformed file throws, leaving the puzzle as it was.
+void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines);
+
+// Saves lines atomically: the old file stays whole if anything goes wrong.
+void SaveLines(const TStrings &lines, const QString &path);
+
+enum TVerdict { vdSolved, vdUnfinished, vdContradiction };
+
+// Clears the lines and lets the plain (or deep) solver work from the circles.
+TVerdict SolveFromCircles(TPuzzle &puzzle, bool deep);
+TExitCode ExitCodeOf(TVerdict verdict);
+const char *VerdictName(TVerdict verdict); // "solved", "unfinished", "contradiction"
+
+int CircleCount(const TPuzzle &puzzle);
+int UndecidedInnerSides(const TPuzzle &puzzle);
+
+// Whether the stored solution is one closed loop through every cell that
+// keeps every circle's rule.
+bool StoredSolutionIsValid(const TPuzzle &puzzle);
+
+// Whether the current lines are exactly the stored solution.
+bool LinesMatchSolution(const TPuzzle &puzzle);

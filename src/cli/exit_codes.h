@@ -1,0 +1,17 @@
+#pragma once
+
+// What every command returns; over several files the highest code wins.
+enum TExitCode : int {
+    ecSuccess = 0,      // done; for solve and check: solved, the loop is unique
+    ecUnfinished = 1,   // the solver left sides undecided
+    ecNoSolution = 2,   // the solver found a contradiction
+    ecBadInput = 3,     // unreadable or malformed file, wrong arguments
+};
+
+// The table that every --help page ends with.
+inline constexpr const char *kExitCodesHelp =
+    "Exit codes (the same for every command; over several files the highest):\n"
+    "  0  success (solve, check: solved, the loop is unique)\n"
+    "  1  the solver did not complete the loop\n"
+    "  2  no solution: the solver found a contradiction\n"
+    "  3  bad input: unreadable or malformed file, wrong arguments\n";

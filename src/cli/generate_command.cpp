@@ -1,0 +1,124 @@
+#include "cli/cli_support.h"
+#include "cli/progress_line.h"
+
+#include "generator/random.h"
+#include "generator/random_loop.h"
+#include "model/puzzle.h"
+#include "platform/strings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int kMinSize = 2;
+constexpr int kMaxSize = 30;
+
+TSymmetry ParseSymmetry(const QString &text)
+{
+    if (text == "none")
+        return smNone;
+    if (text == "half")
+        return smHalfTurn;
+    if (text == "quarter")
+        return smQuarterTurn;
+    throw TCliError(ecBadInput, QStringLiteral("generate: --symmetry must be none, half or quarter, not '%1'").arg(text));
+}
+
+std::uint32_t ParseSeed(const QString &text)
+{
+    bool ok = false;
+    const uint seed = text.toUInt(&ok);
+    if (!ok)
+        throw TCliError(ecBadInput, QStringLiteral("generate: --seed must be a whole number from 0 to 4294967295, not '%1'").arg(text));
+    return seed;
+}
+
+void WriteToStandardOutput(const TStrings &lines)
+{
+    // The same bytes as a saved file, so that redirecting gives a valid .kvz.
+    for (int i = 0; i < lines.Count(); ++i) {
+        std::fputs(lines.Strings(i).c_str(), stdout);
+        std::fputs("\r\n", stdout);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int RunGenerate(const TCommand &self, const QStringList &args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption symmetryOption(QStringLiteral("symmetry"),
+                                            QStringLiteral("Keep the circles symmetric: none, half (half turn) or "
+                                                           "quarter (quarter turns; square boards only)."),
+                                            QStringLiteral("MODE"), QStringLiteral("none"));
+    const QCommandLineOption deep(QStringLiteral("deep"),
+                                  QStringLiteral("Remove circles as long as the deep solver completes the loop "
+                                                 "(fewer circles, much slower)."));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the random numbers; the same seed gives the same puzzle."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the puzzle to FILE instead of standard output."),
+                                    QStringLiteral("FILE"));
+    parser.addOptions({symmetryOption, deep, seedOption, output});
+    parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 30."));
+    parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 30; ROWS x COLS must be even."));
+    const auto sizes = ParseCommand(parser, args, self, 2, 2);
+    if (!sizes)
+        return ecSuccess;
+
+    const int rows = ParseInt(sizes->at(0), kMinSize, kMaxSize, QStringLiteral("generate: ROWS"));
+    const int cols = ParseInt(sizes->at(1), kMinSize, kMaxSize, QStringLiteral("generate: COLS"));
+    if (rows * cols % 2 != 0)
+        throw TCliError(ecBadInput, QStringLiteral("generate: a %1x%2 board has an odd number of cells, "
+                                                   "so no loop can pass through every cell").arg(rows).arg(cols));
+    const TSymmetry symmetry = ParseSymmetry(parser.value(symmetryOption));
+    if (symmetry == smQuarterTurn && rows != cols)
+        throw TCliError(ecBadInput, QStringLiteral("generate: quarter-turn symmetry needs a square board"));
+    const QString path = parser.value(output);
+    if (parser.isSet(output) && !QFileInfo(path).absoluteDir().exists())
+        throw TCliError(ecBadInput, path + ": the folder does not exist"); // say so before a long run
+    std::uint32_t seed;
+    if (parser.isSet(seedOption)) {
+        seed = ParseSeed(parser.value(seedOption));
+    } else {
+        seed = std::random_device{}();
+        PrintError(QStringLiteral("generate: using seed %1").arg(seed));
+    }
+
+    TPuzzle puzzle;
+    puzzle.SetSize(rows, cols);
+    {
+        const QString what = QStringLiteral("generate %1x%2").arg(rows).arg(cols);
+        TProgressLine progress(what + QStringLiteral(": drawing a loop"));
+        DrawRandomLoop(puzzle, seed); // cannot fail: the size was checked above
+        puzzle.StoreSolution();
+        puzzle.SetHasSolution(true);
+        puzzle.FillCircles();
+        progress.SetLabel(what + QStringLiteral(": removing circles"));
+        FixRandomSeed(seed);
+        puzzle.RemoveCircles(parser.isSet(deep), symmetry);
+        FixRandomSeed(std::nullopt);
+    }
+
+    // Every kept removal was tested, but the full board itself may be beyond
+    // the solver; never hand out a puzzle that it cannot prove.
+    TPuzzle proof = puzzle;
+    if (SolveFromCircles(proof, parser.isSet(deep)) != vdSolved || !LinesMatchSolution(proof))
+        throw TCliError(ecUnfinished, QStringLiteral("generate: the solver cannot complete the loop drawn with "
+                                                     "seed %1; try another seed").arg(seed));
+
+    TStrings lines;
+    puzzle.WriteToLines(lines, false);
+    if (parser.isSet(output)) {
+        SaveLines(lines, path);
+        std::printf("%s: %dx%d, %d circles, seed %u\n", qPrintable(path), rows, cols, CircleCount(puzzle), seed);
+    } else {
+        WriteToStandardOutput(lines);
+    }
+    return ecSuccess;
+}

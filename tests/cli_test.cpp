@@ -1,0 +1,398 @@
+#include "generator/random_loop.h"
+#include "model/puzzle.h"
+#include "platform/canvas.h"
+#include "platform/strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+// Runs the built kelvo-cli without any display or platform setting, as a
+// script on a headless machine would.
+TRun RunCli(const QStringList &args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KELVO_CLI_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(600000)) << args.join(' ').toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray Crlf(const char *text)
+{
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Reads a .kvz file into a puzzle in this process.
+bool ReadPuzzle(const QString &path, TPuzzle &puzzle)
+{
+    TStrings lines;
+    lines.LoadFromFile(path.toStdString());
+    return puzzle.ReadFromLines(lines);
+}
+
+// A 2 x 3 board whose only loop runs round the rim; saved with progress.
+const char *const kRimHead = "[BASIC]\nRows=2\nColumns=3\nKind=Black & White\n[CONDITIONS]\n12-\n---\n";
+const char *const kRimSolution = "[SOLUTION]\n312\n110\n";
+const char *const kRimProgress = "[PROGRESS]\n660\n000\n";
+
+// Fixture files, one per verdict the solver can give, and broken ones.
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        Write("unique.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(kRimProgress) + Crlf("[END]\n"));
+        Write("open.kvz", Crlf("[BASIC]\nRows=4\nColumns=4\nKind=Black & White\n[CONDITIONS]\n"
+                               "----\n----\n----\n----\n[END]\n"));
+        Write("contradiction.kvz", Crlf("[BASIC]\nRows=2\nColumns=2\nKind=Black & White\n[CONDITIONS]\n"
+                                        "2-\n--\n[END]\n"));
+        Write("badnumber.kvz", Crlf("[BASIC]\nRows=x\nColumns=3\n"));
+        Write("badkind.kvz", Crlf("[BASIC]\nRows=2\nColumns=3\nKind=unknown\n[CONDITIONS]\n12-\n---\n[END]\n"));
+    }
+
+    QString Path(const QString &name) const { return dir_.filePath(name); }
+
+    void Write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+};
+
+QJsonObject JsonLine(const QString &line)
+{
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+TEST(CliHelp, ListsCommandsExitCodesAndVersion)
+{
+    const TRun help = RunCli({"--help"});
+    EXPECT_EQ(help.Code, 0);
+    for (const char *text : {"check FILE...", "solve FILE", "generate ROWS COLS", "render FILE OUT.png",
+                             "0  success", "1  the solver did not complete", "2  no solution", "3  bad input"})
+        EXPECT_TRUE(help.Out.contains(QString::fromUtf8(text))) << text;
+
+    for (const char *command : {"check", "solve", "generate", "render"}) {
+        const TRun own = RunCli({command, "--help"});
+        EXPECT_EQ(own.Code, 0) << command;
+        EXPECT_TRUE(own.Out.startsWith(QStringLiteral("Usage: kelvo-cli %1 [options]").arg(command))) << own.Out.toStdString();
+        EXPECT_TRUE(own.Out.contains("3  bad input")) << command;
+    }
+    EXPECT_TRUE(RunCli({"generate", "--help"}).Out.contains("--symmetry <MODE>"));
+
+    const TRun version = RunCli({"--version"});
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, "kelvo-cli 1.0.0\n");
+}
+
+TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
+{
+    const QString file = Path("unique.kvz"), out = Path("out.png");
+    const QList<QStringList> cases = {
+        {},
+        {"frobnicate"},
+        {"check"},
+        {"check", "--bogus", file},
+        {"solve"},
+        {"solve", file, file},
+        {"generate", "6"},
+        {"generate", "3", "3"},
+        {"generate", "1", "2"},
+        {"generate", "31", "2"},
+        {"generate", "x", "4"},
+        {"generate", "4", "6", "--symmetry", "quarter"},
+        {"generate", "4", "4", "--symmetry", "diagonal"},
+        {"generate", "4", "4", "--seed", "-1"},
+        {"generate", "4", "4", "-o", Path("nofolder/out.kvz")},
+        {"render", file},
+        {"render", file, out, "--scale", "0"},
+        {"render", file, out, "--scale", "21"},
+        {"render", file, out, "--solution", "--progress"},
+    };
+    for (const QStringList &args : cases) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Code, 3) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.startsWith("kelvo-cli: ")) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(CliFiles, CheckGivesEachFileItsCodeAndTheHighestOverAll)
+{
+    struct Case {
+        const char *file;
+        int code;
+        const char *solve;
+    };
+    for (const Case &c : {Case{"unique.kvz", 0, "solved"}, Case{"open.kvz", 1, "unfinished"},
+                          Case{"contradiction.kvz", 2, "contradiction"}}) {
+        const TRun run = RunCli({"check", "--json", "--deep", Path(c.file)});
+        EXPECT_EQ(run.Code, c.code) << c.file;
+        const QJsonObject report = JsonLine(run.Out);
+        EXPECT_EQ(report["solve"].toString(), c.solve) << c.file;
+        EXPECT_EQ(report["deepSolve"].toString(), c.solve) << c.file;
+        EXPECT_EQ(report["unique"].toBool(), c.code == 0) << c.file;
+        EXPECT_EQ(report["exitCode"].toInt(), c.code) << c.file;
+    }
+
+    const TRun text = RunCli({"check", Path("unique.kvz")});
+    EXPECT_EQ(text.Out, Path("unique.kvz") + ": 2x3, 2 circles, stored solution: valid, solve: solved (unique)\n");
+
+    for (const char *broken : {"missing.kvz", "badnumber.kvz", "badkind.kvz"}) {
+        const TRun run = RunCli({"check", Path(broken)});
+        EXPECT_EQ(run.Code, 3) << broken;
+        EXPECT_TRUE(run.Err.startsWith("kelvo-cli: ")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(Path(broken))) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+    }
+    EXPECT_TRUE(RunCli({"check", Path("badnumber.kvz")}).Err.contains("'x' is not a valid integer value"));
+
+    EXPECT_EQ(RunCli({"check", Path("unique.kvz"), Path("open.kvz")}).Code, 1);
+    const TRun all = RunCli({"check", "--json", Path("contradiction.kvz"), Path("missing.kvz"), Path("unique.kvz")});
+    EXPECT_EQ(all.Code, 3);
+    const QStringList lines = all.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(JsonLine(lines[1])["exitCode"].toInt(), 3);
+    EXPECT_EQ(JsonLine(lines[2])["exitCode"].toInt(), 0);
+}
+
+TEST_F(CliFiles, CheckRejectsAStoredSolutionThatIsNoLoop)
+{
+    Write("wrong.kvz", Crlf(kRimHead) + Crlf("[SOLUTION]\n312\n100\n[END]\n"));
+    const TRun run = RunCli({"check", "--json", Path("wrong.kvz")});
+    EXPECT_EQ(run.Code, 3);
+    const QJsonObject report = JsonLine(run.Out);
+    EXPECT_TRUE(report["hasSolution"].toBool());
+    EXPECT_FALSE(report["solutionValid"].toBool());
+    EXPECT_EQ(report["solve"].toString(), "solved");
+    EXPECT_TRUE(run.Err.contains("stored solution"));
+}
+
+TEST_F(CliFiles, SolvePrintsTheBoardWithLinesAndUndecidedSides)
+{
+    const TRun solved = RunCli({"solve", Path("unique.kvz")});
+    EXPECT_EQ(solved.Code, 0);
+    EXPECT_EQ(solved.Out.toStdString(), "╔═══════════╗\n"
+                                        "║ ●───○───┐ ║\n"
+                                        "║ │       │ ║\n"
+                                        "║ └───────┘ ║\n"
+                                        "╚═══════════╝\n"
+                                        "solved: the loop is unique\n");
+
+    const TRun open = RunCli({"solve", "--deep", Path("open.kvz")});
+    EXPECT_EQ(open.Code, 1);
+    // The solver settles the corners; the rest stays open.
+    const QStringList rows = open.Out.split('\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[1].toStdString(), "║ ┌───╴┄┄┄╶───┐ ║");
+    EXPECT_EQ(rows[2].toStdString(), "║ │   ┆   ┆   │ ║");
+    EXPECT_TRUE(open.Out.contains("unfinished: 16 sides left undecided")) << open.Out.toStdString();
+
+    EXPECT_EQ(RunCli({"solve", Path("contradiction.kvz")}).Code, 2);
+}
+
+TEST_F(CliFiles, SolveWriteStoresTheLoopAndKeepsEveryOtherLine)
+{
+    const QByteArray solved = Crlf(kRimHead) + Crlf(kRimSolution);
+    struct Case {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"none.kvz", Crlf(kRimHead) + Crlf("[END]\n"), solved + Crlf("[END]\n")},
+        {"progress.kvz", Crlf(kRimHead) + Crlf(kRimProgress) + Crlf("[END]\n"),
+         solved + Crlf(kRimProgress) + Crlf("[END]\n")},
+        {"stale.kvz", Crlf(kRimHead) + Crlf("[SOLUTION]\n000\n009\n") + Crlf(kRimProgress) + Crlf("[END]\nnotes\n"),
+         solved + Crlf(kRimProgress) + Crlf("[END]\nnotes\n")},
+    };
+    for (const Case &c : cases) {
+        Write(c.name, c.before);
+        EXPECT_EQ(RunCli({"solve", "--write", Path(c.name)}).Code, 0) << c.name;
+        EXPECT_EQ(ReadBytes(Path(c.name)), c.after) << c.name;
+    }
+
+    const QByteArray open = ReadBytes(Path("open.kvz"));
+    const TRun unfinished = RunCli({"solve", "--write", Path("open.kvz")});
+    EXPECT_EQ(unfinished.Code, 1);
+    EXPECT_TRUE(unfinished.Err.contains("not written"));
+    EXPECT_EQ(ReadBytes(Path("open.kvz")), open);
+
+    const QByteArray broken = ReadBytes(Path("badnumber.kvz"));
+    EXPECT_EQ(RunCli({"solve", "--write", Path("badnumber.kvz")}).Code, 3);
+    EXPECT_EQ(ReadBytes(Path("badnumber.kvz")), broken);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 8); // no temporary files left behind
+}
+
+TEST_F(CliFiles, GeneratedPuzzlesAreUniqueAndStoreTheLoopThatWasDrawn)
+{
+    struct Case {
+        int rows, cols;
+        std::uint32_t seed;
+    };
+    for (const Case &c : {Case{6, 6, 1}, Case{10, 10, 2}, Case{6, 10, 3}}) {
+        const QString name = QStringLiteral("g%1x%2.kvz").arg(c.rows).arg(c.cols);
+        const TRun made = RunCli({"generate", QString::number(c.rows), QString::number(c.cols), "--seed",
+                                  QString::number(c.seed), "-o", Path(name)});
+        ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+
+        const TRun check = RunCli({"check", "--json", Path(name)});
+        EXPECT_EQ(check.Code, 0) << name.toStdString();
+        const QJsonObject report = JsonLine(check.Out);
+        EXPECT_TRUE(report["solutionValid"].toBool());
+        EXPECT_TRUE(report["unique"].toBool());
+        EXPECT_LT(report["circles"].toInt(), c.rows * c.cols);
+
+        TPuzzle file, drawn;
+        ASSERT_TRUE(ReadPuzzle(Path(name), file));
+        drawn.SetSize(c.rows, c.cols);
+        DrawRandomLoop(drawn, c.seed);
+        drawn.StoreSolution();
+        EXPECT_EQ(file.Solution, drawn.Solution) << name.toStdString();
+    }
+}
+
+TEST(CliGenerate, SameSeedSameFileOtherSeedOtherPuzzle)
+{
+    const TRun first = RunCli({"generate", "6", "6", "--seed", "7"});
+    const TRun again = RunCli({"generate", "6", "6", "--seed", "7"});
+    const TRun other = RunCli({"generate", "6", "6", "--seed", "8"});
+    ASSERT_EQ(first.Code, 0);
+    EXPECT_TRUE(first.Out.startsWith("[BASIC]\r\nRows=6\r\nColumns=6\r\n"));
+    EXPECT_TRUE(first.Out.contains("[SOLUTION]"));
+    EXPECT_EQ(first.Out, again.Out);
+    EXPECT_NE(first.Out, other.Out);
+}
+
+TEST_F(CliFiles, GenerateKeepsTheChosenSymmetry)
+{
+    struct Case {
+        const char *symmetry;
+        int size;
+    };
+    for (const Case &c : {Case{"half", 8}, Case{"quarter", 8}}) {
+        const QString name = QStringLiteral("%1.kvz").arg(c.symmetry);
+        const QString size = QString::number(c.size);
+        ASSERT_EQ(RunCli({"generate", size, size, "--symmetry", c.symmetry, "--seed", "5", "-o", Path(name)}).Code, 0);
+        TPuzzle puzzle;
+        ASSERT_TRUE(ReadPuzzle(Path(name), puzzle));
+        const int n = c.size - 1;
+        for (int r = 0; r <= n; ++r)
+            for (int col = 0; col <= n; ++col) {
+                const bool has = puzzle.Cell(r, col).GetCircle() != ckNone;
+                EXPECT_EQ(has, puzzle.Cell(n - r, n - col).GetCircle() != ckNone) << c.symmetry;
+                if (std::string(c.symmetry) == "quarter") {
+                    EXPECT_EQ(has, puzzle.Cell(col, n - r).GetCircle() != ckNone);
+                }
+            }
+    }
+}
+
+TEST_F(CliFiles, RenderDrawsWhatTheWindowDraws)
+{
+    const QString plain = Path("plain.png"), solution = Path("solution.png"), progress = Path("progress.png");
+    ASSERT_EQ(RunCli({"render", Path("unique.kvz"), plain, "--scale", "2"}).Code, 0);
+    ASSERT_EQ(RunCli({"render", Path("unique.kvz"), solution, "--scale", "2", "--solution"}).Code, 0);
+    ASSERT_EQ(RunCli({"render", Path("unique.kvz"), progress, "--scale", "2", "--progress"}).Code, 0);
+    const QImage shown(solution);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NE(QImage(plain), shown);
+    EXPECT_NE(QImage(progress), shown);
+    EXPECT_NE(QImage(progress), QImage(plain));
+
+    // The same board drawn here by the same code, at the picture's margin.
+    TPuzzle puzzle;
+    ASSERT_TRUE(ReadPuzzle(Path("unique.kvz"), puzzle));
+    const int margin = (shown.width() - 60) / 2;
+    ASSERT_EQ(shown.height(), 40 + 2 * margin);
+    TCanvas canvas(shown.width(), shown.height());
+    puzzle.SetCanvas(&canvas);
+    puzzle.SetScale(2);
+    puzzle.SetOrigin(margin, margin);
+    puzzle.ShowSolution();
+    puzzle.Draw();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), canvas.Image());
+}
+
+TEST_F(CliFiles, RenderWritesNothingOnBadInput)
+{
+    const QString out = Path("out.png");
+    for (const QStringList &args : {QStringList{"render", Path("badnumber.kvz"), out},
+                                    QStringList{"render", Path("missing.kvz"), out},
+                                    QStringList{"render", Path("open.kvz"), out, "--solution"}}) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Code, 3) << args.join(' ').toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(RunCli({"render", Path("unique.kvz"), Path("nofolder/out.png")}).Code, 3);
+}
+
+TEST(CliCollection, EveryBundledPuzzleIsProvenUnique)
+{
+    const QDir folder(QStringLiteral(KELVO_PUZZLES_DIR));
+    QStringList files;
+    for (const QString &name : folder.entryList({"*.kvz"}, QDir::Files, QDir::Name))
+        files << folder.filePath(name);
+    ASSERT_GE(files.size(), 20);
+
+    const TRun run = RunCli(QStringList{"check", "--deep", "--json"} + files);
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), files.size());
+    for (const QString &line : lines) {
+        const QJsonObject report = JsonLine(line);
+        EXPECT_TRUE(report["solutionValid"].toBool()) << line.toStdString();
+        EXPECT_TRUE(report["unique"].toBool()) << line.toStdString();
+    }
+}
+
+TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
+{
+    // Seeds as in scripts/make-puzzles.sh.
+    struct Case {
+        const char *name;
+        std::uint32_t seed;
+    };
+    for (const Case &c : {Case{"06x06-01.kvz", 101}, Case{"10x10-01.kvz", 301}, Case{"20x20-01.kvz", 801}}) {
+        TPuzzle file, drawn;
+        ASSERT_TRUE(ReadPuzzle(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.name), file)) << c.name;
+        ASSERT_TRUE(file.GetHasSolution()) << c.name;
+        drawn.SetSize(file.GetRows(), file.GetCols());
+        ASSERT_TRUE(DrawRandomLoop(drawn, c.seed));
+        drawn.StoreSolution();
+        EXPECT_EQ(file.Solution, drawn.Solution) << c.name;
+    }
+}
+
+} // namespace
