@@ -96,11 +96,11 @@ TEST(CliHelp, ListsCommandsExitCodesAndVersion)
 {
     const TRun help = RunCli({"--help"});
     EXPECT_EQ(help.Code, 0);
-    for (const char *text : {"check FILE...", "solve FILE", "generate ROWS COLS", "render FILE OUT.png",
+    for (const char *text : {"check FILE...", "solve FILE", "generate ROWS COLS", "render FILE OUT.png", "count FILE",
                              "0  success", "1  the solver did not complete", "2  no solution", "3  bad input"})
         EXPECT_TRUE(help.Out.contains(QString::fromUtf8(text))) << text;
 
-    for (const char *command : {"check", "solve", "generate", "render"}) {
+    for (const char *command : {"check", "solve", "generate", "render", "count"}) {
         const TRun own = RunCli({command, "--help"});
         EXPECT_EQ(own.Code, 0) << command;
         EXPECT_TRUE(own.Out.startsWith(QStringLiteral("Usage: kelvo-cli %1 [options]").arg(command))) << own.Out.toStdString();
@@ -132,6 +132,7 @@ TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
         {"generate", "4", "4", "--symmetry", "diagonal"},
         {"generate", "4", "4", "--seed", "-1"},
         {"generate", "4", "4", "-o", Path("nofolder/out.kvz")},
+        {"generate", "4", "4", "--grade", "medium"},
         {"render", file},
         {"render", file, out, "--scale", "0"},
         {"render", file, out, "--scale", "21"},
@@ -393,6 +394,150 @@ TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
         drawn.StoreSolution();
         EXPECT_EQ(file.Solution, drawn.Solution) << c.name;
     }
+}
+
+// Puzzles whose loop is unique but that only the deep solver, or neither
+// solver, completes; found by searching generated boards.
+const std::vector<std::string> kHardCircles = {"----1-", "--1---", "-1----", "----2-", "-2--1-", "--1-1-"};
+const std::vector<std::string> kBeyondCircles = {"-1----", "------", "--2--1", "------", "-211-2", "------"};
+
+class CliExact : public CliFiles {
+protected:
+    void SetUp() override
+    {
+        CliFiles::SetUp();
+        WriteBoard("hard.kvz", kHardCircles);
+        WriteBoard("beyond.kvz", kBeyondCircles);
+        WriteBoard("twoloops.kvz", {"----", "-1--", "----", "----"}); // several loops
+        WriteBoard("odd.kvz", {"---", "---", "---"});
+    }
+
+    void WriteBoard(const QString &name, const std::vector<std::string> &rows)
+    {
+        QByteArray text = QStringLiteral("[BASIC]\nRows=%1\nColumns=%2\nKind=Black & White\n[CONDITIONS]\n")
+                              .arg(rows.size())
+                              .arg(rows[0].size())
+                              .toUtf8();
+        for (const std::string &row : rows)
+            text += QByteArray::fromStdString(row) + "\n";
+        Write(name, Crlf(text + "[END]\n"));
+    }
+};
+
+// The loops that `count --show` drew, read back from the text: a stroke
+// right of a cell is a line on its right side, one below it a line below.
+std::vector<TIntGrid> LoopsShown(const QString &out, int rows, int cols)
+{
+    std::vector<TIntGrid> loops;
+    const QStringList lines = out.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith("loop "))
+            continue;
+        TIntGrid loop(rows, std::vector<std::int32_t>(cols, 0));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const QString across = lines.value(i + 2 + 2 * r), down = lines.value(i + 3 + 2 * r);
+                loop[r][c] = (across.mid(3 + 4 * c, 1) == "─" ? 1 : 0) + (down.mid(2 + 4 * c, 1) == "│" ? 2 : 0);
+            }
+        loops.push_back(loop);
+    }
+    return loops;
+}
+
+TEST_F(CliExact, CountTellsNoneOneAndSeveralByExitCode)
+{
+    struct Case {
+        const char *file;
+        QStringList options;
+        int code;
+        QString line;
+    };
+    const Case cases[] = {
+        {"unique.kvz", {}, 0, "1 loop, unique"},
+        {"beyond.kvz", {}, 0, "1 loop, unique"},
+        {"open.kvz", {}, 1, "2 loops (stopped at the limit)"},
+        {"open.kvz", {"--limit", "100"}, 1, "6 loops"},
+        {"contradiction.kvz", {}, 2, "no loop"},
+        {"odd.kvz", {}, 2, "no loop"},
+    };
+    for (const Case &c : cases) {
+        const TRun run = RunCli(QStringList{"count", Path(c.file)} + c.options);
+        EXPECT_EQ(run.Code, c.code) << c.file;
+        EXPECT_EQ(run.Out, Path(c.file) + ": " + c.line + "\n");
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    }
+    for (const QStringList &args : {QStringList{"count", Path("missing.kvz")}, QStringList{"count", Path("badnumber.kvz")},
+                                    QStringList{"count", Path("open.kvz"), "--limit", "1"},
+                                    QStringList{"count", Path("open.kvz"), "--limit", "x"}, QStringList{"count"}}) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Code, 3) << args.join(' ').toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+    }
+}
+
+TEST_F(CliExact, CountShowDrawsLoopsThatKeepEveryRule)
+{
+    struct Case {
+        const char *file;
+        int shown;
+    };
+    for (const Case &c : {Case{"twoloops.kvz", 2}, Case{"open.kvz", 2}, Case{"hard.kvz", 1}}) {
+        const TRun run = RunCli({"count", "--show", Path(c.file)});
+        TPuzzle board;
+        ASSERT_TRUE(ReadPuzzle(Path(c.file), board));
+        const auto loops = LoopsShown(run.Out, board.GetRows(), board.GetCols());
+        ASSERT_EQ(static_cast<int>(loops.size()), c.shown) << run.Out.toStdString();
+        for (const TIntGrid &loop : loops) {
+            board.Solution = loop;
+            board.ShowSolution();
+            EXPECT_TRUE(board.IsSolved(false)) << c.file << "\n" << run.Out.toStdString();
+        }
+        if (c.shown == 2) {
+            EXPECT_NE(loops[0], loops[1]) << c.file;
+        }
+    }
+}
+
+TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
+{
+    struct Case {
+        const char *file;
+        const char *exact;
+        const char *grade;
+        int code; // still the solver's verdict
+    };
+    const Case cases[] = {
+        {"unique.kvz", "unique", "easy", 0},     {"hard.kvz", "unique", "hard", 1},
+        {"beyond.kvz", "unique", "beyond", 1},   {"open.kvz", "several", "ambiguous", 1},
+        {"twoloops.kvz", "several", "ambiguous", 1}, {"contradiction.kvz", "none", "none", 2},
+    };
+    for (const Case &c : cases) {
+        const TRun json = RunCli({"check", "--exact", "--json", Path(c.file)});
+        EXPECT_EQ(json.Code, c.code) << c.file;
+        const QJsonObject report = JsonLine(json.Out);
+        EXPECT_EQ(report["exact"].toString(), c.exact) << c.file;
+        EXPECT_EQ(report["grade"].toString(), c.grade) << c.file;
+
+        const TRun text = RunCli({"check", "--exact", Path(c.file)});
+        EXPECT_TRUE(text.Out.endsWith(QStringLiteral(", exact: %1, grade: %2\n").arg(c.exact, c.grade)))
+            << text.Out.toStdString();
+    }
+    EXPECT_FALSE(JsonLine(RunCli({"check", "--json", Path("hard.kvz")}).Out).contains("grade"));
+}
+
+TEST_F(CliExact, GenerateKeepsTryingUntilTheGradeIsMet)
+{
+    for (const char *grade : {"easy", "hard"}) {
+        const QString name = QStringLiteral("%1.kvz").arg(grade);
+        const TRun made = RunCli({"generate", "6", "6", "--grade", grade, "--seed", "1", "-o", Path(name)});
+        ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+        const QJsonObject report = JsonLine(RunCli({"check", "--exact", "--json", Path(name)}).Out);
+        EXPECT_EQ(report["grade"].toString(), grade);
+        EXPECT_TRUE(report["solutionValid"].toBool());
+    }
+    const TRun again = RunCli({"generate", "6", "6", "--grade", "hard", "--seed", "1"});
+    EXPECT_EQ(again.Out.toUtf8(), ReadBytes(Path("hard.kvz")));
 }
 
 } // namespace

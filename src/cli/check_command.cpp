@@ -3,6 +3,7 @@
 
 #include "model/puzzle.h"
 #include "platform/strings.h"
+#include "solver/exact_solver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,12 +23,19 @@ struct TCheckReport {
     bool SolutionValid = false;
     TVerdict Plain = vdUnfinished;
     std::optional<TVerdict> Deep; // only with --deep
+    std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
+    TGrade Grade = gdNone;
     TExitCode Code = ecSuccess;
 
     TVerdict Final() const { return Deep.value_or(Plain); }
 };
 
-TCheckReport CheckFile(const QString &path, bool deep)
+const char *ExactName(int loops)
+{
+    return loops == 0 ? "none" : loops == 1 ? "unique" : "several";
+}
+
+TCheckReport CheckFile(const QString &path, bool deep, bool exact)
 {
     TCheckReport report;
     report.File = path;
@@ -50,6 +58,17 @@ TCheckReport CheckFile(const QString &path, bool deep)
             report.Deep = SolveFromCircles(puzzle, true);
         }
     }
+    if (exact) {
+        progress.SetLabel(QStringLiteral("check %1: counting loops").arg(path));
+        report.Loops = CountLoops(puzzle, 2, 0).Count;
+        // Only a unique loop that the plain solver leaves open needs the deep one.
+        bool deepCompletes = report.Final() == vdSolved;
+        if (*report.Loops == 1 && !deepCompletes && !report.Deep) {
+            progress.SetLabel(QStringLiteral("check %1: deep solving").arg(path));
+            deepCompletes = SolveFromCircles(puzzle, true) == vdSolved;
+        }
+        report.Grade = GradeOf(*report.Loops, report.Plain == vdSolved, deepCompletes);
+    }
     report.Code = ExitCodeOf(report.Final());
     if (report.HasSolution && !report.SolutionValid) {
         report.Error = path + ": the stored solution is not one closed loop through every cell "
@@ -71,6 +90,8 @@ QString ReportLine(const TCheckReport &report)
     if (report.Deep)
         line += QStringLiteral(", deep solve: %1").arg(VerdictName(*report.Deep));
     line += report.Final() == vdSolved ? QStringLiteral(" (unique)") : QString();
+    if (report.Loops)
+        line += QStringLiteral(", exact: %1, grade: %2").arg(ExactName(*report.Loops), GradeName(report.Grade));
     return line;
 }
 
@@ -90,6 +111,10 @@ QJsonObject ReportJson(const TCheckReport &report)
     if (report.Deep)
         object["deepSolve"] = VerdictName(*report.Deep);
     object["unique"] = report.Final() == vdSolved;
+    if (report.Loops) {
+        object["exact"] = ExactName(*report.Loops);
+        object["grade"] = GradeName(report.Grade);
+    }
     if (!report.Error.isEmpty())
         object["error"] = report.Error;
     return object;
@@ -104,7 +129,11 @@ int RunCheck(const TCommand &self, const QStringList &args)
                                   QStringLiteral("When the plain solver leaves sides undecided, run the deep solver."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object per file instead of a line of text."));
-    parser.addOptions({deep, json});
+    const QCommandLineOption exact(QStringLiteral("exact"),
+                                   QStringLiteral("Count the loops exactly (none, unique or several) and grade the "
+                                                  "puzzle: easy, hard (deep solver only), beyond (unique, but "
+                                                  "neither solver completes it), ambiguous or none."));
+    parser.addOptions({deep, exact, json});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),
                                  QStringLiteral("FILE..."));
     const auto files = ParseCommand(parser, args, self, 1, -1);
@@ -115,7 +144,7 @@ int RunCheck(const TCommand &self, const QStringList &args)
     for (const QString &path : *files) {
         TCheckReport report;
         try {
-            report = CheckFile(path, parser.isSet(deep));
+            report = CheckFile(path, parser.isSet(deep), parser.isSet(exact));
         } catch (const TCliError &error) {
             report = TCheckReport{};
             report.File = path;

@@ -16,3 +16,4 @@ int RunCheck(const TCommand &self, const QStringList &args);
 int RunSolve(const TCommand &self, const QStringList &args);
 int RunGenerate(const TCommand &self, const QStringList &args);
 int RunRender(const TCommand &self, const QStringList &args);
+int RunCount(const TCommand &self, const QStringList &args);

@@ -5,6 +5,7 @@
 #include "generator/random_loop.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
+#include "solver/exact_solver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMinSize = 2;
 constexpr int kMaxSize = 30;
+constexpr int kMaxGradeTries = 100;
 
 TSymmetry ParseSymmetry(const QString &text)
 {
@@ -25,6 +27,29 @@ TSymmetry ParseSymmetry(const QString &text)
     if (text == "quarter")
         return smQuarterTurn;
     throw TCliError(ecBadInput, QStringLiteral("generate: --symmetry must be none, half or quarter, not '%1'").arg(text));
+}
+
+std::optional<TGrade> ParseGrade(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text == "easy")
+        return gdEasy;
+    if (text == "hard")
+        return gdHard;
+    throw TCliError(ecBadInput, QStringLiteral("generate: --grade must be easy or hard, not '%1'").arg(text));
+}
+
+// A random loop from `seed`, every circle it demands, then the removal.
+void MakePuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry)
+{
+    DrawRandomLoop(puzzle, seed); // cannot fail: the size was checked
+    puzzle.StoreSolution();
+    puzzle.SetHasSolution(true);
+    puzzle.FillCircles();
+    FixRandomSeed(seed);
+    puzzle.RemoveCircles(deep, symmetry);
+    FixRandomSeed(std::nullopt);
 }
 
 std::uint32_t ParseSeed(const QString &text)
@@ -64,7 +89,12 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write the puzzle to FILE instead of standard output."),
                                     QStringLiteral("FILE"));
-    parser.addOptions({symmetryOption, deep, seedOption, output});
+    const QCommandLineOption gradeOption(
+        QStringLiteral("grade"),
+        QStringLiteral("Keep making puzzles, from the seeds N, N+1, ..., until one has this grade: easy (the "
+                       "plain solver completes it) or hard (only the deep solver does; implies --deep)."),
+        QStringLiteral("GRADE"));
+    parser.addOptions({symmetryOption, deep, seedOption, gradeOption, output});
     parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 30."));
     parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 30; ROWS x COLS must be even."));
     const auto sizes = ParseCommand(parser, args, self, 2, 2);
@@ -82,6 +112,8 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     const QString path = parser.value(output);
     if (parser.isSet(output) && !QFileInfo(path).absoluteDir().exists())
         throw TCliError(ecBadInput, path + ": the folder does not exist"); // say so before a long run
+    const std::optional<TGrade> grade = ParseGrade(parser.value(gradeOption));
+    const bool deepRemoval = parser.isSet(deep) || grade == gdHard;
     std::uint32_t seed;
     if (parser.isSet(seedOption)) {
         seed = ParseSeed(parser.value(seedOption));
@@ -94,21 +126,23 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     puzzle.SetSize(rows, cols);
     {
         const QString what = QStringLiteral("generate %1x%2").arg(rows).arg(cols);
-        TProgressLine progress(what + QStringLiteral(": drawing a loop"));
-        DrawRandomLoop(puzzle, seed); // cannot fail: the size was checked above
-        puzzle.StoreSolution();
-        puzzle.SetHasSolution(true);
-        puzzle.FillCircles();
-        progress.SetLabel(what + QStringLiteral(": removing circles"));
-        FixRandomSeed(seed);
-        puzzle.RemoveCircles(parser.isSet(deep), symmetry);
-        FixRandomSeed(std::nullopt);
+        TProgressLine progress(what);
+        for (int tries = 1;; ++tries, ++seed) {
+            if (grade)
+                progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(GradeName(*grade)));
+            MakePuzzle(puzzle, seed, deepRemoval, symmetry);
+            if (!grade || GradePuzzle(puzzle) == *grade)
+                break;
+            if (tries == kMaxGradeTries)
+                throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
+                                                             "another seed").arg(GradeName(*grade)).arg(tries));
+        }
     }
 
     // Every kept removal was tested, but the full board itself may be beyond
     // the solver; never hand out a puzzle that it cannot prove.
     TPuzzle proof = puzzle;
-    if (SolveFromCircles(proof, parser.isSet(deep)) != vdSolved || !LinesMatchSolution(proof))
+    if (SolveFromCircles(proof, deepRemoval) != vdSolved || !LinesMatchSolution(proof))
         throw TCliError(ecUnfinished, QStringLiteral("generate: the solver cannot complete the loop drawn with "
                                                      "seed %1; try another seed").arg(seed));
 
@@ -116,7 +150,8 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     puzzle.WriteToLines(lines, false);
     if (parser.isSet(output)) {
         SaveLines(lines, path);
-        std::printf("%s: %dx%d, %d circles, seed %u\n", qPrintable(path), rows, cols, CircleCount(puzzle), seed);
+        std::printf("%s: %dx%d, %d circles, seed %u%s\n", qPrintable(path), rows, cols, CircleCount(puzzle), seed,
+                    grade ? qPrintable(QStringLiteral(", grade %1").arg(GradeName(*grade))) : "");
     } else {
         WriteToStandardOutput(lines);
     }

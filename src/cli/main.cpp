@@ -24,6 +24,11 @@ const TCommand kCommands[] = {
      RunGenerate},
     {"render", "FILE OUT.png", "draw a puzzle into a PNG picture",
      "Draws a puzzle into a PNG picture, the way the game window shows it.", RunRender},
+    {"count", "FILE", "count the loops that fit a puzzle, exactly",
+     "Counts the loops that fit a puzzle's circles (lines stored in the file are ignored) with\n"
+     "a SAT solver, up to a limit. Tells no loop, exactly one and several apart also where the\n"
+     "program's own solvers give up. Exit code 0 for one loop, 1 for several, 2 for none.",
+     RunCount},
 };
 
 void PrintProgramHelp()

@@ -1,0 +1,84 @@
+#include "cli/board_text.h"
+#include "cli/cli_support.h"
+#include "cli/progress_line.h"
+
+#include "model/puzzle.h"
+#include "platform/strings.h"
+#include "solver/exact_solver.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kShownLoops = 2;
+constexpr int kMaxLimit = 1000000;
+
+// The loop's lines with every other side empty, so the text shows nothing
+// as undecided.
+TPuzzle WithLoop(const TPuzzle &puzzle, const TIntGrid &loop)
+{
+    TPuzzle drawn = puzzle;
+    drawn.SetCanvas(nullptr);
+    drawn.Solution = loop;
+    drawn.ShowSolution();
+    for (auto &row : drawn.Field.Cells)
+        for (TCell &cell : row)
+            for (TSide side : kWalkOrder)
+                if (cell.GetSide(side) != lsLine)
+                    cell.SetSide(side, lsNone);
+    return drawn;
+}
+
+QString CountLine(const QString &path, int count, int limit)
+{
+    if (count == 0)
+        return path + QStringLiteral(": no loop");
+    if (count == 1)
+        return path + QStringLiteral(": 1 loop, unique");
+    return path + QStringLiteral(": %1 loops").arg(count) +
+           (count == limit ? QStringLiteral(" (stopped at the limit)") : QString());
+}
+
+} // namespace
+
+int RunCount(const TCommand &self, const QStringList &args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption limitOption(
+        QStringLiteral("limit"),
+        QStringLiteral("Stop counting after N loops, 2 to %1 (default 2).").arg(kMaxLimit), QStringLiteral("N"),
+        QStringLiteral("2"));
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Draw the first two loops found."));
+    parser.addOptions({limitOption, show});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz)."));
+    const auto files = ParseCommand(parser, args, self, 1, 1);
+    if (!files)
+        return ecSuccess;
+    const int limit = ParseInt(parser.value(limitOption), 2, kMaxLimit, QStringLiteral("count: --limit"));
+
+    const QString path = files->front();
+    TPuzzle puzzle;
+    TStrings lines;
+    LoadPuzzle(path, puzzle, lines);
+
+    TLoopCount found;
+    {
+        TProgressLine progress(QStringLiteral("count %1").arg(path));
+        found = CountLoops(puzzle, limit, parser.isSet(show) ? kShownLoops : 0);
+    }
+    std::puts(qPrintable(CountLine(path, found.Count, limit)));
+    for (size_t i = 0; i < found.Loops.size(); ++i) {
+        TPuzzle drawn = WithLoop(puzzle, found.Loops[i]);
+        // Never show a loop the board's own rules would not accept.
+        if (!drawn.IsSolved(false))
+            throw TCliError(ecBadInput, path + ": internal error: a loop found breaks the rules");
+        std::printf("loop %zu:\n%s", i + 1, BoardText(drawn).c_str());
+    }
+    std::fflush(stdout);
+
+    // The codes read as for the solver: one loop is a proof, several leave
+    // the puzzle open, none is a contradiction.
+    if (found.Count == 0)
+        return ecNoSolution;
+    return found.Count == 1 ? ecSuccess : ecUnfinished;
+}

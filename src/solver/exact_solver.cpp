@@ -1,0 +1,206 @@
+#include "solver/exact_solver.h"
+
+#include <cadical.hpp>
+
+namespace {
+
+// The loop as a satisfiability problem with one variable per inner edge.
+// Local rules are clauses from the start; that the lines form one ring and
+// not several is learned lazily, one cut per ring seen in a model.
+class TLoopFormula {
+public:
+    explicit TLoopFormula(const TPuzzle &puzzle);
+
+    // Finds the next loop that no earlier call returned, or answers false
+    // when there is none left.
+    bool NextLoop(TIntGrid &loop);
+
+private:
+    // Variable of a cell's side, or 0 for an outer side.
+    int Var(int row, int col, TSide side) const;
+    void AddCellRules(int row, int col, TCircleKind circle);
+    void AddClause(const std::vector<int> &literals);
+    bool IsLine(int row, int col, TSide side) const;
+    std::vector<std::vector<int>> RingsOfModel();
+    void CutRing(const std::vector<int> &ring);
+    void TakeLoop(TIntGrid &loop);
+
+    int Rows;
+    int Cols;
+    CaDiCaL::Solver Sat;
+    std::vector<char> Line; // model value per variable
+};
+
+TLoopFormula::TLoopFormula(const TPuzzle &puzzle) : Rows(puzzle.Rows), Cols(puzzle.Cols)
+{
+    Sat.set("quiet", 1);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            AddCellRules(r, c, puzzle.Cell(r, c).GetCircle());
+}
+
+int TLoopFormula::Var(int row, int col, TSide side) const
+{
+    switch (side) {
+    case sdRight: return col + 1 < Cols ? 1 + row * (Cols - 1) + col : 0;
+    case sdLeft: return col > 0 ? Var(row, col - 1, sdRight) : 0;
+    case sdBottom: return row + 1 < Rows ? 1 + Rows * (Cols - 1) + row * Cols + col : 0;
+    case sdTop: return row > 0 ? Var(row - 1, col, sdBottom) : 0;
+    }
+    return 0;
+}
+
+void TLoopFormula::AddClause(const std::vector<int> &literals)
+{
+    for (int literal : literals)
+        Sat.add(literal);
+    Sat.add(0);
+}
+
+void TLoopFormula::AddCellRules(int row, int col, TCircleKind circle)
+{
+    std::vector<int> sides;
+    for (TSide side : kWalkOrder)
+        if (const int v = Var(row, col, side))
+            sides.push_back(v);
+    const int n = static_cast<int>(sides.size());
+
+    // Exactly two lines: no three at once, and no n - 1 sides all empty.
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (int k = j + 1; k < n; ++k)
+                AddClause({-sides[i], -sides[j], -sides[k]});
+    for (int skip = 0; skip < n; ++skip) {
+        std::vector<int> others;
+        for (int i = 0; i < n; ++i)
+            if (i != skip)
+                others.push_back(sides[i]);
+        AddClause(others);
+    }
+
+    // A circle forbids pairs of sides: black the straight ones, white the turns.
+    auto forbid = [&](TSide a, TSide b) {
+        const int va = Var(row, col, a), vb = Var(row, col, b);
+        if (va && vb)
+            AddClause({-va, -vb});
+    };
+    if (circle == ckBlack) {
+        forbid(sdTop, sdBottom);
+        forbid(sdLeft, sdRight);
+    } else if (circle == ckWhite) {
+        forbid(sdTop, sdLeft);
+        forbid(sdTop, sdRight);
+        forbid(sdBottom, sdLeft);
+        forbid(sdBottom, sdRight);
+    }
+}
+
+bool TLoopFormula::IsLine(int row, int col, TSide side) const
+{
+    const int v = Var(row, col, side);
+    return v && Line[v];
+}
+
+// In a model every cell has exactly two lines, so the lines split the cells
+// into rings; each ring is a list of cell indices.
+std::vector<std::vector<int>> TLoopFormula::RingsOfModel()
+{
+    const int vars = Rows * (Cols - 1) + (Rows - 1) * Cols;
+    Line.assign(vars + 1, 0);
+    for (int v = 1; v <= vars; ++v)
+        Line[v] = Sat.val(v) > 0;
+
+    std::vector<std::vector<int>> rings;
+    std::vector<char> seen(Rows * Cols, 0);
+    for (int start = 0; start < Rows * Cols; ++start) {
+        if (seen[start])
+            continue;
+        std::vector<int> ring;
+        int row = start / Cols, col = start % Cols, entry = -1;
+        while (!seen[row * Cols + col]) {
+            seen[row * Cols + col] = 1;
+            ring.push_back(row * Cols + col);
+            for (TSide side : kWalkOrder)
+                if (side != entry && IsLine(row, col, side)) {
+                    row += RowStep(side);
+                    col += ColStep(side);
+                    entry = Opposite(side);
+                    break;
+                }
+        }
+        rings.push_back(std::move(ring));
+    }
+    return rings;
+}
+
+// The loop must cross the rim of every ring's cells: one of the edges that
+// leave the ring carries a line.
+void TLoopFormula::CutRing(const std::vector<int> &ring)
+{
+    std::vector<char> inside(Rows * Cols, 0);
+    for (int cell : ring)
+        inside[cell] = 1;
+    std::vector<int> leaving;
+    for (int cell : ring) {
+        const int row = cell / Cols, col = cell % Cols;
+        for (TSide side : kWalkOrder)
+            if (const int v = Var(row, col, side))
+                if (!inside[(row + RowStep(side)) * Cols + col + ColStep(side)])
+                    leaving.push_back(v);
+    }
+    AddClause(leaving);
+}
+
+void TLoopFormula::TakeLoop(TIntGrid &loop)
+{
+    loop.assign(Rows, std::vector<std::int32_t>(Cols, 0));
+    std::vector<int> blocking;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            if (IsLine(r, c, sdRight)) {
+                loop[r][c] |= 1;
+                blocking.push_back(-Var(r, c, sdRight));
+            }
+            if (IsLine(r, c, sdBottom)) {
+                loop[r][c] |= 2;
+                blocking.push_back(-Var(r, c, sdBottom));
+            }
+        }
+    // Every loop has one line per cell, so another loop lacks one of these.
+    AddClause(blocking);
+}
+
+bool TLoopFormula::NextLoop(TIntGrid &loop)
+{
+    constexpr int kSatisfiable = 10;
+    while (Sat.solve() == kSatisfiable) {
+        const auto rings = RingsOfModel();
+        if (rings.size() == 1) {
+            TakeLoop(loop);
+            return true;
+        }
+        for (const auto &ring : rings)
+            CutRing(ring);
+    }
+    return false;
+}
+
+} // namespace
+
+TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep)
+{
+    TLoopCount result;
+    // A loop alternates between the two colours of a chessboard, so it needs
+    // an even number of cells, and it needs room to turn.
+    if (puzzle.Rows < 2 || puzzle.Cols < 2 || puzzle.Rows * puzzle.Cols % 2 != 0)
+        return result;
+
+    TLoopFormula formula(puzzle);
+    TIntGrid loop;
+    while (result.Count < limit && formula.NextLoop(loop)) {
+        ++result.Count;
+        if (static_cast<int>(result.Loops.size()) < keep)
+            result.Loops.push_back(loop);
+    }
+    return result;
+}
