@@ -61,21 +61,13 @@ int ThinWhileUnique(TPuzzle &puzzle, unsigned seed)
     return left;
 }
 
-int CircleCount(const TPuzzle &puzzle)
-{
-    int count = 0;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
-            count += puzzle.Cell(r, c).GetCircle() != ckNone;
-    return count;
-}
 
 void Row(const char *kind, const TPuzzle &puzzle, int runs)
 {
     int loops = 0;
     const double find = MedianMs(runs, [&] { CountLoops(puzzle, 1, 0); });
     const double prove = MedianMs(runs, [&] { loops = CountLoops(puzzle, 2, 0).Count; });
-    std::printf("%-22s %2dx%-2d %7d %6d %12.2f %12.2f\n", kind, puzzle.Rows, puzzle.Cols, CircleCount(puzzle), loops,
+    std::printf("%-22s %2dx%-2d %7d %6d %12.2f %12.2f\n", kind, puzzle.Rows, puzzle.Cols, puzzle.CircleCount(), loops,
                 find, prove);
 }
 

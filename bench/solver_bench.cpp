@@ -47,14 +47,6 @@ double Milliseconds(const std::function<void()> &work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-int CircleCount(const TPuzzle &puzzle)
-{
-    int count = 0;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
-            count += puzzle.Cell(r, c).GetCircle() != ckNone;
-    return count;
-}
 
 // Circles of a random loop: every cell's, or what a removal pass left.
 void FilledBoard(TPuzzle &puzzle, int side, std::uint32_t seed)
@@ -145,7 +137,7 @@ int main(int argc, char **argv)
             puzzle.ClearLines();
             times.push_back(Milliseconds(work));
             solved += puzzle.IsSolved(false);
-            circles += CircleCount(puzzle);
+            circles += puzzle.CircleCount();
         }
         std::sort(times.begin(), times.end());
         const bool solving = row.Operation == TOperation::Solve || row.Operation == TOperation::DeepSolve;

@@ -91,16 +91,6 @@ TIntGrid LoopOf(int rows, int cols, const CellPath &path)
     return board.Solution;
 }
 
-std::string CirclesPicture(const TPuzzle &board)
-{
-    std::string picture;
-    for (const auto &row : board.Field.Cells) {
-        for (const TCell &cell : row)
-            picture += "-12"[cell.GetCircle()];
-        picture += '\n';
-    }
-    return picture;
-}
 
 } // namespace
 

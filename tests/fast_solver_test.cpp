@@ -22,14 +22,6 @@ constexpr int kBoards = 1;
 constexpr int kBoards = 3;
 #endif
 
-std::string CirclesPicture(const TPuzzle &puzzle)
-{
-    std::string picture;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
-            picture += static_cast<char>('0' + puzzle.Cell(r, c).GetCircle());
-    return picture;
-}
 
 std::string TintsPicture(const TPuzzle &puzzle)
 {

@@ -9,25 +9,7 @@
 
 namespace {
 
-std::string CirclesPicture(const TPuzzle &puzzle)
-{
-    std::string picture;
-    for (int r = 0; r < puzzle.Rows; ++r) {
-        for (int c = 0; c < puzzle.Cols; ++c)
-            picture += "-12"[puzzle.Cell(r, c).GetCircle()];
-        picture += '\n';
-    }
-    return picture;
-}
 
-int CircleCount(const TPuzzle &puzzle)
-{
-    int count = 0;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
-            count += puzzle.Cell(r, c).GetCircle() != ckNone;
-    return count;
-}
 
 // Only the line sides, so that loops compare whatever the other sides hold.
 std::string LinesPicture(const TPuzzle &puzzle)
@@ -98,7 +80,7 @@ TEST(FillCircles, LoopThroughEveryCellBecomesItsOwnPuzzle)
     MakeBoard(puzzle, 4, 6);
     DrawPath(puzzle, SerpentineLoop(4, 6), true);
     puzzle.FillCircles();
-    EXPECT_EQ(CircleCount(puzzle), 24);
+    EXPECT_EQ(puzzle.CircleCount(), 24);
     EXPECT_TRUE(puzzle.IsSolved(false));
 }
 
@@ -137,7 +119,7 @@ TEST_F(FixedSeed, BoardWithoutCirclesEndsWithEverySideUndecided)
     FixRandomSeed(11);
     for (TSymmetry symmetry : {smNone, smHalfTurn, smQuarterTurn}) {
         puzzle.RemoveCircles(false, symmetry);
-        EXPECT_EQ(CircleCount(puzzle), 0);
+        EXPECT_EQ(puzzle.CircleCount(), 0);
         EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
         EXPECT_EQ(puzzle.Progress, TIntGrid(5, std::vector<std::int32_t>(5, 0)));
     }
@@ -167,7 +149,7 @@ TEST_F(FixedSeed, QuarterTurnOnOblongBoardKeepsAHalfTurnPattern)
     puzzle.FillCircles();
     FixRandomSeed(2);
     puzzle.RemoveCircles(false, smQuarterTurn);
-    EXPECT_LT(CircleCount(puzzle), 24);
+    EXPECT_LT(puzzle.CircleCount(), 24);
     EXPECT_TRUE(IsSymmetric(puzzle, smHalfTurn));
     puzzle.Solve(false);
     EXPECT_TRUE(puzzle.IsSolved(false));
@@ -197,7 +179,7 @@ TEST_P(RemovalEndToEnd, ChosenSolverStillFindsTheDrawnLoop)
     FixRandomSeed(seed);
     puzzle.RemoveCircles(test.Deep, test.Symmetry);
 
-    EXPECT_LT(CircleCount(puzzle), test.Side * test.Side);
+    EXPECT_LT(puzzle.CircleCount(), test.Side * test.Side);
     EXPECT_TRUE(IsSymmetric(puzzle, test.Symmetry));
     EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
     if (test.Deep)

@@ -7,14 +7,6 @@ class AuthoringTest : public WindowTest {
 protected:
     void TearDown() override { FixRandomSeed(std::nullopt); }
 
-    int Circles() const
-    {
-        int count = 0;
-        for (int r = 0; r < puzzle.Rows; ++r)
-            for (int c = 0; c < puzzle.Cols; ++c)
-                count += puzzle.Cell(r, c).GetCircle() != ckNone;
-        return count;
-    }
     // A filled 6 x 6 puzzle made from the serpentine loop, lines cleared.
     void FilledSixBySix()
     {
@@ -41,7 +33,7 @@ TEST_F(AuthoringTest, FillPutsTheLoopsCirclesOnTheBoardAndShowsThem)
     MakeBoard(puzzle, 4, 4);
     DrawPath(puzzle, SerpentineLoop(4, 4), true);
     form.FillClick();
-    EXPECT_EQ(Circles(), 16);
+    EXPECT_EQ(puzzle.CircleCount(), 16);
     EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
     EXPECT_EQ(puzzle.Cell(0, 1).GetCircle(), ckWhite);
     EXPECT_EQ(PixelAt(Centre(0, 1) + QPoint(0, -6)), clWhite); // drawn by the refresh
@@ -93,7 +85,7 @@ TEST_F(AuthoringTest, RemovalHandlersThinCirclesAndKeepTheLoopUnique)
         FixRandomSeed(7);
         FilledSixBySix();
         (form.*c.handler)();
-        EXPECT_LT(Circles(), 36) << c.name;
+        EXPECT_LT(puzzle.CircleCount(), 36) << c.name;
         for (int r = 0; r < 6; ++r)
             for (int col = 0; col < 6; ++col)
                 for (TSide side : kWalkOrder)
@@ -109,6 +101,6 @@ TEST_F(AuthoringTest, QuarterTurnRemovalEndsOnABoardThatIsNotSquare)
     DrawPath(puzzle, SerpentineLoop(4, 6), true);
     form.FillClick();
     form.MaxDelete41Click();
-    EXPECT_LT(Circles(), 24);
+    EXPECT_LT(puzzle.CircleCount(), 24);
     EXPECT_TRUE(SolverCompletesLoop());
 }

@@ -44,7 +44,7 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact)
     LoadPuzzle(path, puzzle, lines);
     report.Rows = puzzle.GetRows();
     report.Cols = puzzle.GetCols();
-    report.Circles = CircleCount(puzzle);
+    report.Circles = puzzle.CircleCount();
     report.HasSolution = puzzle.GetHasSolution();
     report.SolutionValid = StoredSolutionIsValid(puzzle);
 

@@ -103,14 +103,6 @@ const char *VerdictName(TVerdict verdict)
     return "unfinished";
 }
 
-int CircleCount(const TPuzzle &puzzle)
-{
-    int count = 0;
-    for (int r = 0; r < puzzle.GetRows(); ++r)
-        for (int c = 0; c < puzzle.GetCols(); ++c)
-            count += puzzle.Cell(r, c).GetCircle() != ckNone;
-    return count;
-}
 
 int UndecidedInnerSides(const TPuzzle &puzzle)
 {

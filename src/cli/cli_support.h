@@ -50,7 +50,6 @@ TVerdict SolveFromCircles(TPuzzle &puzzle, bool deep);
 TExitCode ExitCodeOf(TVerdict verdict);
 const char *VerdictName(TVerdict verdict); // "solved", "unfinished", "contradiction"
 
-int CircleCount(const TPuzzle &puzzle);
 int UndecidedInnerSides(const TPuzzle &puzzle);
 
 // Whether the stored solution is one closed loop through every cell that

@@ -150,7 +150,7 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     puzzle.WriteToLines(lines, false);
     if (parser.isSet(output)) {
         SaveLines(lines, path);
-        std::printf("%s: %dx%d, %d circles, seed %u%s\n", qPrintable(path), rows, cols, CircleCount(puzzle), seed,
+        std::printf("%s: %dx%d, %d circles, seed %u%s\n", qPrintable(path), rows, cols, puzzle.CircleCount(), seed,
                     grade ? qPrintable(QStringLiteral(", grade %1").arg(GradeName(*grade))) : "");
     } else {
         WriteToStandardOutput(lines);

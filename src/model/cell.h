@@ -50,3 +50,23 @@ struct TCell {
 
     void Draw() const;
 };
+
+// Number of the cell's own sides that carry a line, outer sides included.
+inline int LineCount(const TCell &cell)
+{
+    int count = 0;
+    for (TSide side : kWalkOrder)
+        count += cell.GetSide(side) == lsLine;
+    return count;
+}
+
+// The side by which a walk along the lines leaves the cell: the first line
+// side in walk order other than `entry` (-1 at the start of a walk).
+// -1 when there is none.
+inline int ExitSide(const TCell &cell, int entry)
+{
+    for (TSide side : kWalkOrder)
+        if (side != entry && cell.GetSide(side) == lsLine)
+            return side;
+    return -1;
+}

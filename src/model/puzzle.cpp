@@ -58,6 +58,15 @@ void TPuzzle::SetMode(TPuzzleMode mode)
     SaveProgress();
 }
 
+int TPuzzle::CircleCount() const
+{
+    int count = 0;
+    for (const auto &row : Field.Cells)
+        for (const TCell &cell : row)
+            count += cell.GetCircle() != ckNone;
+    return count;
+}
+
 void TPuzzle::SetEdge(int row, int col, TSide side, TLineState state)
 {
     Cell(row, col).SetSide(side, state);

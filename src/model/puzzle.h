@@ -33,6 +33,7 @@ public:
     int FieldWidth() const { return Scale * Cols * 10; }
     int FieldHeight() const { return Scale * Rows * 10; }
     bool Contains(int x, int y) const { return Field.Contains(x, y); }
+    int CircleCount() const;
     void Draw() { Field.Draw(); }
 
     TCell &Cell(int row, int col) { return Field.Cells[row][col]; }

@@ -1,27 +1,5 @@
 #include "model/puzzle.h"
 
-namespace {
-
-int LineCount(const TCell &cell)
-{
-    int count = 0;
-    for (TSide side : kWalkOrder)
-        count += cell.GetSide(side) == lsLine;
-    return count;
-}
-
-// First line side in walk order other than the one the walk came in by;
-// pass -1 as `entry` at the start of a walk.
-int ExitSide(const TCell &cell, int entry)
-{
-    for (TSide side : kWalkOrder)
-        if (side != entry && cell.GetSide(side) == lsLine)
-            return side;
-    return -1;
-}
-
-} // namespace
-
 bool TPuzzle::IsClosedLoop() const
 {
     int withLines = 0;

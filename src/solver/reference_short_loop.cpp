@@ -4,23 +4,6 @@
 
 namespace {
 
-int LineCount(const TCell &cell)
-{
-    int count = 0;
-    for (TSide side : kWalkOrder)
-        count += cell.GetSide(side) == lsLine;
-    return count;
-}
-
-// First line side in walk order other than `entry`; -1 when there is none.
-int ExitSide(const TCell &cell, int entry)
-{
-    for (TSide side : kWalkOrder)
-        if (side != entry && cell.GetSide(side) == lsLine)
-            return side;
-    return -1;
-}
-
 // Follows the lines from a cell with two of them. Returns false when the
 // walk comes home before it has passed every cell of the grid.
 bool WalkIsNoShortRing(const TPuzzle &puzzle, std::vector<std::vector<char>> &visited, int startRow, int startCol)

@@ -54,6 +54,17 @@ CellPath SerpentineLoop(int rows, int cols)
     return path;
 }
 
+std::string CirclesPicture(const TPuzzle &puzzle)
+{
+    std::string picture;
+    for (const auto &row : puzzle.Field.Cells) {
+        for (const TCell &cell : row)
+            picture += "-12"[cell.GetCircle()];
+        picture += '\n';
+    }
+    return picture;
+}
+
 std::string SidesPicture(const TPuzzle &puzzle)
 {
     std::string picture;

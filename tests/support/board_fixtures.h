@@ -24,6 +24,9 @@ CellPath RimLoop(int rows, int cols);
 // rows, and home up column 0.
 CellPath SerpentineLoop(int rows, int cols);
 
+// The circles row by row in the file's characters: '-', '1' black, '2' white.
+std::string CirclesPicture(const TPuzzle &puzzle);
+
 // Every side of every cell as one string ("0" none, "1" unknown, "2" line),
 // for comparing whole boards in assertions.
 std::string SidesPicture(const TPuzzle &puzzle);
