@@ -3,21 +3,14 @@
 #include "ui/Unit1.h"
 #include "ui/spin_edit.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-// Not a child of the main window: disabling that window would disable this
-// dialog along with it.
 TNewPuzzleForm::TNewPuzzleForm(TMainForm &mainForm)
-    : QDialog(nullptr), mainForm_(mainForm)
+    : TModelessDialog(mainForm, "New Puzzle", 155, 109)
 {
-    setWindowTitle("New Puzzle");
-    setWindowIcon(mainForm.windowIcon());
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(155, 109);
 
     // The buttons come first in the tab order.
     auto *panel1 = new QFrame(this);
@@ -43,18 +36,9 @@ TNewPuzzleForm::TNewPuzzleForm(TMainForm &mainForm)
     connect(CancelBtn, &QPushButton::clicked, this, &TNewPuzzleForm::CancelBtnClick);
 }
 
-bool TNewPuzzleForm::event(QEvent *event)
-{
-    const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return handled;
-}
-
 void TNewPuzzleForm::FormActivate()
 {
-    const TWindowPos at = DialogPos(mainForm_.OuterPos(), mainForm_.OuterSize());
-    move(at.Left, at.Top);
+    TModelessDialog::FormActivate();
     CSR->setValue(mainForm_.Puzzle->GetRows());
     CSC->setValue(mainForm_.Puzzle->GetCols());
 }
@@ -73,16 +57,4 @@ void TNewPuzzleForm::OkBtnClick()
 void TNewPuzzleForm::CancelBtnClick()
 {
     close();
-}
-
-void TNewPuzzleForm::done(int result)
-{
-    QDialog::done(result);
-    FormClose();
-}
-
-void TNewPuzzleForm::FormClose()
-{
-    mainForm_.setEnabled(true);
-    mainForm_.activateWindow();
 }

@@ -2,7 +2,6 @@
 
 #include "ui/Unit1.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -29,14 +28,9 @@ QFrame *Corner(QWidget *parent, int x, int y, int width, int height)
 
 } // namespace
 
-// Not a child of the main window, for the same reason as the New Puzzle dialog.
 TAboutForm::TAboutForm(TMainForm &mainForm)
-    : QDialog(nullptr), mainForm_(mainForm)
+    : TModelessDialog(mainForm, "About", 221, 90)
 {
-    setWindowTitle("About");
-    setWindowIcon(mainForm.windowIcon());
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(221, 90);
 
     const QFont courier("Courier New", 8);
     TextLine(this, "Kelvo by:", 49, 0, 123, courier);
@@ -54,33 +48,7 @@ TAboutForm::TAboutForm(TMainForm &mainForm)
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }
 
-bool TAboutForm::event(QEvent *event)
-{
-    const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return handled;
-}
-
-void TAboutForm::FormActivate()
-{
-    const TWindowPos at = DialogPos(mainForm_.OuterPos(), mainForm_.OuterSize());
-    move(at.Left, at.Top);
-}
-
 void TAboutForm::Button1Click()
 {
     close();
-}
-
-void TAboutForm::done(int result)
-{
-    QDialog::done(result);
-    FormClose();
-}
-
-void TAboutForm::FormClose()
-{
-    mainForm_.setEnabled(true);
-    mainForm_.activateWindow();
 }

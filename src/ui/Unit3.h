@@ -1,28 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/modeless_dialog.h"
 
 class QPushButton;
-class TMainForm;
 
-// Product line, contact lines and version. Modeless, like the New Puzzle
-// dialog.
-class TAboutForm : public QDialog {
+// Product line, contact lines and version.
+class TAboutForm : public TModelessDialog {
     Q_OBJECT
 public:
     explicit TAboutForm(TMainForm &mainForm);
 
-    void FormActivate();
     void Button1Click();
-    void FormClose();
 
     QPushButton *Button1 = nullptr;
-
-    void done(int result) override; // every way of closing ends here
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    TMainForm &mainForm_;
 };

@@ -1,0 +1,40 @@
+#include "ui/modeless_dialog.h"
+
+#include "ui/Unit1.h"
+
+#include <QEvent>
+
+TModelessDialog::TModelessDialog(TMainForm &mainForm, const char *title, int width, int height)
+    : QDialog(nullptr), mainForm_(mainForm)
+{
+    setWindowTitle(title);
+    setWindowIcon(mainForm.windowIcon());
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(width, height);
+}
+
+bool TModelessDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TModelessDialog::FormActivate()
+{
+    const TWindowPos at = DialogPos(mainForm_.OuterPos(), mainForm_.OuterSize());
+    move(at.Left, at.Top);
+}
+
+void TModelessDialog::done(int result)
+{
+    QDialog::done(result);
+    FormClose();
+}
+
+void TModelessDialog::FormClose()
+{
+    mainForm_.setEnabled(true);
+    mainForm_.activateWindow();
+}
