@@ -6,13 +6,10 @@ void TPuzzle::FillCircles()
 {
     for (auto &row : Field.Cells)
         for (TCell &cell : row) {
-            const bool top = cell.GetSide(sdTop) == lsLine;
-            const bool bottom = cell.GetSide(sdBottom) == lsLine;
-            const bool left = cell.GetSide(sdLeft) == lsLine;
-            const bool right = cell.GetSide(sdRight) == lsLine;
-            if (top + bottom + left + right != 2)
+            const TSideMask lines = LineMask(cell);
+            if (std::popcount(lines) != 2)
                 cell.SetCircle(ckNone);
-            else if ((top && bottom) || (left && right))
+            else if (RunsStraight(lines))
                 cell.SetCircle(ckWhite);
             else
                 cell.SetCircle(ckBlack);

@@ -3,6 +3,8 @@
 #include "model/types.h"
 #include "platform/canvas.h"
 
+#include <bit>
+
 constexpr TColor kCellColor = 0xF2B2A0;
 constexpr TColor kErrorColor = 0xAAAAFF;
 constexpr TColor kLabelColor = 0x0000AA;
@@ -51,13 +53,47 @@ struct TCell {
     void Draw() const;
 };
 
-// Number of the cell's own sides that carry a line, outer sides included.
-inline int LineCount(const TCell &cell)
+// The line sides of a cell as a set of bits, one per side (bit `side`).
+using TSideMask = unsigned;
+
+constexpr TSideMask SideBit(TSide side) { return 1u << side; }
+
+inline TSideMask LineMask(const TCell &cell)
 {
-    int count = 0;
+    TSideMask mask = 0;
     for (TSide side : kWalkOrder)
-        count += cell.GetSide(side) == lsLine;
-    return count;
+        if (cell.GetSide(side) == lsLine)
+            mask |= SideBit(side);
+    return mask;
+}
+
+// Number of the cell's own sides that carry a line, outer sides included.
+inline int LineCount(const TCell &cell) { return std::popcount(LineMask(cell)); }
+
+constexpr bool HasBoth(TSideMask lines, TSide a, TSide b)
+{
+    return (lines & (SideBit(a) | SideBit(b))) == (SideBit(a) | SideBit(b));
+}
+
+// The loop runs straight through: top and bottom, or left and right.
+constexpr bool RunsStraight(TSideMask lines)
+{
+    return HasBoth(lines, sdTop, sdBottom) || HasBoth(lines, sdLeft, sdRight);
+}
+
+// The loop turns: two lines meet at a corner of the cell.
+constexpr bool Turns(TSideMask lines)
+{
+    return HasBoth(lines, sdTop, sdRight) || HasBoth(lines, sdRight, sdBottom) ||
+           HasBoth(lines, sdBottom, sdLeft) || HasBoth(lines, sdLeft, sdTop);
+}
+
+// The rule check's verdict on one cell: more than two lines, a black circle
+// passed straight, or a white circle turned in.
+constexpr bool BreaksRule(TSideMask lines, TCircleKind circle)
+{
+    return std::popcount(lines) > 2 || (circle == ckBlack && RunsStraight(lines)) ||
+           (circle == ckWhite && Turns(lines));
 }
 
 // The side by which a walk along the lines leaves the cell: the first line

@@ -79,7 +79,7 @@ void TPuzzle::ClearLines()
 {
     for (auto &row : Field.Cells)
         for (TCell &cell : row)
-            for (TSide side : {sdTop, sdBottom, sdLeft, sdRight})
+            for (TSide side : kPropagationOrder)
                 cell.SetSide(side, lsUnknown);
     SaveProgress();
 }

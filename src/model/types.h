@@ -15,6 +15,10 @@ enum TSymmetry : std::int32_t { smNone = 0, smHalfTurn = 1, smQuarterTurn = 2 };
 // Sides in the order in which walks along the lines look for an exit.
 constexpr TSide kWalkOrder[4] = {sdTop, sdLeft, sdRight, sdBottom};
 
+// Sides in the order top, bottom, left, right, in which propagation and
+// clearing take them.
+constexpr TSide kPropagationOrder[4] = {sdTop, sdBottom, sdLeft, sdRight};
+
 constexpr TSide Opposite(TSide side) { return static_cast<TSide>(3 - side); }
 constexpr int RowStep(TSide side) { return side == sdTop ? -1 : side == sdBottom ? 1 : 0; }
 constexpr int ColStep(TSide side) { return side == sdLeft ? -1 : side == sdRight ? 1 : 0; }

@@ -9,23 +9,7 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-// The order in which propagation takes the sides of a cell.
-constexpr TSide kPropagationOrder[4] = {sdTop, sdBottom, sdLeft, sdRight};
-
 int Count(std::uint8_t mask) { return std::popcount(mask); }
-
-// The rule check's verdict on one cell with these line sides.
-bool BreaksRule(std::uint8_t lines, TCircleKind circle)
-{
-    if (Count(lines) > 2)
-        return true;
-    auto both = [lines](TSide a, TSide b) { return (lines & (Bit(a) | Bit(b))) == (Bit(a) | Bit(b)); };
-    if (circle == ckBlack)
-        return both(sdTop, sdBottom) || both(sdLeft, sdRight);
-    if (circle == ckWhite)
-        return both(sdTop, sdRight) || both(sdRight, sdBottom) || both(sdBottom, sdLeft) || both(sdLeft, sdTop);
-    return false;
-}
 
 } // namespace
 

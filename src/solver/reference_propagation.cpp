@@ -8,9 +8,6 @@ bool IsOuter(const TPuzzle &puzzle, int row, int col, TSide side)
     return r < 0 || r >= puzzle.Rows || c < 0 || c >= puzzle.Cols;
 }
 
-// Sides in the order in which propagation takes them.
-constexpr TSide kPropagationOrder[4] = {sdTop, sdBottom, sdLeft, sdRight};
-
 enum class TOutcome { Contradiction, Unchanged, Changed };
 
 // Applies the first local rule that fits the cell.
