@@ -40,11 +40,11 @@ TColor TCanvas::Pixel(int x, int y) const
     return FromQRgb(image_.pixel(x, y));
 }
 
-void TCanvas::Plot(int x, int y, TColor color)
+// Pixel rows are found from one bits() per drawing step: scanLine() checks
+// for a shared image on every call, which cost more than the drawing.
+static QRgb *Row(uchar *bits, qsizetype stride, int y)
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
-        return;
-    reinterpret_cast<QRgb *>(image_.scanLine(y))[x] = ToQRgb(color);
+    return reinterpret_cast<QRgb *>(bits + static_cast<qsizetype>(y) * stride);
 }
 
 void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
@@ -56,8 +56,10 @@ void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
     if (x1 > x2 || y1 > y2)
         return;
     const QRgb rgb = ToQRgb(color);
+    uchar *const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = y1; y <= y2; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        QRgb *const row = Row(bits, stride, y);
         std::fill(row + x1, row + x2 + 1, rgb);
     }
 }
@@ -119,11 +121,15 @@ void TCanvas::LineTo(int x, int y)
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
     int err = dx + dy;
     const bool wide = Pen.Width > 1;
+    uchar *const bits = wide || image_.isNull() ? nullptr : image_.bits();
+    const QRgb rgb = ToQRgb(Pen.Color);
+    const int width = image_.width(), height = image_.height();
+    const qsizetype stride = image_.bytesPerLine();
     while (cx != x || cy != y) {
         if (wide)
             WideDot(cx, cy);
-        else
-            Plot(cx, cy, Pen.Color);
+        else if (cx >= 0 && cy >= 0 && cx < width && cy < height)
+            Row(bits, stride, cy)[cx] = rgb;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -148,15 +154,32 @@ static QFont ResolveFont(const TFont &font)
     return qfont;
 }
 
+const TCanvas::TTextFont &TCanvas::TextFont()
+{
+    const auto key = std::make_pair(Font.Name, Font.Size);
+    auto found = textFonts_.find(key);
+    if (found == textFonts_.end()) {
+        const QFont face = ResolveFont(Font);
+        const QFontMetrics metrics(face, &image_);
+        found = textFonts_.emplace(key, TTextFont{face, metrics, metrics.horizontalAdvance(QStringLiteral(" ")),
+                                                  metrics.height()}).first;
+    }
+    return found->second;
+}
+
 void TCanvas::TextOut(int x, int y, const std::string &text)
 {
+    const TTextFont &font = TextFont();
+    const int height = font.Height;
+    if (text == " ") { // a blank only fills its box
+        FillBlock(x, y, x + font.BlankWidth - 1, y + height - 1, Brush.Color);
+        return;
+    }
     const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    const QFont qfont = ResolveFont(Font);
+    const QRect box(x, y, font.Metrics.horizontalAdvance(qtext), height);
     QPainter painter(&image_);
-    painter.setFont(qfont);
-    const QFontMetrics metrics(qfont, &image_);
-    const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+    painter.setFont(font.Face);
     painter.fillRect(box, QColor(ToQRgb(Brush.Color)));
     painter.setPen(QColor(ToQRgb(Font.Color)));
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    painter.drawText(QPoint(x, y + font.Metrics.ascent()), qtext);
 }

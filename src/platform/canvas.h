@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <cstdint>
+#include <map>
 #include <string>
 
 // Colours are 0x00BBGGRR values throughout the program.
@@ -64,11 +67,21 @@ public:
     int PenY() const { return penY_; }
 
 private:
-    void Plot(int x, int y, TColor color);
+    // A font face and its metrics are looked up once per name and size:
+    // resolving them is far dearer than drawing a label.
+    struct TTextFont {
+        QFont Face;
+        QFontMetrics Metrics;
+        int BlankWidth; // of " ", every cell's label as a rule
+        int Height;
+    };
+    const TTextFont &TextFont();
+
     void FillBlock(int x1, int y1, int x2, int y2, TColor color); // inclusive
     void WideDot(int x, int y);
 
     QImage image_;
+    std::map<std::pair<std::string, int>, TTextFont> textFonts_;
     int penX_ = 0;
     int penY_ = 0;
 };

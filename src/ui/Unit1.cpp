@@ -9,13 +9,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <vector>
 
 const char *const kUnknownFileName = "Unknown";
 
@@ -54,8 +59,7 @@ TMainForm::TMainForm(TDialogSeam *dialogs)
     Dialogs = dialogs;
 
     setWindowIcon(KelvoIcon());
-    Board = new TBoardView(*this, Canvas);
-    setCentralWidget(Board);
+    CreateBoardArea();
     CreateMenus();
     CreateStatusBar();
     SetOuterSize({203, 183});
@@ -90,16 +94,43 @@ void TMainForm::CreateMenus()
     Paste1 = PopupMenu1->addAction("Paste", this, &TMainForm::Paste1Click);
 }
 
+void TMainForm::CreateBoardArea()
+{
+    Board = new TBoardView(*this, Canvas);
+    BoardScroll = new QScrollArea(this);
+    BoardScroll->setFrameShape(QFrame::NoFrame);
+    BoardScroll->setWidgetResizable(true); // the board fills the area when smaller
+    BoardScroll->setWidget(Board);
+    setCentralWidget(BoardScroll);
+}
+
 void TMainForm::CreateStatusBar()
 {
-    const int widths[3] = {35, 50, 50};
     for (int i = 0; i < 3; ++i) {
         StatusPanels[i] = new QLabel(this);
-        StatusPanels[i]->setMinimumWidth(widths[i]);
-        if (i < 2)
-            StatusPanels[i]->setFixedWidth(widths[i]);
         // The last panel takes the rest of the bar, so "No solution" is never cut.
         statusBar()->addWidget(StatusPanels[i], i < 2 ? 0 : 1);
+    }
+    FitStatusPanels();
+}
+
+void TMainForm::FitStatusPanels()
+{
+    constexpr int kLeastWidths[3] = {35, 50, 50};
+    constexpr int kPadding = 6;
+    const std::vector<std::string> longest[2] = {
+        {SizeText(kLargestBoardSide, kLargestBoardSide)}, {ModeText(pmPlay), ModeText(pmEdit)}};
+    for (int i = 0; i < 3; ++i) {
+        const QFontMetrics metrics(StatusPanels[i]->font());
+        int textWidth = 0;
+        if (i < 2)
+            for (const std::string &text : longest[i])
+                textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(text)));
+        const int width = StatusPanelWidth(kLeastWidths[i], textWidth, kPadding);
+        if (i < 2)
+            StatusPanels[i]->setFixedWidth(width);
+        else
+            StatusPanels[i]->setMinimumWidth(width);
     }
 }
 
@@ -132,22 +163,51 @@ void TMainForm::FormClose()
 {
 }
 
+TFrameMargins TMainForm::FrameMargins() const
+{
+    const QWindow *window = windowHandle();
+    if (!window)
+        return {}; // not on the screen yet: no frame
+    const QMargins m = window->frameMargins();
+    return SaneMargins({m.left(), m.top(), m.right(), m.bottom()});
+}
+
 TWindowSize TMainForm::OuterSize() const
 {
-    const QRect frame = frameGeometry();
-    return {frame.width(), frame.height()};
+    return OuterSizeOf({width(), height()}, FrameMargins());
 }
 
 TWindowPos TMainForm::OuterPos() const
 {
-    const QRect frame = frameGeometry();
-    return {frame.x(), frame.y()};
+    const TFrameMargins margins = FrameMargins();
+    return {geometry().x() - margins.Left, geometry().y() - margins.Top};
 }
 
 void TMainForm::SetOuterSize(TWindowSize size)
 {
-    const QSize decoration = frameGeometry().size() - geometry().size();
-    resize(size.Width - decoration.width(), size.Height - decoration.height());
+    const TWindowSize client = ClientSizeOf(size, FrameMargins());
+    resize(client.Width, client.Height);
+}
+
+TWindowRect TMainForm::AvailableArea() const
+{
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return {0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
+    const QRect area = shown->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void TMainForm::FollowFrameMargins()
+{
+    const TFrameMargins margins = FrameMargins();
+    if (margins == knownMargins_)
+        return;
+    const TWindowSize outer = OuterSizeOf({width(), height()}, knownMargins_);
+    knownMargins_ = margins;
+    if (IsNormalState())
+        SetOuterSize(outer);
+    RefreshMainWindow();
 }
 
 void TMainForm::SetOuterPos(TWindowPos pos)
@@ -162,9 +222,20 @@ bool TMainForm::IsNormalState() const
 
 void TMainForm::CenterMainWindow()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(0, 0);
-    SetOuterPos(CenteredWindowPos({screenSize.width(), screenSize.height()}, OuterSize()));
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = shown ? shown->size() : QSize(0, 0);
+    const TWindowSize size = OuterSize();
+    const TWindowPos centred = CenteredWindowPos({screenSize.width(), screenSize.height()}, size);
+    SetOuterPos(KeptInside(centred, size, AvailableArea()));
+}
+
+void TMainForm::SizeBoardFor(TWindowSize wanted)
+{
+    // What the frame, menu bar and status bar take of the outer size.
+    const TWindowSize outer = OuterSize();
+    const QSize view = BoardScroll->maximumViewportSize();
+    const int chromeWidth = outer.Width - view.width(), chromeHeight = outer.Height - view.height();
+    Board->setMinimumSize(std::max(wanted.Width - chromeWidth, 0), std::max(wanted.Height - chromeHeight, 0));
 }
 
 void TMainForm::RefreshMainWindow()
@@ -172,18 +243,25 @@ void TMainForm::RefreshMainWindow()
     if (!Puzzle)
         return; // a resize during construction, before the puzzle exists
     const int fieldWidth = Puzzle->FieldWidth(), fieldHeight = Puzzle->FieldHeight();
-    TWindowSize size = OuterSize();
+    const TWindowSize shown = OuterSize();
+    // The size the board asks for; the drawing area is laid out for it even
+    // where the screen holds less and the board scrolls.
+    const TWindowSize size = GrownWindowSize(shown, fieldWidth, fieldHeight);
     if (IsNormalState()) {
-        const TWindowSize grown = GrownWindowSize(size, fieldWidth, fieldHeight);
-        if (grown != size) {
-            SetOuterSize(grown);
-            size = grown; // the window system may apply it later
+        const TWindowRect area = AvailableArea();
+        const TWindowSize fitted = FittedWindowSize(size, {area.Width, area.Height});
+        if (fitted != shown) {
+            SetOuterSize(fitted); // the window system may apply it later
+            const TWindowPos pos = OuterPos(), inside = KeptInside(pos, fitted, area);
+            if (inside != pos)
+                SetOuterPos(inside);
         }
     }
     if (CenterOnRefresh) {
         CenterMainWindow();
         CenterOnRefresh = false;
     }
+    SizeBoardFor(size);
 
     // The canvas spans the whole outer size, so it covers the drawing area
     // even before a requested resize has arrived.
@@ -219,9 +297,30 @@ void TMainForm::Guarded(const std::function<void()> &handler)
     Board->update();
 }
 
+bool TMainForm::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
+        FollowFrameMargins();
+        break;
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+        FitStatusPanels();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 void TMainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    FollowFrameMargins();
     FormResize();
 }
 
@@ -269,7 +368,8 @@ void TMainForm::FormMouseDown(TMouseButton button, int x, int y)
         Puzzle->PointerDown(x, y, button);
         Board->update();
     } else if (button == mbRight) {
-        const TWindowPos at = PopupPos(OuterPos(), x, y);
+        // On a scrolled board the press is shifted by the scrolled-away part.
+        const TWindowPos at = PopupPos(OuterPos(), x + Board->x(), y + Board->y());
         PopupMenu1->popup(QPoint(at.Left, at.Top));
     }
 }

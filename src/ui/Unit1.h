@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class TAboutForm;
 class TBoardView;
 class TNewPuzzleForm;
@@ -63,11 +64,15 @@ public:
     void MaxDelete41Click();
     void MaxDeleteFirst1Click();
 
-    // Outer size and position, window frame included.
+    // Outer size and position, window frame included: the client area plus
+    // the frame margins that the window system reports.
     TWindowSize OuterSize() const;
     TWindowPos OuterPos() const;
     void SetOuterSize(TWindowSize size);
     void SetOuterPos(TWindowPos pos);
+    TFrameMargins FrameMargins() const;
+    // The part of the window's screen that windows may take (panels left out).
+    TWindowRect AvailableArea() const;
 
     TPuzzle *Puzzle = nullptr;
     std::string FileName;
@@ -80,6 +85,7 @@ public:
     TFileDialogSettings SaveDialog;
 
     TBoardView *Board = nullptr;
+    QScrollArea *BoardScroll = nullptr; // scrolls a board larger than the screen
     QMenu *File1 = nullptr;
     QAction *New1 = nullptr;
     QAction *Open1 = nullptr;
@@ -100,6 +106,7 @@ public:
     std::unique_ptr<TAboutForm> AboutForm;
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +115,15 @@ protected:
 private:
     void CreateMenus();
     void CreateStatusBar();
+    void CreateBoardArea();
+    // Widens the status panels to their longest texts in the font used.
+    void FitStatusPanels();
+    // Lays the window out again when the frame margins change (a window
+    // manager that starts late or reports stale margins), keeping the outer size.
+    void FollowFrameMargins();
+    // The drawing area as large as a window of the outer size `wanted` would
+    // have; scroll bars show the part that the real window cannot.
+    void SizeBoardFor(TWindowSize wanted);
     void SaveTo(bool withProgress);
     // Runs a handler; an error it raises ends it and is shown in the error
     // box, and the program goes on.
@@ -116,4 +132,5 @@ private:
 
     std::unique_ptr<TDialogSeam> ownDialogs_;
     std::unique_ptr<TPuzzle> puzzle_;
+    TFrameMargins knownMargins_;
 };

@@ -1,4 +1,5 @@
 #include "ui/Unit1.h"
+#include "ui/startup.h"
 #include "ui/window_rules.h"
 
 #include <QApplication>
@@ -7,7 +8,11 @@
 
 int main(int argc, char **argv)
 {
+    InstallStartupMessageFilter();
+    if (!DisplayAvailable())
+        return kNoDisplayExitCode;
     QApplication app(argc, argv);
+    StartupDone();
     QApplication::setApplicationName("Kelvo");
     try {
         TMainForm MainForm;

@@ -1,5 +1,7 @@
 #include "ui/window_rules.h"
 
+#include <algorithm>
+
 TWindowSize GrownWindowSize(TWindowSize window, int fieldWidth, int fieldHeight)
 {
     if (window.Width < fieldWidth + 50)
@@ -12,6 +14,44 @@ TWindowSize GrownWindowSize(TWindowSize window, int fieldWidth, int fieldHeight)
 TWindowPos CenteredWindowPos(TWindowSize screen, TWindowSize window)
 {
     return {screen.Width / 2 - window.Width / 2, screen.Height / 2 - window.Height / 2};
+}
+
+TFrameMargins SaneMargins(TFrameMargins reported)
+{
+    return {std::max(reported.Left, 0), std::max(reported.Top, 0), std::max(reported.Right, 0),
+            std::max(reported.Bottom, 0)};
+}
+
+TWindowSize OuterSizeOf(TWindowSize client, TFrameMargins margins)
+{
+    return {client.Width + margins.Left + margins.Right, client.Height + margins.Top + margins.Bottom};
+}
+
+TWindowSize ClientSizeOf(TWindowSize outer, TFrameMargins margins)
+{
+    return {std::max(outer.Width - margins.Left - margins.Right, 1),
+            std::max(outer.Height - margins.Top - margins.Bottom, 1)};
+}
+
+TWindowSize FittedWindowSize(TWindowSize wanted, TWindowSize available)
+{
+    return {std::min(wanted.Width, available.Width), std::min(wanted.Height, available.Height)};
+}
+
+static int KeptInside(int start, int length, int areaStart, int areaLength)
+{
+    return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+}
+
+TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available)
+{
+    return {KeptInside(pos.Left, size.Width, available.Left, available.Width),
+            KeptInside(pos.Top, size.Height, available.Top, available.Height)};
+}
+
+int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding)
+{
+    return std::max(leastWidth, longestTextWidth + padding);
 }
 
 TWindowPos BoardOrigin(TWindowSize window, int fieldWidth, int fieldHeight)

@@ -25,6 +25,41 @@ TWindowSize GrownWindowSize(TWindowSize window, int fieldWidth, int fieldHeight)
 // Top-left corner that centres a window of the given outer size on the screen.
 TWindowPos CenteredWindowPos(TWindowSize screen, TWindowSize window);
 
+struct TWindowRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TWindowRect &) const = default;
+};
+
+// Widths of the window frame on each side, as the window system reports them.
+struct TFrameMargins {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TFrameMargins &) const = default;
+};
+
+// A frame is never thinner than nothing: a side reported negative (a window
+// manager still starting) counts as 0.
+TFrameMargins SaneMargins(TFrameMargins reported);
+TWindowSize OuterSizeOf(TWindowSize client, TFrameMargins margins);
+TWindowSize ClientSizeOf(TWindowSize outer, TFrameMargins margins);
+
+// The window never gets larger than the screen's available area: a board
+// that needs more scrolls inside it.
+TWindowSize FittedWindowSize(TWindowSize wanted, TWindowSize available);
+
+// Moves a window back inside the available area where it passes an edge;
+// when it cannot fit, its top-left corner (and so its menu bar) stays inside.
+TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available);
+
+// Width of a status panel: its least width, or more when its longest text,
+// with `padding` pixels, needs more in the font used.
+int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding);
+
 // Where the board's top-left corner goes in the drawing area.
 TWindowPos BoardOrigin(TWindowSize window, int fieldWidth, int fieldHeight);
 
@@ -58,4 +93,5 @@ TMenuStates MenuStates(TPuzzleMode mode, bool hasSolution);
 std::string ErrorBoxText(const std::string &message);
 
 constexpr int kMinScale = 2;
+constexpr int kLargestBoardSide = 100; // the most rows or columns a file may hold
 constexpr int kMaxScale = 10;

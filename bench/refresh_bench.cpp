@@ -1,0 +1,73 @@
+// Time of one full refresh of the game window (background, board, status
+// bar) at 30 x 30 and 100 x 100, in-process on the offscreen platform, next
+// to the time that the cells' labels take within it.
+//   refresh_bench [--runs N]
+// "no text" is the refresh less the labels: the same number of label
+// drawings timed on their own on the same canvas and subtracted.
+
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double MedianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void QuietQt(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = 15;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[i + 1]));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    QApplication app(argc, argv);
+
+    std::printf("%-9s %12s %12s %12s %8s\n", "board", "refresh ms", "labels ms", "no text ms", "ratio");
+    for (int side : {30, 100}) {
+        TMainForm form;
+        form.Puzzle->SetSize(side, side);
+        for (int r = 0; r < side; ++r) // about a third of the cells circled, as in real puzzles
+            for (int c = 0; c < side; ++c)
+                if ((r + 2 * c) % 3 == 0)
+                    form.Puzzle->Cell(r, c).SetCircle((r + c) % 2 ? ckBlack : ckWhite);
+        form.RefreshMainWindow();
+        const double refresh = MedianMs(runs, [&] { form.RefreshMainWindow(); });
+
+        const TCell &cell = form.Puzzle->Cell(0, 0);
+        const int s = form.Puzzle->GetScale();
+        TCanvas &canvas = form.Canvas;
+        const double labels = MedianMs(runs, [&] {
+            for (int i = 0; i < side * side; ++i) {
+                canvas.Brush.Color = cell.GetColor();
+                canvas.Font.Size = 5 * s;
+                canvas.TextOut(cell.GetX() + 3 * s, cell.GetY() + s, " ");
+            }
+        });
+        const double plain = std::max(refresh - labels, 1e-6);
+        std::printf("%3dx%-5d %12.2f %12.2f %12.2f %7.1fx\n", side, side, refresh, labels, plain, refresh / plain);
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// What the game does before its first window exists: quieten Qt's notes and
+// refuse, with one clear line, to start where no display can be reached.
+
+constexpr int kNoDisplayExitCode = 1;
+
+// The problem with the windowing environment, or "" when the game may try to
+// open a window. `platform` is QT_QPA_PLATFORM, `display` DISPLAY and
+// `waylandDisplay` WAYLAND_DISPLAY, as set ("" when unset).
+std::string DisplayProblem(const std::string &platform, const std::string &display,
+                           const std::string &waylandDisplay);
+
+// The one line printed when the game cannot open a window.
+std::string NoDisplayMessage(const std::string &problem);
+
+// Installs the filter of Qt's messages (platform/qt_messages.h). Until StartupDone(), a fatal message from Qt
+// (its platform plugin could not connect to the display) prints the line
+// above and ends the process with kNoDisplayExitCode instead of aborting.
+void InstallStartupMessageFilter();
+void StartupDone();
+
+// Checks the environment; on a problem prints the line and returns false.
+bool DisplayAvailable();
