@@ -10,6 +10,7 @@ packages=(
   libcadical-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  openbox # a real window manager for the window tests on Xvfb
 )
 
 missing=()

@@ -1,0 +1,87 @@
+// The game window on a real X server under a window manager (started by
+// run-under-wm.sh): the frame that the manager adds must not upset the
+// window's sizes or the dialogs' places, and the window stays on the screen.
+
+#include "support/window_fixture.h"
+
+#include "ui/Unit2.h"
+#include "ui/spin_edit.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+class DesktopTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run this test through run-under-wm.sh";
+        WindowTest::SetUp();
+        // The manager decorates the window a moment after it is mapped.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.FrameMargins().Top > 0; }, 10000))
+            << "no window manager framed the window";
+    }
+
+    // The client area that a window of the outer size `outer` has.
+    QSize ClientFor(TWindowSize outer) const
+    {
+        const TWindowSize client = ClientSizeOf(outer, form.FrameMargins());
+        return {client.Width, client.Height};
+    }
+
+    bool SettlesAt(TWindowSize outer)
+    {
+        return QTest::qWaitFor([&] { return form.size() == ClientFor(outer); }, 5000);
+    }
+
+    QRect Available() const { return form.screen()->availableGeometry(); }
+};
+
+TEST_F(DesktopTest, FramedWindowKeepsTheOuterSizesAndDialogPlaces)
+{
+    ASSERT_TRUE(SettlesAt({230, 290})) << form.size().width() << "x" << form.size().height();
+    EXPECT_EQ(form.OuterSize(), (TWindowSize{230, 290}));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(230, 290)) << "Qt's own idea of the frame agrees";
+
+    Key(Qt::Key_Plus);
+    ASSERT_TRUE(SettlesAt({290, 350})) << form.size().width() << "x" << form.size().height();
+    EXPECT_EQ(puzzle.GetScale(), 4);
+    EXPECT_EQ(puzzle.GetLeft(), BoardOrigin(form.OuterSize(), 240, 240).Left);
+
+    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
+    form.New1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const TWindowPos at = DialogPos(form.OuterPos(), form.OuterSize());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == QPoint(at.Left, at.Top); }, 5000))
+        << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " instead of " << at.Left << ","
+        << at.Top;
+    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+    EXPECT_TRUE(form.isEnabled());
+}
+
+TEST_F(DesktopTest, LargeNewPuzzleStaysOnTheScreen)
+{
+    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
+    form.New1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.CSR->setValue(30);
+    dialog.CSC->setValue(30);
+    QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+
+    // A 30 x 30 board at scale 3 wants a 950 x 1010 window: grown from the
+    // centred start-up window, it would pass the bottom of the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Available().contains(form.frameGeometry()); }, 5000))
+        << "frame " << form.frameGeometry().x() << "," << form.frameGeometry().y() << " "
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+    EXPECT_TRUE(Available().contains(form.menuBar()->mapToGlobal(QPoint(0, 0))));
+    EXPECT_TRUE(Available().contains(form.statusBar()->mapToGlobal(QPoint(0, form.statusBar()->height() - 1))));
+    EXPECT_EQ(Status(0), "30x30");
+    EXPECT_LE(form.OuterSize().Height, Available().height());
+}
+
+} // namespace
