@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <QFontDatabase>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +125,47 @@ TEST(Canvas, TextFillsItsBackgroundWithTheBrush)
     EXPECT_EQ(canvas.Pixel(10, 4), kRed);
     EXPECT_EQ(canvas.Pixel(8, 4), kPaper);
     EXPECT_EQ(canvas.Pixel(10, 2), kPaper);
+}
+
+// A blank label fills the box that Qt's painter gives the text in the same
+// font, at every size, also after other sizes have been used in between.
+TEST(Canvas, BlankTextFillsThePaintersTextBoxAtEverySize)
+{
+    TCanvas canvas = Paper(200, 120);
+    for (int size : {5, 15, 50, 15, 5}) {
+        canvas.Image().fill(ToQRgb(kPaper));
+        canvas.Brush.Color = kRed;
+        canvas.Font.Size = size;
+        canvas.TextOut(7, 4, " ");
+
+        QImage expected(200, 120, QImage::Format_RGB32);
+        expected.fill(ToQRgb(kPaper));
+        QFont font("Arial");
+        if (!QFontDatabase::hasFamily(font.family()))
+            font.setStyleHint(QFont::SansSerif);
+        font.setPointSize(size);
+        const QFontMetrics metrics(font, &expected);
+        QPainter(&expected).fillRect(QRect(7, 4, metrics.horizontalAdvance(" "), metrics.height()),
+                                     QColor(ToQRgb(kRed)));
+        EXPECT_EQ(canvas.Image(), expected) << "size " << size;
+    }
+}
+
+TEST(Canvas, LettersDrawInTheFontColourInsideTheirBox)
+{
+    TCanvas canvas = Paper(60, 40);
+    canvas.Brush.Color = clWhite;
+    canvas.Font.Size = 15;
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(5, 2, "W");
+    int black = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (canvas.Pixel(x, y) == clBlack)
+                ++black;
+    EXPECT_GT(black, 20);
+    EXPECT_EQ(canvas.Pixel(4, 3), kPaper);
+    EXPECT_EQ(canvas.Pixel(5, 2), clWhite);
 }
 
 TEST(Canvas, DrawingOffTheImageIsClipped)

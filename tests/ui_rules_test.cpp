@@ -36,6 +36,44 @@ TEST(WindowRules, PositionsTruncateEachHalfBeforeSubtracting)
     EXPECT_EQ(PopupPos({100, 50}, 7, 9), (TWindowPos{110, 101}));
 }
 
+TEST(WindowRules, FrameMarginsNeverMakeTheFrameSmallerThanTheClient)
+{
+    // A manager still starting reports nonsense: negative sides count as none.
+    EXPECT_EQ(SaneMargins({-115, -160, 3, -4}), (TFrameMargins{0, 0, 3, 0}));
+    const TFrameMargins openbox{1, 24, 1, 4};
+    EXPECT_EQ(OuterSizeOf({228, 262}, openbox), (TWindowSize{230, 290}));
+    EXPECT_EQ(ClientSizeOf({230, 290}, openbox), (TWindowSize{228, 262}));
+    EXPECT_EQ(ClientSizeOf({1, 1}, openbox), (TWindowSize{1, 1})) << "never an empty client";
+}
+
+TEST(WindowRules, WindowFitsAndStaysInsideTheAvailableArea)
+{
+    const TWindowSize screen{1280, 1024};
+    EXPECT_EQ(FittedWindowSize({950, 1010}, screen), (TWindowSize{950, 1010}));
+    EXPECT_EQ(FittedWindowSize({3050, 710}, screen), (TWindowSize{1280, 710}));
+    EXPECT_EQ(FittedWindowSize({3050, 3110}, screen), screen);
+
+    struct Case { TWindowPos pos; TWindowSize size; TWindowRect area; TWindowPos expected; };
+    const Case cases[] = {
+        {{525, 367}, {950, 1010}, {0, 0, 1280, 1024}, {330, 14}},   // grown past right and bottom
+        {{525, 367}, {230, 290}, {0, 0, 1280, 1024}, {525, 367}},   // inside: unchanged
+        {{-20, -5}, {230, 290}, {0, 0, 1280, 1024}, {0, 0}},        // past left and top
+        {{100, 100}, {1400, 1100}, {0, 0, 1280, 1024}, {0, 0}},     // too large: top-left inside
+        {{0, 0}, {230, 290}, {50, 30, 1230, 994}, {50, 30}},        // panels at the left and top
+        {{1200, 900}, {230, 290}, {0, 0, 1280, 1000}, {1050, 710}}, // panel at the bottom
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeptInside(c.pos, c.size, c.area), c.expected) << c.pos.Left << "," << c.pos.Top;
+}
+
+TEST(WindowRules, StatusPanelWidensOnlyForLongerText)
+{
+    EXPECT_EQ(StatusPanelWidth(35, 20, 6), 35);
+    EXPECT_EQ(StatusPanelWidth(35, 29, 6), 35);
+    EXPECT_EQ(StatusPanelWidth(35, 30, 6), 36);
+    EXPECT_EQ(StatusPanelWidth(50, 61, 6), 67);
+}
+
 TEST(WindowRules, CaptionShowsFilePartAfterEitherSeparator)
 {
     struct Case { const char *fileName, *caption; };

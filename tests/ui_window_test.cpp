@@ -1,7 +1,14 @@
 #include "support/window_fixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -151,6 +158,102 @@ TEST_F(WindowTest, CopyThenPasteRestoresCopiedLines)
     form.Paste1->trigger();
     EXPECT_EQ(puzzle.Cell(0, 2).GetSide(sdRight), lsUnknown);
     EXPECT_EQ(puzzle.Cell(5, 0).GetSide(sdRight), lsUnknown);
+}
+
+TEST_F(WindowTest, EveryStatusTextOfTheLargestBoardFitsItsPanel)
+{
+    puzzle.SetSize(100, 100);
+    for (TPuzzleMode mode : {pmPlay, pmEdit}) {
+        for (bool solved : {false, true}) {
+            puzzle.SetMode(mode);
+            puzzle.SetHasSolution(solved);
+            form.RefreshMainWindow();
+            QApplication::processEvents(); // the status bar lays itself out
+            for (int panel = 0; panel < 3; ++panel) {
+                const QLabel &label = *form.StatusPanels[panel];
+                const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text());
+                EXPECT_LE(needed, label.contentsRect().width()) << label.text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Status(0), "100x100");
+    EXPECT_GE(form.StatusPanels[0]->width(), 35);
+    EXPECT_GE(form.StatusPanels[1]->width(), 50);
+}
+
+// A board that needs more than the screen: the window takes the available
+// area, menu and status bar stay on it, and the board scrolls.
+class ScreenTest : public WindowTest {
+protected:
+    QRect Available() const { return form.screen()->availableGeometry(); }
+    void ExpectOnScreen(const char *what)
+    {
+        QApplication::processEvents();
+        const QRect frame(form.OuterPos().Left, form.OuterPos().Top, form.OuterSize().Width, form.OuterSize().Height);
+        EXPECT_TRUE(Available().contains(frame)) << what << ": " << frame.x() << "," << frame.y() << " "
+                                                 << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(Available().contains(form.menuBar()->mapToGlobal(QPoint(0, 0)))) << what;
+        const QStatusBar &bar = *form.statusBar();
+        EXPECT_TRUE(Available().contains(bar.mapToGlobal(QPoint(bar.width() - 1, bar.height() - 1)))) << what;
+    }
+};
+
+TEST_F(ScreenTest, GrowingBoardsKeepTheWindowOnTheScreen)
+{
+    ASSERT_EQ(Available(), QRect(0, 0, 1280, 1024));
+    puzzle.SetSize(20, 20);
+    form.RefreshMainWindow();
+    for (int i = 0; i < 2; ++i)
+        Key(Qt::Key_Plus);
+    EXPECT_EQ(puzzle.GetScale(), 5);
+    ExpectOnScreen("20 x 20 at zoom 5");
+    EXPECT_EQ(form.OuterSize(), (TWindowSize{1050, 1024})) << "as wide as asked, as high as the screen";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("40x40.kvz");
+    std::string text = "[BASIC]\r\nRows=40\r\nColumns=40\r\nKind=Black & White\r\n[CONDITIONS]\r\n";
+    for (int r = 0; r < 40; ++r)
+        text += std::string(40, '-') + "\r\n";
+    text += "[END]\r\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.c_str());
+    file.close();
+    dialogs.OpenFiles = {path.toStdString()};
+    form.Open1->trigger();
+    EXPECT_EQ(Status(0), "40x40");
+    ExpectOnScreen("a 40 x 40 file");
+    EXPECT_TRUE(form.BoardScroll->verticalScrollBar()->isVisible());
+}
+
+TEST_F(ScreenTest, DragOnAScrolledBoardDrawsTheRunUnderThePointer)
+{
+    puzzle.SetSize(100, 100);
+    form.RefreshMainWindow();
+    QApplication::processEvents();
+    ExpectOnScreen("100 x 100");
+    QScrollBar &across = *form.BoardScroll->horizontalScrollBar(), &down = *form.BoardScroll->verticalScrollBar();
+    ASSERT_TRUE(across.isVisible() && down.isVisible());
+    across.setValue(across.maximum());
+    down.setValue(down.maximum());
+
+    // Through the window, as the pointer would: the press lands on whatever
+    // is under that point of the window.
+    QWidget &view = *form.BoardScroll->viewport();
+    const auto inWindow = [&](int row, int col) {
+        const QPoint p = Board()->mapTo(&form, Centre(row, col));
+        EXPECT_TRUE(view.rect().contains(view.mapFrom(&form, p))) << row << "," << col << " is scrolled out";
+        return p;
+    };
+    QWindow *window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(99, 96));
+    QTest::mouseMove(window, inWindow(99, 99));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(99, 99));
+    for (int c = 96; c < 99; ++c) {
+        EXPECT_EQ(puzzle.Cell(99, c).GetSide(sdRight), lsLine) << c;
+        EXPECT_EQ(Between(99, c, 99, c + 1), clBlue) << c;
+    }
+    EXPECT_EQ(puzzle.Cell(98, 96).GetSide(sdRight), lsUnknown);
 }
 
 } // namespace
