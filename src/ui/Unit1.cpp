@@ -251,10 +251,11 @@ void TMainForm::RefreshMainWindow()
         const TWindowRect area = AvailableArea();
         const TWindowSize fitted = FittedWindowSize(size, {area.Width, area.Height});
         if (fitted != shown) {
-            SetOuterSize(fitted); // the window system may apply it later
+            // Moved first, so that no window manager sees it pass an edge.
             const TWindowPos pos = OuterPos(), inside = KeptInside(pos, fitted, area);
             if (inside != pos)
                 SetOuterPos(inside);
+            SetOuterSize(fitted); // the window system may apply it later
         }
     }
     if (CenterOnRefresh) {
