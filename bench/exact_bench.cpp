@@ -5,6 +5,7 @@
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "solver/exact_solver.h"
+#include "median_time.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,18 +14,6 @@
 #include <random>
 
 namespace {
-
-double MedianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A random loop through every cell with the circle its shape demands on
 // every cell; with `removeCircles`, thinned by the program's generator.

@@ -5,34 +5,15 @@
 // "no text" is the refresh less the labels: the same number of label
 // drawings timed on their own on the same canvas and subtracted.
 
+#include "median_time.h"
+#include "platform/qt_messages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <vector>
-
-namespace {
-
-double MedianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void QuietQt(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -42,7 +23,7 @@ int main(int argc, char **argv)
             runs = std::max(1, std::atoi(argv[i + 1]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietQt);
+    InstallQuietQtMessages();
     QApplication app(argc, argv);
 
     std::printf("%-9s %12s %12s %12s %8s\n", "board", "refresh ms", "labels ms", "no text ms", "ratio");
@@ -66,8 +47,11 @@ int main(int argc, char **argv)
                 canvas.TextOut(cell.GetX() + 3 * s, cell.GetY() + s, " ");
             }
         });
-        const double plain = std::max(refresh - labels, 1e-6);
-        std::printf("%3dx%-5d %12.2f %12.2f %12.2f %7.1fx\n", side, side, refresh, labels, plain, refresh / plain);
+        const double plain = refresh - labels;
+        if (plain > 0)
+            std::printf("%3dx%-5d %12.2f %12.2f %12.2f %7.2fx\n", side, side, refresh, labels, plain, refresh / plain);
+        else // the labels took (within the noise) all of the refresh
+            std::printf("%3dx%-5d %12.2f %12.2f %12s %8s\n", side, side, refresh, labels, "~0", "-");
     }
     return 0;
 }
