@@ -50,11 +50,14 @@ puzzles=$(realpath "$usr/share/kelvo/puzzles")
 same "$("$usr/bin/kelvo-cli" --version)" "kelvo-cli $version" "kelvo-cli --version"
 same "$("$usr/bin/kelvo" --version)" "kelvo $version" "kelvo --version"
 "$usr/bin/kelvo-cli" check "$puzzles/06x06-01.kvz" || fail "kelvo-cli check on an installed puzzle"
-same "$(cd / && "$usr/bin/kelvo" --print-puzzles-dir)" "$puzzles" "the game's puzzles folder"
+same "$(cd / && "$usr/bin/kelvo" --print-puzzles-dir)" "$puzzles" "the installed game's puzzles folder"
+same "$(cd / && "$build/src/ui/kelvo" --print-puzzles-dir)" "$source_dir/Puzzles" "the built game's puzzles folder"
 
 echo "== validators"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=kelvo %f' "$usr/share/applications/$id.desktop" || fail "Exec line"
+for line in 'Exec=kelvo %f' 'Categories=Game;LogicGame;' 'MimeType=application/x-kelvo-puzzle;'; do
+  grep -qxF "$line" "$usr/share/applications/$id.desktop" || fail "desktop entry lacks $line"
+done
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 xmllint --noout "$usr/share/mime/packages/$id.xml" || fail "xmllint"
 cp -r "$usr/share/mime" "$work/mime"
