@@ -48,9 +48,13 @@ same "$(cd "$usr/share/kelvo/puzzles" && find . -type f | sort)" \
 echo "== installed programs"
 puzzles=$(realpath "$usr/share/kelvo/puzzles")
 same "$("$usr/bin/kelvo-cli" --version)" "kelvo-cli $version" "kelvo-cli --version"
-same "$("$usr/bin/kelvo" --version)" "kelvo $version" "kelvo --version"
+# Help, version and the puzzles folder answer without a display: on the X11
+# platform with no DISPLAY, starting the window would abort.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
+same "$(headless "$usr/bin/kelvo" --version)" "kelvo $version" "kelvo --version"
+[[ "$(headless "$usr/bin/kelvo" --help)" == "Usage: kelvo "* ]] || fail "kelvo --help"
 "$usr/bin/kelvo-cli" check "$puzzles/06x06-01.kvz" || fail "kelvo-cli check on an installed puzzle"
-same "$(cd / && "$usr/bin/kelvo" --print-puzzles-dir)" "$puzzles" "the installed game's puzzles folder"
+same "$(cd / && headless "$usr/bin/kelvo" --print-puzzles-dir)" "$puzzles" "the installed game's puzzles folder"
 same "$(cd / && "$build/src/ui/kelvo" --print-puzzles-dir)" "$source_dir/Puzzles" "the built game's puzzles folder"
 
 echo "== validators"
