@@ -10,7 +10,14 @@ packages=(
   libcadical-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
-  openbox # a real window manager for the window tests on Xvfb
+  dpkg-dev            # cpack's Debian package: dpkg-shlibdeps
+  file                # cpack's Debian package: finds the programs to strip
+  desktop-file-utils  # desktop-file-validate
+  appstream           # appstreamcli validate
+  libxml2-utils       # xmllint
+  shared-mime-info    # update-mime-database checks the puzzle file type
+  man-db              # man --warnings checks the manual pages
+  openbox             # a real window manager for the window tests on Xvfb
 )
 
 missing=()

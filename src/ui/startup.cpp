@@ -82,9 +82,13 @@ void StartupDone()
     starting = false;
 }
 
-bool DisplayAvailable()
+bool DisplayAvailable(int argc, char **argv)
 {
-    const std::string problem = DisplayProblem(Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
+    std::string platform = Env("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "-platform" || std::string(argv[i]) == "--platform")
+            platform = argv[i + 1];
+    const std::string problem = DisplayProblem(platform, Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
     if (problem.empty())
         return true;
     PrintLine(NoDisplayMessage(problem));

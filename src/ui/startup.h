@@ -22,5 +22,6 @@ std::string NoDisplayMessage(const std::string &problem);
 void InstallStartupMessageFilter();
 void StartupDone();
 
-// Checks the environment; on a problem prints the line and returns false.
-bool DisplayAvailable();
+// Checks the environment and Qt's own "-platform NAME" argument; on a
+// problem prints the line and returns false.
+bool DisplayAvailable(int argc, char **argv);
