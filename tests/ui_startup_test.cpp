@@ -27,6 +27,16 @@ TEST(Startup, DisplayProblemByPlatformAndEnvironment)
             << c.platform << " DISPLAY=" << c.display << " WAYLAND_DISPLAY=" << c.wayland;
 }
 
+TEST(Startup, PlatformArgumentOverridesTheEnvironment)
+{
+    const char *withArgument[] = {"kelvo", "a.kvz", "-platform", "offscreen"};
+    EXPECT_EQ(ChosenPlatform("xcb", 4, withArgument), "offscreen");
+    const char *dangling[] = {"kelvo", "-platform"};
+    EXPECT_EQ(ChosenPlatform("xcb", 2, dangling), "xcb");
+    const char *none[] = {"kelvo", "a.kvz"};
+    EXPECT_EQ(ChosenPlatform("", 2, none), "");
+}
+
 TEST(Startup, OnlyCriticalAndFatalQtMessagesShow)
 {
     EXPECT_TRUE(IsQuietQtMessage(QtDebugMsg));

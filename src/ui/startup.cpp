@@ -66,6 +66,15 @@ std::string DisplayProblem(const std::string &platform, const std::string &displ
     return {}; // other platforms (offscreen, vnc, ...) need no display
 }
 
+std::string ChosenPlatform(const std::string &fromEnvironment, int argc, const char *const *argv)
+{
+    std::string platform = fromEnvironment;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "-platform" || std::string(argv[i]) == "--platform")
+            platform = argv[i + 1];
+    return platform;
+}
+
 std::string NoDisplayMessage(const std::string &problem)
 {
     return "kelvo: cannot open the game window: " + problem +
@@ -84,10 +93,7 @@ void StartupDone()
 
 bool DisplayAvailable(int argc, char **argv)
 {
-    std::string platform = Env("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "-platform" || std::string(argv[i]) == "--platform")
-            platform = argv[i + 1];
+    const std::string platform = ChosenPlatform(Env("QT_QPA_PLATFORM"), argc, argv);
     const std::string problem = DisplayProblem(platform, Env("DISPLAY"), Env("WAYLAND_DISPLAY"));
     if (problem.empty())
         return true;

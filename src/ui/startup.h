@@ -13,6 +13,10 @@ constexpr int kNoDisplayExitCode = 1;
 std::string DisplayProblem(const std::string &platform, const std::string &display,
                            const std::string &waylandDisplay);
 
+// The platform that Qt will use: its "-platform NAME" argument, else
+// `fromEnvironment` (QT_QPA_PLATFORM).
+std::string ChosenPlatform(const std::string &fromEnvironment, int argc, const char *const *argv);
+
 // The one line printed when the game cannot open a window.
 std::string NoDisplayMessage(const std::string &problem);
 
