@@ -14,7 +14,9 @@ int main(int argc, char **argv)
         MainForm.show();
         app.exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
+        QMessageBox box(QMessageBox::Critical, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     return 0;
 }
