@@ -10,6 +10,8 @@ packages=(
   libcadical-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  clang              # builds the fuzz targets
+  libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
 )
 
 missing=()
