@@ -196,6 +196,7 @@ TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
         text += std::string(30, '-') + "\r\n";
     WriteBytes(empty, text + "[END]\r\n");
 
+    EXPECT_NE(RunCliBytes({"count", "--help"}).Out.find("4  stopped"), std::string::npos);
     const TRawRun limited = RunCliBytes({"count", empty, "--limit", "1000000", "--time-limit", "1"});
     EXPECT_EQ(limited.Code, 4) << limited.Err;
     EXPECT_TRUE(limited.Out.rfind(empty + ": at least ", 0) == 0 &&

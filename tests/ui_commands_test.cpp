@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +164,22 @@ TEST_F(CommandTest, SaveOnAFullDiskShowsTheErrorAndChangesNothing)
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(form.FileName, path);
     EXPECT_EQ(Caption(), caption);
+}
+
+TEST_F(CommandTest, FileNamesAreTheBytesGivenEvenWhenNotUtf8)
+{
+    const std::string path = dir.path().toStdString() + "/bad\xff.kvz";
+    dialogs.SaveFiles = {path};
+    puzzle.Cell(0, 0).SetCircle(ckBlack);
+    form.Save1->trigger();
+    dialogs.OpenFiles = {path};
+    puzzle.Cell(0, 0).SetCircle(ckNone);
+    form.Open1->trigger();
+    EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front();
+    EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(form.FileName, path);
+    // Qt cannot list such a name (nor remove it with the folder): ask the system.
+    EXPECT_EQ(unlink(path.c_str()), 0);
 }
 
 TEST_F(CommandTest, ModeSwitchForgetsSolutionAndFileName)

@@ -21,10 +21,11 @@ struct TLoopCount {
 };
 
 // Every loop found and every ring cut adds a clause to the SAT solver that
-// it keeps to the end. Past this many literals in them (about 4 bytes each,
-// some 260 MB with the solver's own bookkeeping) a count stops: on a 30 x 30
-// board that is some 70,000 loops.
-inline constexpr std::size_t kMaxAddedLiterals = std::size_t{64} << 20;
+// it keeps to the end. Past this many literals in them a count stops: on an
+// empty 30 x 30 board that is after some 18,000 loops, with the process at
+// about 330 MB (measured; the solver's learnt clauses and watch lists come on
+// top of the 4 bytes a literal takes).
+inline constexpr std::size_t kMaxAddedLiterals = std::size_t{16} << 20;
 
 // Ways to end a long count early: `Stop` is asked often while the solver
 // works (true ends the count); `Found` hears the number of loops so far.
