@@ -275,6 +275,14 @@ TEST(TStrings, SaveWritesIntoDevicesAndFifosInsteadOfReplacingThem)
     EXPECT_EQ(TypeOf(fifo), static_cast<mode_t>(S_IFIFO));
     EXPECT_EQ(FilesIn(disk.Path()), (QStringList{"fifo", "null"}));
 
+    // A block device is refused before it is opened: a puzzle never lands on a disk.
+    const std::string block = disk.PathOf("block");
+    ASSERT_EQ(mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 250)), 0) << std::strerror(errno);
+    EXPECT_EQ(FileErrorOf([&] { list.SaveToFile(block); }),
+              "Cannot create file \"" + block + "\". Only a file, a character device or a FIFO can be written");
+    EXPECT_EQ(TypeOf(block), static_cast<mode_t>(S_IFBLK));
+    ASSERT_EQ(unlink(block.c_str()), 0);
+
     // A symbolic link is written through: the link stays, its target changes.
     const std::string target = disk.PathOf("target.kvz"), link = disk.PathOf("link.kvz");
     WriteBytes(target, "old");
