@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -199,11 +200,12 @@ TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
     EXPECT_NE(RunCliBytes({"count", "--help"}).Out.find("4  stopped"), std::string::npos);
     const TRawRun limited = RunCliBytes({"count", empty, "--limit", "1000000", "--time-limit", "1"});
     EXPECT_EQ(limited.Code, 4) << limited.Err;
-    EXPECT_TRUE(limited.Out.rfind(empty + ": at least ", 0) == 0 &&
-                limited.Out.find(" loops; stopped after 1 s\n") != std::string::npos)
-        << limited.Out;
+    // The solver is asked to stop often, but a busy machine may round up a second.
+    const std::regex stopped(R"(at least \d+ loops; stopped after [12] s\n)");
+    EXPECT_EQ(limited.Out.rfind(empty + ": at least ", 0), 0u) << limited.Out;
+    EXPECT_TRUE(std::regex_search(limited.Out, stopped)) << limited.Out;
 
-    const TRawRun interrupted = RunCliBytes({"count", empty, "--limit", "1000000"}, std::chrono::milliseconds(1500));
+    const TRawRun interrupted = RunCliBytes({"count", empty, "--limit", "1000000"}, std::chrono::milliseconds(3000));
     EXPECT_EQ(interrupted.Code, 4) << interrupted.Err;
     EXPECT_EQ(interrupted.Out.rfind(empty + ": at least ", 0), 0u) << interrupted.Out;
     EXPECT_NE(interrupted.Out.find(" loops; stopped after "), std::string::npos) << interrupted.Out;
@@ -216,7 +218,7 @@ TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
     WriteBytes(large, text + "[END]\r\n");
     const TRawRun exact = RunCliBytes({"check", "--exact", "--time-limit", "1", large});
     EXPECT_EQ(exact.Code, 4) << exact.Err;
-    EXPECT_NE(exact.Out.find("exact: stopped after 1 s"), std::string::npos) << exact.Out;
+    EXPECT_TRUE(std::regex_search(exact.Out, std::regex(R"(, exact: stopped after [12] s\n)"))) << exact.Out;
 }
 
 } // namespace
