@@ -21,10 +21,9 @@ struct TLoopCount {
 };
 
 // Every loop found and every ring cut adds a clause to the SAT solver that
-// it keeps to the end. Past this many literals in them a count stops: on an
-// empty 30 x 30 board that is after some 18,000 loops, with the process at
-// about 330 MB (measured; the solver's learnt clauses and watch lists come on
-// top of the 4 bytes a literal takes).
+// it keeps to the end. Past this many literals in them a count stops: an
+// empty 30 x 30 board stops after about 18,500 loops, the whole process
+// then holding about 240 MB (measured with kelvo-cli count).
 inline constexpr std::size_t kMaxAddedLiterals = std::size_t{16} << 20;
 
 // Ways to end a long count early: `Stop` is asked often while the solver
