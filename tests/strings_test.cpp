@@ -236,6 +236,21 @@ TStrings LinesOfSize(std::size_t lineCount, std::size_t width)
 
 } // namespace
 
+TEST(TStrings, SaveKeepsTheReplacedFilesPermissions)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("board.kvz").toStdString();
+    WriteBytes(path, "old");
+    for (const mode_t mode : {0640, 0604}) {
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        LinesOfSize(2, 3).SaveToFile(path);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(path), LinesOfSize(2, 3).Text());
+    }
+}
+
 TEST(TStrings, SaveOnAFullDiskKeepsTheOldFileAndNamesTheReason)
 {
     TScratchDisk disk;

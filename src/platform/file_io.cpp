@@ -121,6 +121,9 @@ std::string TemporaryName(const std::string &target)
 void ReplaceAtomically(const std::string &fileName, const std::string &target, const struct stat *old,
                        std::string_view bytes)
 {
+    // A file the user may not write keeps its content, as if written in place.
+    if (old && ::access(target.c_str(), W_OK) != 0)
+        FailErrno("Cannot create", fileName, errno);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -132,9 +135,9 @@ void ReplaceAtomically(const std::string &fileName, const std::string &target, c
     TDescriptor file(fd);
     int error = 0;
     if (old) {
-        // The new file takes the old one's permissions and, where allowed, owner.
-        ::fchmod(fd, old->st_mode & 07777);
+        // The new file takes the old one's owner (where allowed) and permissions.
         [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
+        ::fchmod(fd, old->st_mode & 07777);
     }
     error = WriteAll(fd, bytes);
     if (!error && ::fsync(fd) != 0)
