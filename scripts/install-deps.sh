@@ -17,6 +17,8 @@ packages=(
   libxml2-utils       # xmllint
   shared-mime-info    # update-mime-database checks the puzzle file type
   man-db              # man --warnings checks the manual pages
+  clang              # builds the fuzz targets
+  libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
 )
 
 missing=()
