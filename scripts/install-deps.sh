@@ -17,7 +17,9 @@ packages=(
   libxml2-utils       # xmllint
   shared-mime-info    # update-mime-database checks the puzzle file type
   man-db              # man --warnings checks the manual pages
-  openbox             # a real window manager for the window tests on Xvfb
+  clang              # builds the fuzz targets
+  libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
+  openbox            # a real window manager for the window tests on Xvfb
 )
 
 missing=()

@@ -4,7 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/strings.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace {
 
@@ -18,9 +18,11 @@ int Margin(int scale) { return 2 + 2 * scale; }
 
 void SavePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        throw TCliError(ecBadInput, path + ": cannot write the picture: " + file.errorString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        throw TCliError(ecBadInput, path + ": cannot encode the picture");
+    SaveBytes(std::string_view(png.constData(), static_cast<std::size_t>(png.size())), path);
 }
 
 } // namespace

@@ -43,7 +43,9 @@ int main(int argc, char **argv)
             MainForm.OpenAtStart(std::filesystem::absolute(command.FileName).string());
         app.exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
+        QMessageBox box(QMessageBox::Critical, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     return 0;
 }
