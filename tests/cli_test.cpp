@@ -396,6 +396,24 @@ TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
     }
 }
 
+TEST_F(CliFiles, DeepBundledPuzzlesAreMadeAgainByteForByte)
+{
+    // Seeds as in scripts/make-puzzles.sh.
+    struct Case {
+        const char *name;
+        const char *rows;
+        const char *seed;
+    };
+    for (const Case &c : {Case{"06x06-05.kvz", "6", "105"}, Case{"08x08-04.kvz", "8", "204"},
+                          Case{"10x10-05.kvz", "10", "305"}, Case{"12x12-04.kvz", "12", "404"}}) {
+        const TRun run = RunCli({"generate", c.rows, c.rows, "--seed", c.seed, "--deep", "-o", Path(c.name)});
+        ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+        QFile made(Path(c.name)), bundled(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.name));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && bundled.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(made.readAll(), bundled.readAll()) << c.name;
+    }
+}
+
 // Puzzles whose loop is unique but that only the deep solver, or neither
 // solver, completes; found by searching generated boards.
 const std::vector<std::string> kHardCircles = {"----1-", "--1---", "-1----", "----2-", "-2--1-", "--1-1-"};

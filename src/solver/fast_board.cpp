@@ -9,7 +9,7 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-int Count(std::uint8_t mask) { return std::popcount(mask); }
+int Count(std::uint8_t mask) { return SideCount(mask); }
 
 } // namespace
 
@@ -55,7 +55,10 @@ void TFastBoard::Resize(int rows, int cols)
     Now.Dirty.clear();
     Now.Dirty.reserve(EdgeCount);
     Now.IsDirty.assign(EdgeCount, 0);
-    Saved = Now;
+    IsRead.assign(CellCount, 0);
+    Learned.assign(EdgeCount, {});
+    LearnedTotal = 0;
+    Snapshot = Now.Edges;
 }
 
 bool TFastBoard::Load(const TPuzzle &puzzle)
@@ -118,6 +121,7 @@ void TFastBoard::Recount()
     for (int cell = 0; cell < CellCount; ++cell)
         Refresh(cell);
     Now.ChainsValid = false;
+    BorderBlocked = false;
     ForgetDirty();
 }
 
@@ -168,12 +172,18 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     const int old = Now.Edges[edge];
     if (old == state)
         return;
+    if (Logging)
+        Log.push_back({edge, old, ukEdge});
+    if (state != lsNone && !IsInner(edge))
+        BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
         if (cell < 0)
             continue;
+        if (Logging)
+            LogCell(cell);
         const std::uint8_t bit = Bit(ends.Side[end]);
         Now.Lines[cell] &= ~bit;
         Now.Blocks[cell] &= ~bit;
@@ -201,9 +211,12 @@ void TFastBoard::SetEdge(int edge, TLineState state)
 
 void TFastBoard::BlockBorder()
 {
+    if (BorderBlocked)
+        return;
     for (int edge = 0; edge < EdgeCount; ++edge)
         if (!IsInner(edge))
             SetEdge(edge, lsNone);
+    BorderBlocked = true;
 }
 
 // Sweep after sweep, cells in row-by-row order, exactly as the plain
@@ -295,12 +308,22 @@ void TFastBoard::BuildChains()
 void TFastBoard::Join(int a, int b)
 {
     const int endA = Now.Partner[a], endB = Now.Partner[b];
+    if (Logging) {
+        NoteRead(a);
+        NoteRead(b);
+        NoteRead(endA);
+        NoteRead(endB);
+    }
     if (endA == b) {
         if (Now.Length[a] < CellCount)
             Now.ShortRing = true;
         return;
     }
     const int length = Now.Length[a] + Now.Length[b];
+    if (Logging) {
+        LogChainEnd(endA);
+        LogChainEnd(endB);
+    }
     Now.Partner[endA] = endB;
     Now.Partner[endB] = endA;
     Now.Length[endA] = length;
@@ -372,6 +395,10 @@ bool TFastBoard::TryLines()
 {
     bool decided = false;
     auto attempt = [&](int edge) {
+        if (Logging && IsInner(edge)) {
+            NoteRead(Ends[edge].Cell[0]);
+            NoteRead(Ends[edge].Cell[1]);
+        }
         if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TrialBreaks(edge)) {
             SetEdge(edge, lsNone);
             decided = true;
@@ -427,47 +454,4 @@ int TFastBoard::LastTrialEdge(int &row, int &col, bool &top) const
             }
         }
     return -1;
-}
-
-bool TFastBoard::DeepSolve(bool &tried)
-{
-    tried = false;
-    for (;;) {
-        if (!Solve())
-            return false;
-        bool decided = false;
-        for (int cell = 0; cell < CellCount && !decided; ++cell)
-            for (TSide side : {sdTop, sdLeft}) {
-                const int edge = EdgeOf(cell, side);
-                if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TryDeeply(edge, tried)) {
-                    decided = true;
-                    break;
-                }
-            }
-        if (!decided)
-            return true;
-    }
-}
-
-// Both values of one edge, each with a whole solve from the board as it
-// is; a value whose solve fails forces the other.
-bool TFastBoard::TryDeeply(int edge, bool &tried)
-{
-    Saved = Now;
-    tried = true;
-    SetEdge(edge, lsLine);
-    if (!Solve()) {
-        Now = Saved;
-        SetEdge(edge, lsNone);
-        return true;
-    }
-    Now = Saved;
-    SetEdge(edge, lsNone);
-    if (!Solve()) {
-        Now = Saved;
-        SetEdge(edge, lsLine);
-        return true;
-    }
-    Now = Saved;
-    return false;
 }

@@ -21,7 +21,7 @@ public:
     // Writes every side of every cell, both copies of inner edges.
     void Store(TPuzzle &puzzle) const { StoreEdges(puzzle, Now.Edges); }
     // The same with the board as it stood before the last deep trial.
-    void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Saved.Edges); }
+    void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Snapshot); }
 
     void Resize(int rows, int cols);
     void SetCircle(int cell, TCircleKind circle) { Circles[cell] = circle; }
@@ -53,8 +53,8 @@ private:
         std::uint8_t Side[2]; // the edge as a TSide of each cell
     };
 
-    // Everything that solving changes, so that a deep trial is undone by a
-    // plain copy.
+    // Everything that solving changes; a deep trial logs each change it
+    // makes and is undone from that log.
     struct TState {
         std::vector<std::int8_t> Edges;
         std::vector<std::uint8_t> Lines;  // per cell, one bit per TSide
@@ -91,7 +91,31 @@ private:
     void MarkDirtyAround(int cell);
     void ForgetDirty();
     bool TrialBreaks(int edge) const;
-    bool TryDeeply(int edge, bool &tried);
+
+    // Deep trials (fast_deep.cpp).
+    enum TUndoKind : std::uint8_t { ukEdge, ukCell, ukPartner, ukLength };
+    struct TUndo {
+        std::int32_t Index;
+        std::int32_t Value;
+        TUndoKind Kind;
+    };
+    // What a trial read of one cell: the same values give the same trial.
+    struct TSeen {
+        std::int32_t Cell;
+        std::int32_t Partner;
+        std::int32_t Length;
+        std::uint8_t Lines;
+        std::uint8_t Blocks;
+    };
+    void LogCell(int cell);
+    void LogChainEnd(int cell);
+    void NoteRead(int cell);
+    void UndoTo(std::size_t mark);
+    bool SolveTrial(int edge, TLineState state);
+    bool TryDeeply(int edge);
+    void Learn(int edge);
+    bool LearnedStillHolds(int edge) const;
+    void ForgetLearned();
 
     int RowCount = 0;
     int ColCount = 0;
@@ -103,5 +127,15 @@ private:
     std::vector<std::uint8_t> InnerSides; // per cell, one bit per TSide
     std::vector<TCircleKind> Circles;
     TState Now;
-    TState Saved;
+    bool BorderBlocked = false; // every outer side is no line
+
+    bool Logging = false; // inside a deep trial
+    std::vector<TUndo> Log;
+    std::vector<std::int32_t> ReadCells; // cells the current trial read
+    std::vector<std::uint8_t> IsRead;
+    // Per edge, the cells that its last deep trial read, when both of its
+    // values survived; empty when nothing is known.
+    std::vector<std::vector<TSeen>> Learned;
+    std::size_t LearnedTotal = 0;
+    std::vector<std::int8_t> Snapshot; // edges before the last deep trial
 };
