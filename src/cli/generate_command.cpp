@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kMinSize = 2;
-constexpr int kMaxSize = 30;
+constexpr int kMaxSize = 100; // as in puzzle files; the window makes up to 30 x 30
 constexpr int kMaxGradeTries = 100;
 
 TSymmetry ParseSymmetry(const QString &text)
@@ -95,8 +95,8 @@ int RunGenerate(const TCommand &self, const QStringList &args)
                        "plain solver completes it) or hard (only the deep solver does; implies --deep)."),
         QStringLiteral("GRADE"));
     parser.addOptions({symmetryOption, deep, seedOption, gradeOption, output});
-    parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 30."));
-    parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 30; ROWS x COLS must be even."));
+    parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 100."));
+    parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 100; ROWS x COLS must be even."));
     const auto sizes = ParseCommand(parser, args, self, 2, 2);
     if (!sizes)
         return ecSuccess;

@@ -9,7 +9,47 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-int Count(std::uint8_t mask) { return SideCount(mask); }
+constexpr int Count(std::uint8_t mask) { return SideCount(mask); }
+
+// Whether propagation, visiting a cell now, would decide a side or meet a
+// contradiction there.
+constexpr bool WouldAct(std::uint8_t lines, std::uint8_t blocks, TCircleKind circle, std::uint8_t inner)
+{
+    const std::uint8_t open = kAllSides & ~(lines | blocks);
+    const int l = Count(lines), n = Count(blocks);
+    if (l > 2 || n > 2)
+        return true;
+    if (n == 2)
+        return open != 0;
+    if (l == 2)
+        return (open & inner) != 0;
+    return l == 0 && n == 1 && (circle == ckBlack || circle == ckWhite);
+}
+
+constexpr std::uint8_t kFaulty = 1, kActive = 2;
+
+// A cell's verdicts looked up by its kind (circle and inner sides, see
+// TFastBoard::Kinds) and its line and block masks: the solver refreshes
+// them on every write.
+struct TVerdicts {
+    std::uint8_t Flags[3 * 16][256];
+};
+
+constexpr TVerdicts MakeVerdicts()
+{
+    TVerdicts table{};
+    for (int kind = 0; kind < 3 * 16; ++kind)
+        for (int masks = 0; masks < 256; ++masks) {
+            const auto lines = static_cast<std::uint8_t>(masks & 15), blocks = static_cast<std::uint8_t>(masks >> 4);
+            const auto circle = static_cast<TCircleKind>(kind / 16);
+            table.Flags[kind][masks] = static_cast<std::uint8_t>(
+                (BreaksRule(lines, circle) ? kFaulty : 0)
+                | (WouldAct(lines, blocks, circle, static_cast<std::uint8_t>(kind % 16)) ? kActive : 0));
+        }
+    return table;
+}
+
+constexpr TVerdicts kVerdicts = MakeVerdicts();
 
 } // namespace
 
@@ -44,6 +84,9 @@ void TFastBoard::Resize(int rows, int cols)
         for (int side = 0; side < 4; ++side)
             if (IsInner(EdgeOf(cell, side)))
                 InnerSides[cell] |= Bit(side);
+    Kinds.assign(CellCount, 0);
+    for (int cell = 0; cell < CellCount; ++cell)
+        SetCircle(cell, ckNone);
 
     Now.Edges.assign(EdgeCount, lsUnknown);
     Now.Lines.assign(CellCount, 0);
@@ -65,9 +108,10 @@ bool TFastBoard::Load(const TPuzzle &puzzle)
 {
     Resize(puzzle.Rows, puzzle.Cols);
     for (int cell = 0; cell < CellCount; ++cell) {
-        Circles[cell] = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
-        if (Circles[cell] != ckNone && Circles[cell] != ckBlack && Circles[cell] != ckWhite)
+        const TCircleKind circle = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
+        if (circle != ckNone && circle != ckBlack && circle != ckWhite)
             return false;
+        SetCircle(cell, circle);
     }
     for (int edge = 0; edge < EdgeCount; ++edge) {
         int state = -1;
@@ -127,30 +171,15 @@ void TFastBoard::Recount()
 
 void TFastBoard::Refresh(int cell)
 {
-    const std::uint8_t faulty = BreaksRule(Now.Lines[cell], Circles[cell]);
+    const std::uint8_t flags = kVerdicts.Flags[Kinds[cell]][Now.Lines[cell] | Now.Blocks[cell] << 4];
+    const std::uint8_t faulty = flags & kFaulty;
     Now.FaultyCells += faulty - Now.Faulty[cell];
     Now.Faulty[cell] = faulty;
     const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-    if (IsActive(cell))
+    if (flags & kActive)
         Now.Active[cell >> 6] |= bit;
     else
         Now.Active[cell >> 6] &= ~bit;
-}
-
-// Whether propagation, visiting the cell now, would decide a side or meet
-// a contradiction there.
-bool TFastBoard::IsActive(int cell) const
-{
-    const std::uint8_t lines = Now.Lines[cell], blocks = Now.Blocks[cell];
-    const std::uint8_t open = kAllSides & ~(lines | blocks);
-    const int l = Count(lines), n = Count(blocks);
-    if (l > 2 || n > 2)
-        return true;
-    if (n == 2)
-        return open != 0;
-    if (l == 2)
-        return (open & InnerSides[cell]) != 0;
-    return l == 0 && n == 1 && (Circles[cell] == ckBlack || Circles[cell] == ckWhite);
 }
 
 int TFastBoard::NextActive(int from) const
@@ -355,6 +384,8 @@ void TFastBoard::MarkDirty(int edge)
 
 void TFastBoard::MarkDirtyAround(int cell)
 {
+    if (Now.AllDirty)
+        return;
     for (int side = 0; side < 4; ++side)
         MarkDirty(EdgeOf(cell, side));
 }
@@ -372,7 +403,8 @@ bool TFastBoard::TrialBreaksRule(int edge) const
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
-        if (BreaksRule(Now.Lines[cell] | Bit(ends.Side[end]), Circles[cell]))
+        const int lines = Now.Lines[cell] | Bit(ends.Side[end]);
+        if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
             return true;
     }
     return false;

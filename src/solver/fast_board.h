@@ -24,7 +24,11 @@ public:
     void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Snapshot); }
 
     void Resize(int rows, int cols);
-    void SetCircle(int cell, TCircleKind circle) { Circles[cell] = circle; }
+    void SetCircle(int cell, TCircleKind circle)
+    {
+        Circles[cell] = circle;
+        Kinds[cell] = static_cast<std::uint8_t>(circle * 16 + InnerSides[cell]);
+    }
     // Every side undecided.
     void Clear();
 
@@ -82,7 +86,6 @@ private:
     void Recount();
     void SetEdge(int edge, TLineState state);
     void Refresh(int cell);
-    bool IsActive(int cell) const;
     int NextActive(int from) const;
     bool Act(int cell);
     void BuildChains();
@@ -126,6 +129,7 @@ private:
     std::vector<TEdgeEnds> Ends;
     std::vector<std::uint8_t> InnerSides; // per cell, one bit per TSide
     std::vector<TCircleKind> Circles;
+    std::vector<std::uint8_t> Kinds; // circle x 16 + inner sides
     TState Now;
     bool BorderBlocked = false; // every outer side is no line
 
