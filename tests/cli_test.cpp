@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 struct TRun {
@@ -413,6 +415,21 @@ TEST_F(CliFiles, DeepBundledPuzzlesAreMadeAgainByteForByte)
         ASSERT_TRUE(made.open(QIODevice::ReadOnly) && bundled.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(made.readAll(), bundled.readAll()) << c.name;
     }
+}
+
+TEST_F(CliFiles, LargestDeepRunStoppedByInterruptLeavesNoFile)
+{
+    QProcess process;
+    process.start(QStringLiteral(KELVO_CLI_PATH),
+                  {"generate", "100", "100", "--deep", "--seed", "7", "-o", Path("big.kvz")});
+    ASSERT_TRUE(process.waitForStarted());
+    // Well into the deep removal, which takes far longer than this.
+    EXPECT_FALSE(process.waitForFinished(1500));
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit); // ended by the signal
+    const QStringList left = QDir(Path(".")).entryList({"big*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 // Puzzles whose loop is unique but that only the deep solver, or neither

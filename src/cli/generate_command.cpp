@@ -3,6 +3,7 @@
 
 #include "generator/random.h"
 #include "generator/random_loop.h"
+#include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
@@ -127,6 +128,11 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     {
         const QString what = QStringLiteral("generate %1x%2").arg(rows).arg(cols);
         TProgressLine progress(what);
+        progress.SetDetail([] {
+            const TRemovalProgress &removal = RemovalProgress();
+            const int total = removal.Total;
+            return total > 0 ? std::to_string(removal.Done * 100 / total) + "% of the cells tried" : std::string();
+        });
         for (int tries = 1;; ++tries, ++seed) {
             if (grade)
                 progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(GradeName(*grade)));

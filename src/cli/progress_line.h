@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +19,8 @@ public:
     TProgressLine &operator=(const TProgressLine &) = delete;
 
     void SetLabel(const QString &label);
+    // Called on every tick, from the ticking thread; its text follows the label.
+    void SetDetail(std::function<std::string()> detail);
 
 private:
     void Tick(std::stop_token stop);
@@ -25,6 +28,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::string label_;
+    std::function<std::string()> detail_;
     bool shown_ = false;
     std::jthread ticker_;
 };
