@@ -141,10 +141,19 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
     }
 }
 
+// With every side undecided no cell breaks a rule or would act, so the
+// masks and tallies are simply zero.
 void TFastBoard::Clear()
 {
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
-    Recount();
+    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
+    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
+    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
+    std::fill(Now.Active.begin(), Now.Active.end(), 0);
+    Now.FaultyCells = 0;
+    Now.ChainsValid = false;
+    BorderBlocked = false;
+    ForgetDirty();
 }
 
 // Derives every mask, tally and chain from the edge states.
@@ -386,8 +395,10 @@ void TFastBoard::MarkDirtyAround(int cell)
 {
     if (Now.AllDirty)
         return;
-    for (int side = 0; side < 4; ++side)
-        MarkDirty(EdgeOf(cell, side));
+    // Only undecided inner edges can be dirty.
+    for (unsigned open = InnerSides[cell] & ~(Now.Lines[cell] | Now.Blocks[cell]) & kAllSides; open != 0;
+         open &= open - 1)
+        MarkDirty(EdgeOf(cell, std::countr_zero(open)));
 }
 
 void TFastBoard::ForgetDirty()
