@@ -346,9 +346,7 @@ void TFastBoard::BuildChains()
 void TFastBoard::Join(int a, int b)
 {
     const int endA = Now.Partner[a], endB = Now.Partner[b];
-    if (Logging) {
-        NoteRead(a);
-        NoteRead(b);
+    if (Logging) { // a and b were noted as they changed
         NoteRead(endA);
         NoteRead(endB);
     }

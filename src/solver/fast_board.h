@@ -112,7 +112,13 @@ private:
     };
     void LogCell(int cell);
     void LogChainEnd(int cell);
-    void NoteRead(int cell);
+    void NoteRead(int cell)
+    {
+        if (cell >= 0 && !IsRead[cell]) {
+            IsRead[cell] = 1;
+            ReadCells.push_back(cell);
+        }
+    }
     void UndoTo(std::size_t mark);
     bool SolveTrial(int edge, TLineState state);
     bool TryDeeply(int edge);

@@ -111,14 +111,6 @@ void TFastBoard::LogChainEnd(int cell)
     Log.push_back({cell, Now.Length[cell], ukLength});
 }
 
-void TFastBoard::NoteRead(int cell)
-{
-    if (cell >= 0 && !IsRead[cell]) {
-        IsRead[cell] = 1;
-        ReadCells.push_back(cell);
-    }
-}
-
 void TFastBoard::UndoTo(std::size_t mark)
 {
     while (Log.size() > mark) {
