@@ -4,7 +4,8 @@
 # callgrind instruction counts for start-up, which stay stable when times
 # do not. Also checks that both make the same files.
 #   bench/compare.sh OLD_CLI NEW_CLI
-# Environment: SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
+# Environment: SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
+# board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
 # old build's deep runs are slow), SKIP_OLD_ABOVE (cells; the old build is
 # not run for boards with more cells, default 10000).
 set -euo pipefail
@@ -34,24 +35,31 @@ row() { # row LABEL OLD NEW NOTE
 
 printf '%-28s %10s %10s %8s  %s\n' operation "old s" "new s" ratio note
 for mode in plain deep; do
-  for side in 10 20 30 50 100; do
+  for side in ${SIZES:-10 20 30 50 100}; do
     [[ $mode == deep && ${DEEP_MAX:-30} -lt $side ]] && continue
     flags=(); [[ $mode == deep ]] && flags=(--deep)
-    olds=() news=() same=yes
+    olds=() news=() both=() same=yes
     for seed in $seeds; do
-      news+=("$(cpu "$work/new.kvz" "$new" generate "$side" "$side" --seed "$seed" "${flags[@]}")")
+      n=$(cpu "$work/new.kvz" "$new" generate "$side" "$side" --seed "$seed" "${flags[@]}")
+      news+=("$n")
       if (( side * side <= skip_old_above )) && [[ " $old_seeds " == *" $seed "* ]]; then
         t=$(cpu "$work/old.kvz" "$old" generate "$side" "$side" --seed "$seed" "${flags[@]}")
         [[ $t == - ]] && continue # beyond the old build's sizes
         olds+=("$t")
+        both+=("$n")
         cmp -s "$work/old.kvz" "$work/new.kvz" || same=NO
         [[ $mode == deep && $side -ge 20 ]] && cp "$work/new.kvz" "$work/deep$side.kvz"
       fi
     done
     [[ $mode == deep && $side -ge 20 && ! -e $work/deep$side.kvz ]] && cp "$work/new.kvz" "$work/deep$side.kvz"
-    o=-; (( ${#olds[@]} )) && o=$(echo "${olds[*]}" | median)
-    note="same files: $same"; (( ${#olds[@]} )) || note="old not run"
-    row "generate $mode ${side}x$side" "$o" "$(echo "${news[*]}" | median)" "$note (seeds: $seeds)"
+    # The ratio compares the seeds that both builds ran.
+    all=$(echo "${news[*]}" | median)
+    if (( ${#olds[@]} )); then
+      row "generate $mode ${side}x$side" "$(echo "${olds[*]}" | median)" "$(echo "${both[*]}" | median)" \
+        "same files: $same (seeds $old_seeds; new over seeds $seeds: $all)"
+    else
+      row "generate $mode ${side}x$side" - "$all" "old not run (seeds $seeds)"
+    fi
   done
 done
 
