@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 struct TRun {
@@ -126,7 +128,8 @@ TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
         {"generate", "6"},
         {"generate", "3", "3"},
         {"generate", "1", "2"},
-        {"generate", "31", "2"},
+        {"generate", "101", "2"},
+        {"generate", "2", "101"},
         {"generate", "x", "4"},
         {"generate", "4", "6", "--symmetry", "quarter"},
         {"generate", "4", "4", "--symmetry", "diagonal"},
@@ -394,6 +397,39 @@ TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
         drawn.StoreSolution();
         EXPECT_EQ(file.Solution, drawn.Solution) << c.name;
     }
+}
+
+TEST_F(CliFiles, DeepBundledPuzzlesAreMadeAgainByteForByte)
+{
+    // Seeds as in scripts/make-puzzles.sh.
+    struct Case {
+        const char *name;
+        const char *rows;
+        const char *seed;
+    };
+    for (const Case &c : {Case{"06x06-05.kvz", "6", "105"}, Case{"08x08-04.kvz", "8", "204"},
+                          Case{"10x10-05.kvz", "10", "305"}, Case{"12x12-04.kvz", "12", "404"}}) {
+        const TRun run = RunCli({"generate", c.rows, c.rows, "--seed", c.seed, "--deep", "-o", Path(c.name)});
+        ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+        QFile made(Path(c.name)), bundled(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.name));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && bundled.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(made.readAll(), bundled.readAll()) << c.name;
+    }
+}
+
+TEST_F(CliFiles, LargestDeepRunStoppedByInterruptLeavesNoFile)
+{
+    QProcess process;
+    process.start(QStringLiteral(KELVO_CLI_PATH),
+                  {"generate", "100", "100", "--deep", "--seed", "7", "-o", Path("big.kvz")});
+    ASSERT_TRUE(process.waitForStarted());
+    // Well into the deep removal, which takes far longer than this.
+    EXPECT_FALSE(process.waitForFinished(1500));
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit); // ended by the signal
+    const QStringList left = QDir(Path(".")).entryList({"big*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 // Puzzles whose loop is unique but that only the deep solver, or neither

@@ -253,4 +253,29 @@ TEST(FastSolverTest, RemoveCirclesWithTheSameSeedKeepsTheSameCircles)
         }
 }
 
+// Deep solves that need many passes, where trials are skipped while the
+// cells they read hold the same: deep-made 10 x 10 puzzles, and the same
+// with circles taken away so that the deep solver gets stuck part way.
+TEST(FastSolverTest, DeepSolveMatchesOnDeepMadeBoards)
+{
+    for (std::uint32_t seed = 21; seed < 21 + kBoards; ++seed) {
+        TPuzzle board;
+        MakeBoard(board, 10, 10);
+        DrawRandomLoop(board, seed);
+        board.FillCircles();
+        FixRandomSeed(seed);
+        board.RemoveCircles(true, smNone);
+        FixRandomSeed(std::nullopt);
+        for (int taken = 0; taken < 3; ++taken) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.DeepSolve(); },
+                                               [](TPuzzle &p) { return reference::DeepSolve(p); }, WhenTrue,
+                                               static_cast<int>(seed) * 10 + taken));
+            int cell = static_cast<int>(seed * 37 + taken * 11) % 100;
+            while (board.Cell(cell / 10, cell % 10).GetCircle() == ckNone)
+                cell = (cell + 1) % 100;
+            board.Cell(cell / 10, cell % 10).SetCircle(ckNone);
+        }
+    }
+}
+
 } // namespace

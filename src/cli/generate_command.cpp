@@ -4,6 +4,7 @@
 
 #include "generator/random.h"
 #include "generator/random_loop.h"
+#include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int kMinSize = 2;
-constexpr int kMaxSize = 30;
+constexpr int kMaxSize = 100; // as in puzzle files; the window makes up to 30 x 30
 constexpr int kMaxGradeTries = 100;
 
 TSymmetry ParseSymmetry(const QString &text)
@@ -94,8 +95,8 @@ int RunGenerate(const TCommand &self, const QStringList &args)
                        "plain solver completes it) or hard (only the deep solver does; implies --deep)."),
         QStringLiteral("GRADE"));
     parser.addOptions({symmetryOption, deep, seedOption, gradeOption, output});
-    parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 30."));
-    parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 30; ROWS x COLS must be even."));
+    parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 100."));
+    parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 100; ROWS x COLS must be even."));
     const auto sizes = ParseCommand(parser, args, self, 2, 2);
     if (!sizes)
         return ecSuccess;
@@ -126,6 +127,11 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     {
         const QString what = QStringLiteral("generate %1x%2").arg(rows).arg(cols);
         TProgressLine progress(what);
+        progress.SetDetail([] {
+            const TRemovalProgress &removal = RemovalProgress();
+            const int total = removal.Total;
+            return total > 0 ? std::to_string(removal.Done * 100 / total) + "% of the cells tried" : std::string();
+        });
         for (int tries = 1;; ++tries, ++seed) {
             if (grade)
                 progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(GradeName(*grade)));

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -90,7 +92,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
-    QGuiApplication app(argc, argv);
+    // Only drawing needs fonts; loading them (and fontconfig's teardown)
+    // would cost the other commands most of their start-up.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "render") == 0)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvo-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
     try {

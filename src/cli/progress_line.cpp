@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,12 @@ void TProgressLine::SetLabel(const QString &label)
     label_ = PrintableArgument(label).toStdString();
 }
 
+void TProgressLine::SetDetail(std::function<std::string()> detail)
+{
+    std::lock_guard lock(mutex_);
+    detail_ = std::move(detail);
+}
+
 void TProgressLine::Tick(std::stop_token stop)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -52,7 +59,9 @@ void TProgressLine::Tick(std::stop_token stop)
     while (!stop.stop_requested()) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::steady_clock::now() - start);
-        std::fprintf(stderr, "\r\033[K%s  %llds", label_.c_str(), static_cast<long long>(seconds.count()));
+        const std::string detail = detail_ ? detail_() : std::string();
+        std::fprintf(stderr, "\r\033[K%s%s%s  %llds", label_.c_str(), detail.empty() ? "" : ": ", detail.c_str(),
+                     static_cast<long long>(seconds.count()));
         std::fflush(stderr);
         shown_ = true;
         wake_.wait_for(lock, stop, kInterval, [] { return false; });

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +21,8 @@ public:
     void SetLabel(const QString &label);
     // Wipes the line now, before the result is printed.
     void Stop();
+    // Called on every tick, from the ticking thread; its text follows the label.
+    void SetDetail(std::function<std::string()> detail);
 
 private:
     void Tick(std::stop_token stop);
@@ -27,6 +30,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::string label_;
+    std::function<std::string()> detail_;
     bool shown_ = false;
     std::jthread ticker_;
 };

@@ -7,7 +7,7 @@ void TPuzzle::FillCircles()
     for (auto &row : Field.Cells)
         for (TCell &cell : row) {
             const TSideMask lines = LineMask(cell);
-            if (std::popcount(lines) != 2)
+            if (SideCount(lines) != 2)
                 cell.SetCircle(ckNone);
             else if (RunsStraight(lines))
                 cell.SetCircle(ckWhite);

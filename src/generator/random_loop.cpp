@@ -40,20 +40,32 @@ public:
 
     void Move()
     {
-        // Either end may bite; bite with the tail by turning the path round.
+        // Either end may bite; bite with the tail by turning the path round,
+        // which only changes which end is the head.
         if (Random() & 1)
-            Reverse(0, static_cast<int>(Path.size()) - 1);
+            Turned = !Turned;
         const TSide side = kWalkOrder[Random() % 4];
-        const TGridPos target{Path[0].Row + RowStep(side), Path[0].Col + ColStep(side)};
+        const TGridPos head = Turned ? Path.back() : Path.front();
+        const TGridPos target{head.Row + RowStep(side), head.Col + ColStep(side)};
         if (target.Row < 0 || target.Row >= Rows || target.Col < 0 || target.Col >= Cols)
             return;
-        const int at = Place[Index(target)];
-        if (at > 1)
-            Reverse(0, at - 1);
+        const int last = static_cast<int>(Path.size()) - 1;
+        const int at = Turned ? last - Place[Index(target)] : Place[Index(target)];
+        // The first `at` cells from the head, wherever the head is stored.
+        if (at > 1) {
+            if (Turned)
+                Reverse(last - at + 1, last);
+            else
+                Reverse(0, at - 1);
+        }
     }
 
     bool IsClosable() const { return AreNeighbours(Path.front(), Path.back()); }
-    const std::vector<TGridPos> &GetPath() const { return Path; }
+    // The path from its head.
+    std::vector<TGridPos> GetPath() const
+    {
+        return Turned ? std::vector<TGridPos>(Path.rbegin(), Path.rend()) : Path;
+    }
 
 private:
     int Index(TGridPos pos) const { return pos.Row * Cols + pos.Col; }
@@ -69,6 +81,7 @@ private:
     int Cols;
     std::vector<TGridPos> Path;
     std::vector<int> Place; // index of each cell in Path
+    bool Turned = false;    // the head is Path.back()
     std::mt19937 Random;
 };
 

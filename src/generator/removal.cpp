@@ -1,7 +1,14 @@
 #include "generator/random.h"
+#include "generator/removal_progress.h"
 #include "generator/symmetry.h"
 #include "solver/fast_board.h"
 #include "solver/reference.h"
+
+TRemovalProgress &RemovalProgress()
+{
+    static TRemovalProgress progress;
+    return progress;
+}
 
 // Each removal is tested on one reused TFastBoard; the puzzle gets the
 // solver's sides back before the solved test, so tints, drawing and the
@@ -18,6 +25,9 @@ void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
     SeedRandom();
     std::vector<char> visited(Rows * Cols, 0);
     int marked = 0;
+    TRemovalProgress &progress = RemovalProgress();
+    progress.Done = 0;
+    progress.Total = Rows * Cols;
 
     std::vector<TCircleKind> saved;
     for (;;) {
@@ -34,6 +44,7 @@ void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
             if (!visited[pos.Row * Cols + pos.Col]) {
                 visited[pos.Row * Cols + pos.Col] = 1;
                 ++marked;
+                progress.Done.store(marked, std::memory_order_relaxed);
             }
 
         if (Cell(row, col).GetCircle() != ckNone) {

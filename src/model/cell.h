@@ -58,6 +58,15 @@ using TSideMask = unsigned;
 
 constexpr TSideMask SideBit(TSide side) { return 1u << side; }
 
+// The number of sides in a mask of the four sides. A table, because
+// std::popcount becomes a library call on x86-64 without the popcnt
+// instruction, and the solver counts sides on every step.
+constexpr int SideCount(TSideMask mask)
+{
+    constexpr unsigned char kCounts[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return kCounts[mask & 15];
+}
+
 inline TSideMask LineMask(const TCell &cell)
 {
     TSideMask mask = 0;
@@ -68,7 +77,7 @@ inline TSideMask LineMask(const TCell &cell)
 }
 
 // Number of the cell's own sides that carry a line, outer sides included.
-inline int LineCount(const TCell &cell) { return std::popcount(LineMask(cell)); }
+inline int LineCount(const TCell &cell) { return SideCount(LineMask(cell)); }
 
 constexpr bool HasBoth(TSideMask lines, TSide a, TSide b)
 {
@@ -92,7 +101,7 @@ constexpr bool Turns(TSideMask lines)
 // passed straight, or a white circle turned in.
 constexpr bool BreaksRule(TSideMask lines, TCircleKind circle)
 {
-    return std::popcount(lines) > 2 || (circle == ckBlack && RunsStraight(lines)) ||
+    return SideCount(lines) > 2 || (circle == ckBlack && RunsStraight(lines)) ||
            (circle == ckWhite && Turns(lines));
 }
 

@@ -9,7 +9,47 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-int Count(std::uint8_t mask) { return std::popcount(mask); }
+constexpr int Count(std::uint8_t mask) { return SideCount(mask); }
+
+// Whether propagation, visiting a cell now, would decide a side or meet a
+// contradiction there.
+constexpr bool WouldAct(std::uint8_t lines, std::uint8_t blocks, TCircleKind circle, std::uint8_t inner)
+{
+    const std::uint8_t open = kAllSides & ~(lines | blocks);
+    const int l = Count(lines), n = Count(blocks);
+    if (l > 2 || n > 2)
+        return true;
+    if (n == 2)
+        return open != 0;
+    if (l == 2)
+        return (open & inner) != 0;
+    return l == 0 && n == 1 && (circle == ckBlack || circle == ckWhite);
+}
+
+constexpr std::uint8_t kFaulty = 1, kActive = 2;
+
+// A cell's verdicts looked up by its kind (circle and inner sides, see
+// TFastBoard::Kinds) and its line and block masks: the solver refreshes
+// them on every write.
+struct TVerdicts {
+    std::uint8_t Flags[3 * 16][256];
+};
+
+constexpr TVerdicts MakeVerdicts()
+{
+    TVerdicts table{};
+    for (int kind = 0; kind < 3 * 16; ++kind)
+        for (int masks = 0; masks < 256; ++masks) {
+            const auto lines = static_cast<std::uint8_t>(masks & 15), blocks = static_cast<std::uint8_t>(masks >> 4);
+            const auto circle = static_cast<TCircleKind>(kind / 16);
+            table.Flags[kind][masks] = static_cast<std::uint8_t>(
+                (BreaksRule(lines, circle) ? kFaulty : 0)
+                | (WouldAct(lines, blocks, circle, static_cast<std::uint8_t>(kind % 16)) ? kActive : 0));
+        }
+    return table;
+}
+
+constexpr TVerdicts kVerdicts = MakeVerdicts();
 
 } // namespace
 
@@ -44,6 +84,9 @@ void TFastBoard::Resize(int rows, int cols)
         for (int side = 0; side < 4; ++side)
             if (IsInner(EdgeOf(cell, side)))
                 InnerSides[cell] |= Bit(side);
+    Kinds.assign(CellCount, 0);
+    for (int cell = 0; cell < CellCount; ++cell)
+        SetCircle(cell, ckNone);
 
     Now.Edges.assign(EdgeCount, lsUnknown);
     Now.Lines.assign(CellCount, 0);
@@ -55,16 +98,20 @@ void TFastBoard::Resize(int rows, int cols)
     Now.Dirty.clear();
     Now.Dirty.reserve(EdgeCount);
     Now.IsDirty.assign(EdgeCount, 0);
-    Saved = Now;
+    IsRead.assign(CellCount, 0);
+    Learned.assign(EdgeCount, {});
+    LearnedTotal = 0;
+    Snapshot = Now.Edges;
 }
 
 bool TFastBoard::Load(const TPuzzle &puzzle)
 {
     Resize(puzzle.Rows, puzzle.Cols);
     for (int cell = 0; cell < CellCount; ++cell) {
-        Circles[cell] = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
-        if (Circles[cell] != ckNone && Circles[cell] != ckBlack && Circles[cell] != ckWhite)
+        const TCircleKind circle = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
+        if (circle != ckNone && circle != ckBlack && circle != ckWhite)
             return false;
+        SetCircle(cell, circle);
     }
     for (int edge = 0; edge < EdgeCount; ++edge) {
         int state = -1;
@@ -94,10 +141,19 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
     }
 }
 
+// With every side undecided no cell breaks a rule or would act, so the
+// masks and tallies are simply zero.
 void TFastBoard::Clear()
 {
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
-    Recount();
+    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
+    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
+    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
+    std::fill(Now.Active.begin(), Now.Active.end(), 0);
+    Now.FaultyCells = 0;
+    Now.ChainsValid = false;
+    BorderBlocked = false;
+    ForgetDirty();
 }
 
 // Derives every mask, tally and chain from the edge states.
@@ -118,35 +174,21 @@ void TFastBoard::Recount()
     for (int cell = 0; cell < CellCount; ++cell)
         Refresh(cell);
     Now.ChainsValid = false;
+    BorderBlocked = false;
     ForgetDirty();
 }
 
 void TFastBoard::Refresh(int cell)
 {
-    const std::uint8_t faulty = BreaksRule(Now.Lines[cell], Circles[cell]);
+    const std::uint8_t flags = kVerdicts.Flags[Kinds[cell]][Now.Lines[cell] | Now.Blocks[cell] << 4];
+    const std::uint8_t faulty = flags & kFaulty;
     Now.FaultyCells += faulty - Now.Faulty[cell];
     Now.Faulty[cell] = faulty;
     const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-    if (IsActive(cell))
+    if (flags & kActive)
         Now.Active[cell >> 6] |= bit;
     else
         Now.Active[cell >> 6] &= ~bit;
-}
-
-// Whether propagation, visiting the cell now, would decide a side or meet
-// a contradiction there.
-bool TFastBoard::IsActive(int cell) const
-{
-    const std::uint8_t lines = Now.Lines[cell], blocks = Now.Blocks[cell];
-    const std::uint8_t open = kAllSides & ~(lines | blocks);
-    const int l = Count(lines), n = Count(blocks);
-    if (l > 2 || n > 2)
-        return true;
-    if (n == 2)
-        return open != 0;
-    if (l == 2)
-        return (open & InnerSides[cell]) != 0;
-    return l == 0 && n == 1 && (Circles[cell] == ckBlack || Circles[cell] == ckWhite);
 }
 
 int TFastBoard::NextActive(int from) const
@@ -168,12 +210,18 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     const int old = Now.Edges[edge];
     if (old == state)
         return;
+    if (Logging)
+        Log.push_back({edge, old, ukEdge});
+    if (state != lsNone && !IsInner(edge))
+        BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
         if (cell < 0)
             continue;
+        if (Logging)
+            LogCell(cell);
         const std::uint8_t bit = Bit(ends.Side[end]);
         Now.Lines[cell] &= ~bit;
         Now.Blocks[cell] &= ~bit;
@@ -201,9 +249,12 @@ void TFastBoard::SetEdge(int edge, TLineState state)
 
 void TFastBoard::BlockBorder()
 {
+    if (BorderBlocked)
+        return;
     for (int edge = 0; edge < EdgeCount; ++edge)
         if (!IsInner(edge))
             SetEdge(edge, lsNone);
+    BorderBlocked = true;
 }
 
 // Sweep after sweep, cells in row-by-row order, exactly as the plain
@@ -295,12 +346,20 @@ void TFastBoard::BuildChains()
 void TFastBoard::Join(int a, int b)
 {
     const int endA = Now.Partner[a], endB = Now.Partner[b];
+    if (Logging) { // a and b were noted as they changed
+        NoteRead(endA);
+        NoteRead(endB);
+    }
     if (endA == b) {
         if (Now.Length[a] < CellCount)
             Now.ShortRing = true;
         return;
     }
     const int length = Now.Length[a] + Now.Length[b];
+    if (Logging) {
+        LogChainEnd(endA);
+        LogChainEnd(endB);
+    }
     Now.Partner[endA] = endB;
     Now.Partner[endB] = endA;
     Now.Length[endA] = length;
@@ -332,8 +391,12 @@ void TFastBoard::MarkDirty(int edge)
 
 void TFastBoard::MarkDirtyAround(int cell)
 {
-    for (int side = 0; side < 4; ++side)
-        MarkDirty(EdgeOf(cell, side));
+    if (Now.AllDirty)
+        return;
+    // Only undecided inner edges can be dirty.
+    for (unsigned open = InnerSides[cell] & ~(Now.Lines[cell] | Now.Blocks[cell]) & kAllSides; open != 0;
+         open &= open - 1)
+        MarkDirty(EdgeOf(cell, std::countr_zero(open)));
 }
 
 void TFastBoard::ForgetDirty()
@@ -349,7 +412,8 @@ bool TFastBoard::TrialBreaksRule(int edge) const
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
-        if (BreaksRule(Now.Lines[cell] | Bit(ends.Side[end]), Circles[cell]))
+        const int lines = Now.Lines[cell] | Bit(ends.Side[end]);
+        if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
             return true;
     }
     return false;
@@ -372,6 +436,10 @@ bool TFastBoard::TryLines()
 {
     bool decided = false;
     auto attempt = [&](int edge) {
+        if (Logging && IsInner(edge)) {
+            NoteRead(Ends[edge].Cell[0]);
+            NoteRead(Ends[edge].Cell[1]);
+        }
         if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TrialBreaks(edge)) {
             SetEdge(edge, lsNone);
             decided = true;
@@ -427,47 +495,4 @@ int TFastBoard::LastTrialEdge(int &row, int &col, bool &top) const
             }
         }
     return -1;
-}
-
-bool TFastBoard::DeepSolve(bool &tried)
-{
-    tried = false;
-    for (;;) {
-        if (!Solve())
-            return false;
-        bool decided = false;
-        for (int cell = 0; cell < CellCount && !decided; ++cell)
-            for (TSide side : {sdTop, sdLeft}) {
-                const int edge = EdgeOf(cell, side);
-                if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TryDeeply(edge, tried)) {
-                    decided = true;
-                    break;
-                }
-            }
-        if (!decided)
-            return true;
-    }
-}
-
-// Both values of one edge, each with a whole solve from the board as it
-// is; a value whose solve fails forces the other.
-bool TFastBoard::TryDeeply(int edge, bool &tried)
-{
-    Saved = Now;
-    tried = true;
-    SetEdge(edge, lsLine);
-    if (!Solve()) {
-        Now = Saved;
-        SetEdge(edge, lsNone);
-        return true;
-    }
-    Now = Saved;
-    SetEdge(edge, lsNone);
-    if (!Solve()) {
-        Now = Saved;
-        SetEdge(edge, lsLine);
-        return true;
-    }
-    Now = Saved;
-    return false;
 }

@@ -21,10 +21,14 @@ public:
     // Writes every side of every cell, both copies of inner edges.
     void Store(TPuzzle &puzzle) const { StoreEdges(puzzle, Now.Edges); }
     // The same with the board as it stood before the last deep trial.
-    void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Saved.Edges); }
+    void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Snapshot); }
 
     void Resize(int rows, int cols);
-    void SetCircle(int cell, TCircleKind circle) { Circles[cell] = circle; }
+    void SetCircle(int cell, TCircleKind circle)
+    {
+        Circles[cell] = circle;
+        Kinds[cell] = static_cast<std::uint8_t>(circle * 16 + InnerSides[cell]);
+    }
     // Every side undecided.
     void Clear();
 
@@ -53,8 +57,8 @@ private:
         std::uint8_t Side[2]; // the edge as a TSide of each cell
     };
 
-    // Everything that solving changes, so that a deep trial is undone by a
-    // plain copy.
+    // Everything that solving changes; a deep trial logs each change it
+    // makes and is undone from that log.
     struct TState {
         std::vector<std::int8_t> Edges;
         std::vector<std::uint8_t> Lines;  // per cell, one bit per TSide
@@ -82,7 +86,6 @@ private:
     void Recount();
     void SetEdge(int edge, TLineState state);
     void Refresh(int cell);
-    bool IsActive(int cell) const;
     int NextActive(int from) const;
     bool Act(int cell);
     void BuildChains();
@@ -91,7 +94,37 @@ private:
     void MarkDirtyAround(int cell);
     void ForgetDirty();
     bool TrialBreaks(int edge) const;
-    bool TryDeeply(int edge, bool &tried);
+
+    // Deep trials (fast_deep.cpp).
+    enum TUndoKind : std::uint8_t { ukEdge, ukCell, ukPartner, ukLength };
+    struct TUndo {
+        std::int32_t Index;
+        std::int32_t Value;
+        TUndoKind Kind;
+    };
+    // What a trial read of one cell: the same values give the same trial.
+    struct TSeen {
+        std::int32_t Cell;
+        std::int32_t Partner;
+        std::int32_t Length;
+        std::uint8_t Lines;
+        std::uint8_t Blocks;
+    };
+    void LogCell(int cell);
+    void LogChainEnd(int cell);
+    void NoteRead(int cell)
+    {
+        if (cell >= 0 && !IsRead[cell]) {
+            IsRead[cell] = 1;
+            ReadCells.push_back(cell);
+        }
+    }
+    void UndoTo(std::size_t mark);
+    bool SolveTrial(int edge, TLineState state);
+    bool TryDeeply(int edge);
+    void Learn(int edge);
+    bool LearnedStillHolds(int edge) const;
+    void ForgetLearned();
 
     int RowCount = 0;
     int ColCount = 0;
@@ -102,6 +135,17 @@ private:
     std::vector<TEdgeEnds> Ends;
     std::vector<std::uint8_t> InnerSides; // per cell, one bit per TSide
     std::vector<TCircleKind> Circles;
+    std::vector<std::uint8_t> Kinds; // circle x 16 + inner sides
     TState Now;
-    TState Saved;
+    bool BorderBlocked = false; // every outer side is no line
+
+    bool Logging = false; // inside a deep trial
+    std::vector<TUndo> Log;
+    std::vector<std::int32_t> ReadCells; // cells the current trial read
+    std::vector<std::uint8_t> IsRead;
+    // Per edge, the cells that its last deep trial read, when both of its
+    // values survived; empty when nothing is known.
+    std::vector<std::vector<TSeen>> Learned;
+    std::size_t LearnedTotal = 0;
+    std::vector<std::int8_t> Snapshot; // edges before the last deep trial
 };

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Two builds of kelvo-cli side by side, in one run on the same machine:
+# CPU seconds (median over seeds) for generation and the deep solver, and
+# callgrind instruction counts for start-up, which stay stable when times
+# do not. Also checks that both make the same files.
+#   bench/compare.sh OLD_CLI NEW_CLI
+# Environment: SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
+# board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
+# old build's deep runs are slow), SKIP_OLD_ABOVE (cells; the old build is
+# not run for boards with more cells, default 10000).
+set -euo pipefail
+old=$1 new=$2
+seeds=${SEEDS:-1 2 3 4 5}
+old_seeds=${OLD_SEEDS:-$seeds}
+skip_old_above=${SKIP_OLD_ABOVE:-10000}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpu() { # cpu OUTFILE CLI ARGS... -> CPU seconds of one run, or - when it fails
+  local out=$1; shift
+  if /usr/bin/time -f '%U %S' -o "$work/time" "$@" -o "$out" >/dev/null 2>&1; then
+    awk '{ printf "%.3f", $1 + $2 }' "$work/time"
+  else
+    echo -
+  fi
+}
+
+median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+row() { # row LABEL OLD NEW NOTE
+  local ratio=-
+  [[ $2 != - ]] && ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.1fx", a / (b > 0 ? b : 0.001) }')
+  printf '%-28s %10s %10s %8s  %s\n' "$1" "$2" "$3" "$ratio" "$4"
+}
+
+printf '%-28s %10s %10s %8s  %s\n' operation "old s" "new s" ratio note
+for mode in plain deep; do
+  for side in ${SIZES:-10 20 30 50 100}; do
+    [[ $mode == deep && ${DEEP_MAX:-30} -lt $side ]] && continue
+    flags=(); [[ $mode == deep ]] && flags=(--deep)
+    olds=() news=() both=() same=yes
+    for seed in $seeds; do
+      n=$(cpu "$work/new.kvz" "$new" generate "$side" "$side" --seed "$seed" "${flags[@]}")
+      news+=("$n")
+      if (( side * side <= skip_old_above )) && [[ " $old_seeds " == *" $seed "* ]]; then
+        t=$(cpu "$work/old.kvz" "$old" generate "$side" "$side" --seed "$seed" "${flags[@]}")
+        [[ $t == - ]] && continue # beyond the old build's sizes
+        olds+=("$t")
+        both+=("$n")
+        cmp -s "$work/old.kvz" "$work/new.kvz" || same=NO
+        [[ $mode == deep && $side -ge 20 ]] && cp "$work/new.kvz" "$work/deep$side.kvz"
+      fi
+    done
+    [[ $mode == deep && $side -ge 20 && ! -e $work/deep$side.kvz ]] && cp "$work/new.kvz" "$work/deep$side.kvz"
+    # The ratio compares the seeds that both builds ran.
+    all=$(echo "${news[*]}" | median)
+    if (( ${#olds[@]} )); then
+      row "generate $mode ${side}x$side" "$(echo "${olds[*]}" | median)" "$(echo "${both[*]}" | median)" \
+        "same files: $same (seeds $old_seeds; new over seeds $seeds: $all)"
+    else
+      row "generate $mode ${side}x$side" - "$all" "old not run (seeds $seeds)"
+    fi
+  done
+done
+
+# The deep solver alone, on the deep-made puzzles: check --deep runs it once.
+for side in 20 30; do
+  f=$work/deep$side.kvz
+  [[ -e $f ]] || continue
+  o=$(/usr/bin/time -f '%U %S' "$old" check --deep "$f" 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }')
+  n=$(/usr/bin/time -f '%U %S' "$new" check --deep "$f" 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }')
+  row "check --deep ${side}x$side" "$o" "$n" "one deep solve of a deep-made puzzle"
+done
+
+# Start-up and a small check in instructions (millions).
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$@" 2>&1 >/dev/null |
+    awk '/refs:/ { gsub(",", "", $NF); printf "%.1f", $NF / 1e6 }'
+}
+"$new" generate 10 10 --seed 1 -o "$work/small.kvz" >/dev/null
+printf '\n%-28s %10s %10s %8s\n' "start-up (M instructions)" old new ratio
+row "--version" "$(instructions "$old" --version)" "$(instructions "$new" --version)" ""
+row "check 10x10" "$(instructions "$old" check "$work/small.kvz")" "$(instructions "$new" check "$work/small.kvz")" ""

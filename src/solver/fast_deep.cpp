@@ -1,0 +1,171 @@
+#include "solver/fast_board.h"
+
+// Deep solving tries both values of each undecided edge, each with a whole
+// solve, in the step-by-step solver's order, and starts over after every
+// decision. Two things keep that affordable without changing one decision:
+//
+// - A trial logs every change it makes and is undone from the log, so it
+//   costs what it touches rather than the whole board.
+// - Between trials the board is a fixed point of Solve: no cell would act,
+//   no edge is dirty, the chains are valid, nothing breaks a rule. From
+//   there a trial reads only the cells it changes, the cells at the ends of
+//   the edges it tests and the chain ends it joins. When it decides nothing
+//   those cells and what they held are kept; while they still hold the
+//   same, the trial would run exactly as before, so it is not run again.
+
+namespace {
+
+// Cells kept for all edges together (16 bytes each); past that, trials are
+// simply run again.
+constexpr std::size_t kLearnedLimit = std::size_t{1} << 21;
+
+constexpr int kActiveBit = 1 << 9;
+
+} // namespace
+
+bool TFastBoard::DeepSolve(bool &tried)
+{
+    tried = false;
+    ForgetLearned();
+    for (;;) {
+        if (!Solve())
+            return false;
+        bool decided = false, triedInPass = false;
+        for (int cell = 0; cell < CellCount && !decided; ++cell)
+            for (TSide side : {sdTop, sdLeft}) {
+                const int edge = EdgeOf(cell, side);
+                if (Now.Edges[edge] != lsUnknown || !IsInner(edge))
+                    continue;
+                tried = triedInPass = true;
+                if (LearnedStillHolds(edge))
+                    continue;
+                if (TryDeeply(edge)) {
+                    decided = true;
+                    break;
+                }
+            }
+        if (!decided) {
+            // Undecided trials leave the board as it was before the last one.
+            if (triedInPass)
+                Snapshot = Now.Edges;
+            return true;
+        }
+    }
+}
+
+// Both values of one edge, each with a whole solve from the board as it
+// is; a value whose solve fails forces the other.
+bool TFastBoard::TryDeeply(int edge)
+{
+    TLineState forced = lsUnknown;
+    if (!SolveTrial(edge, lsLine))
+        forced = lsNone;
+    else if (!SolveTrial(edge, lsNone))
+        forced = lsLine;
+    if (forced == lsUnknown) {
+        Learn(edge);
+        return false;
+    }
+    for (int cell : ReadCells)
+        IsRead[cell] = 0;
+    ReadCells.clear();
+    LearnedTotal -= Learned[edge].size();
+    Learned[edge].clear();
+    Snapshot = Now.Edges;
+    SetEdge(edge, forced);
+    return true;
+}
+
+bool TFastBoard::SolveTrial(int edge, TLineState state)
+{
+    const int faultyCells = Now.FaultyCells;
+    const bool chainsValid = Now.ChainsValid, overfull = Now.Overfull, shortRing = Now.ShortRing;
+    const bool allDirty = Now.AllDirty;
+    Logging = true;
+    SetEdge(edge, state);
+    const bool solved = Solve();
+    Logging = false;
+    UndoTo(0);
+    for (int dirty : Now.Dirty)
+        Now.IsDirty[dirty] = 0;
+    Now.Dirty.clear();
+    Now.FaultyCells = faultyCells;
+    Now.ChainsValid = chainsValid;
+    Now.Overfull = overfull;
+    Now.ShortRing = shortRing;
+    Now.AllDirty = allDirty;
+    return solved;
+}
+
+void TFastBoard::LogCell(int cell)
+{
+    const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
+    Log.push_back({cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0),
+                   ukCell});
+    NoteRead(cell);
+}
+
+void TFastBoard::LogChainEnd(int cell)
+{
+    Log.push_back({cell, Now.Partner[cell], ukPartner});
+    Log.push_back({cell, Now.Length[cell], ukLength});
+}
+
+void TFastBoard::UndoTo(std::size_t mark)
+{
+    while (Log.size() > mark) {
+        const TUndo undo = Log.back();
+        Log.pop_back();
+        switch (undo.Kind) {
+        case ukEdge: Now.Edges[undo.Index] = static_cast<std::int8_t>(undo.Value); break;
+        case ukPartner: Now.Partner[undo.Index] = undo.Value; break;
+        case ukLength: Now.Length[undo.Index] = undo.Value; break;
+        case ukCell: {
+            const int cell = undo.Index;
+            Now.Lines[cell] = static_cast<std::uint8_t>(undo.Value & 15);
+            Now.Blocks[cell] = static_cast<std::uint8_t>(undo.Value >> 4 & 15);
+            Now.Faulty[cell] = static_cast<std::uint8_t>(undo.Value >> 8 & 1);
+            const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+            if (undo.Value & kActiveBit)
+                Now.Active[cell >> 6] |= bit;
+            else
+                Now.Active[cell >> 6] &= ~bit;
+            break;
+        }
+        }
+    }
+}
+
+void TFastBoard::Learn(int edge)
+{
+    std::vector<TSeen> &seen = Learned[edge];
+    LearnedTotal -= seen.size();
+    seen.clear();
+    if (LearnedTotal + ReadCells.size() <= kLearnedLimit) {
+        for (int cell : ReadCells)
+            seen.push_back({cell, Now.Partner[cell], Now.Length[cell], Now.Lines[cell], Now.Blocks[cell]});
+        LearnedTotal += seen.size();
+    }
+    for (int cell : ReadCells)
+        IsRead[cell] = 0;
+    ReadCells.clear();
+}
+
+bool TFastBoard::LearnedStillHolds(int edge) const
+{
+    const std::vector<TSeen> &seen = Learned[edge];
+    if (seen.empty())
+        return false;
+    for (const TSeen &cell : seen)
+        if (Now.Lines[cell.Cell] != cell.Lines || Now.Blocks[cell.Cell] != cell.Blocks
+            || Now.Partner[cell.Cell] != cell.Partner || Now.Length[cell.Cell] != cell.Length)
+            return false;
+    return true;
+}
+
+void TFastBoard::ForgetLearned()
+{
+    for (std::vector<TSeen> &seen : Learned)
+        seen.clear();
+    LearnedTotal = 0;
+}
