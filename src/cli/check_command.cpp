@@ -4,6 +4,7 @@
 #include "model/puzzle.h"
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
+#include "solver/level.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +25,7 @@ struct TCheckReport {
     TVerdict Plain = vdUnfinished;
     std::optional<TVerdict> Deep; // only with --deep
     std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
-    TGrade Grade = gdNone;
+    TLevelReport Level;
     TExitCode Code = ecSuccess;
 
     TVerdict Final() const { return Deep.value_or(Plain); }
@@ -61,13 +62,8 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact)
     if (exact) {
         progress.SetLabel(QStringLiteral("check %1: counting loops").arg(path));
         report.Loops = CountLoops(puzzle, 2, 0).Count;
-        // Only a unique loop that the plain solver leaves open needs the deep one.
-        bool deepCompletes = report.Final() == vdSolved;
-        if (*report.Loops == 1 && !deepCompletes && !report.Deep) {
-            progress.SetLabel(QStringLiteral("check %1: deep solving").arg(path));
-            deepCompletes = SolveFromCircles(puzzle, true) == vdSolved;
-        }
-        report.Grade = GradeOf(*report.Loops, report.Plain == vdSolved, deepCompletes);
+        progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
+        report.Level = GradeLevel(puzzle, *report.Loops);
     }
     report.Code = ExitCodeOf(report.Final());
     if (report.HasSolution && !report.SolutionValid) {
@@ -76,6 +72,19 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact)
         report.Code = ecBadInput;
     }
     return report;
+}
+
+// "3 hard (effort 12: 2 trial rounds, 1 deep trials)", or just the name.
+QString LevelText(const TLevelReport &level)
+{
+    if (level.Level == lvNone || level.Level == lvAmbiguous)
+        return LevelName(level.Level);
+    return QStringLiteral("%1 %2 (effort %3: %4 trial rounds, %5 deep trials)")
+        .arg(level.Level)
+        .arg(LevelName(level.Level))
+        .arg(level.Effort())
+        .arg(level.TrialRounds)
+        .arg(level.DeepTrials);
 }
 
 QString ReportLine(const TCheckReport &report)
@@ -91,7 +100,7 @@ QString ReportLine(const TCheckReport &report)
         line += QStringLiteral(", deep solve: %1").arg(VerdictName(*report.Deep));
     line += report.Final() == vdSolved ? QStringLiteral(" (unique)") : QString();
     if (report.Loops)
-        line += QStringLiteral(", exact: %1, grade: %2").arg(ExactName(*report.Loops), GradeName(report.Grade));
+        line += QStringLiteral(", exact: %1, grade: %2").arg(ExactName(*report.Loops), LevelText(report.Level));
     return line;
 }
 
@@ -113,7 +122,11 @@ QJsonObject ReportJson(const TCheckReport &report)
     object["unique"] = report.Final() == vdSolved;
     if (report.Loops) {
         object["exact"] = ExactName(*report.Loops);
-        object["grade"] = GradeName(report.Grade);
+        object["grade"] = LevelName(report.Level.Level);
+        object["level"] = report.Level.Level;
+        object["effort"] = report.Level.Effort();
+        object["trialRounds"] = report.Level.TrialRounds;
+        object["deepTrials"] = report.Level.DeepTrials;
     }
     if (!report.Error.isEmpty())
         object["error"] = report.Error;
@@ -131,8 +144,10 @@ int RunCheck(const TCommand &self, const QStringList &args)
                                   QStringLiteral("Print one JSON object per file instead of a line of text."));
     const QCommandLineOption exact(QStringLiteral("exact"),
                                    QStringLiteral("Count the loops exactly (none, unique or several) and grade the "
-                                                  "puzzle: easy, hard (deep solver only), beyond (unique, but "
-                                                  "neither solver completes it), ambiguous or none."));
+                                                  "puzzle: 1 easy (cell, circle and short-ring rules), 2 medium "
+                                                  "(plain solver with trial lines), 3 hard (deep solver only), "
+                                                  "4 expert (unique, but the deep solver leaves it open), "
+                                                  "ambiguous or none; with an effort that orders one level."));
     parser.addOptions({deep, exact, json});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),
                                  QStringLiteral("FILE..."));
