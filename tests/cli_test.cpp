@@ -2,6 +2,7 @@
 #include "model/puzzle.h"
 #include "platform/canvas.h"
 #include "platform/strings.h"
+#include "solver/exact_solver.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -505,12 +507,13 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
         const char *file;
         const char *exact;
         const char *grade;
+        int level;
         int code; // still the solver's verdict
     };
     const Case cases[] = {
-        {"unique.kvz", "unique", "easy", 0},     {"hard.kvz", "unique", "hard", 1},
-        {"beyond.kvz", "unique", "beyond", 1},   {"open.kvz", "several", "ambiguous", 1},
-        {"twoloops.kvz", "several", "ambiguous", 1}, {"contradiction.kvz", "none", "none", 2},
+        {"unique.kvz", "unique", "easy", 1, 0},          {"hard.kvz", "unique", "hard", 3, 1},
+        {"beyond.kvz", "unique", "expert", 4, 1},        {"open.kvz", "several", "ambiguous", 5, 1},
+        {"twoloops.kvz", "several", "ambiguous", 5, 1}, {"contradiction.kvz", "none", "none", 0, 2},
     };
     for (const Case &c : cases) {
         const TRun json = RunCli({"check", "--exact", "--json", Path(c.file)});
@@ -518,9 +521,15 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
         const QJsonObject report = JsonLine(json.Out);
         EXPECT_EQ(report["exact"].toString(), c.exact) << c.file;
         EXPECT_EQ(report["grade"].toString(), c.grade) << c.file;
+        EXPECT_EQ(report["level"].toInt(), c.level) << c.file;
+        EXPECT_EQ(report["effort"].toInt(), report["trialRounds"].toInt() + 10 * report["deepTrials"].toInt());
+        EXPECT_EQ(report["deepTrials"].toInt() > 0, c.level == 3 || c.level == 4) << c.file;
 
         const TRun text = RunCli({"check", "--exact", Path(c.file)});
-        EXPECT_TRUE(text.Out.endsWith(QStringLiteral(", exact: %1, grade: %2\n").arg(c.exact, c.grade)))
+        const QString grade = c.level >= 1 && c.level <= 4
+                                  ? QStringLiteral("%1 %2 (effort %3: ").arg(c.level).arg(c.grade).arg(report["effort"].toInt())
+                                  : QString(c.grade) + "\n";
+        EXPECT_TRUE(text.Out.contains(QStringLiteral(", exact: %1, grade: %2").arg(c.exact, grade)))
             << text.Out.toStdString();
     }
     EXPECT_FALSE(JsonLine(RunCli({"check", "--json", Path("hard.kvz")}).Out).contains("grade"));
@@ -528,16 +537,134 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
 
 TEST_F(CliExact, GenerateKeepsTryingUntilTheGradeIsMet)
 {
-    for (const char *grade : {"easy", "hard"}) {
-        const QString name = QStringLiteral("%1.kvz").arg(grade);
-        const TRun made = RunCli({"generate", "6", "6", "--grade", grade, "--seed", "1", "-o", Path(name)});
+    struct Case {
+        const char *asked;
+        const char *size;
+        const char *grade;
+    };
+    for (const Case &c : {Case{"easy", "6", "easy"}, Case{"2", "6", "medium"}, Case{"hard", "6", "hard"},
+                          Case{"4", "10", "expert"}, Case{"beyond", "10", "expert"}}) {
+        const QString name = QStringLiteral("%1.kvz").arg(c.asked);
+        const TRun made = RunCli({"generate", c.size, c.size, "--grade", c.asked, "--seed", "1", "-o", Path(name)});
         ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
         const QJsonObject report = JsonLine(RunCli({"check", "--exact", "--json", Path(name)}).Out);
-        EXPECT_EQ(report["grade"].toString(), grade);
+        EXPECT_EQ(report["grade"].toString(), c.grade);
         EXPECT_TRUE(report["solutionValid"].toBool());
+        EXPECT_EQ(report["exact"].toString(), "unique");
     }
+    EXPECT_EQ(RunCli({"generate", "6", "6", "--grade", "5"}).Code, 3);
     const TRun again = RunCli({"generate", "6", "6", "--grade", "hard", "--seed", "1"});
     EXPECT_EQ(again.Out.toUtf8(), ReadBytes(Path("hard.kvz")));
+}
+
+// The player's lines as the file stores them, read back in this process.
+TPuzzle ReadBoard(const QString &path)
+{
+    TPuzzle board;
+    EXPECT_TRUE(ReadPuzzle(path, board)) << path.toStdString();
+    return board;
+}
+
+TEST_F(CliExact, HintsLeadStepByStepToTheOneLoop)
+{
+    const QString path = Path("hard.kvz");
+    const QByteArray before = ReadBytes(path);
+    const TRun first = RunCli({"hint", path});
+    ASSERT_EQ(first.Code, 0) << first.Err.toStdString();
+    const QStringList lines = first.Out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << first.Out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("row ")) << first.Out.toStdString();
+    EXPECT_EQ(ReadBytes(path), before); // only --apply writes
+
+    const TIntGrid loop = CountLoops(ReadBoard(path), 2, 1).Loops.front();
+    int applied = 0;
+    for (;; ++applied) {
+        const TRun run = RunCli({"hint", "--apply", "--json", path});
+        const QJsonObject report = JsonLine(run.Out);
+        if (report["solved"].toBool())
+            break;
+        ASSERT_EQ(run.Code, 0) << run.Out.toStdString();
+        ASSERT_LT(applied, 60) << "every inner side is hinted once";
+        const QJsonObject hint = report["hint"].toObject();
+        const int row = hint["row"].toInt() - 1, col = hint["col"].toInt() - 1;
+        const bool right = hint["side"].toString() == "right";
+        // The side written is the loop's, and nothing but it changed.
+        const TPuzzle board = ReadBoard(path);
+        const TLineState state = board.Cell(row, col).GetSide(right ? sdRight : sdBottom);
+        EXPECT_EQ(state == lsLine, (loop[row][col] & (right ? 1 : 2)) != 0) << run.Out.toStdString();
+        EXPECT_EQ(state, hint["state"].toString() == "line" ? lsLine : lsNone);
+        EXPECT_FALSE(hint["why"].toString().isEmpty());
+    }
+    EXPECT_EQ(applied, 60);
+    TPuzzle board = ReadBoard(path);
+    EXPECT_TRUE(board.IsSolved(false));
+    // The circles and every line before the progress are as they were.
+    const QByteArray after = ReadBytes(path);
+    EXPECT_TRUE(after.startsWith(before.left(before.indexOf("[END]"))));
+    EXPECT_TRUE(after.contains("[PROGRESS]\r\n"));
+}
+
+TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
+{
+    struct Case {
+        const char *progress;
+        int code;
+        QStringList out;
+    };
+    const Case cases[] = {
+        {"780\n000\n", 2, {"row 1, column 1: the cross below is wrong", "row 1, column 2: the line below is wrong"}},
+        {"600\n000\n", 0, {"row 1, column 1: draw the line below."}},
+        {"872\n660\n", 0, {"the loop is complete"}},
+    };
+    for (const Case &c : cases) {
+        Write("player.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(QByteArray("[PROGRESS]\n") + c.progress) +
+                                Crlf("[END]\n"));
+        const TRun run = RunCli({"hint", Path("player.kvz")});
+        EXPECT_EQ(run.Code, c.code) << c.progress;
+        for (const QString &line : c.out)
+            EXPECT_TRUE(run.Out.contains(line)) << c.progress << "\n" << run.Out.toStdString();
+    }
+
+    // A line off the board, in any file, is bad input: one line, no hint.
+    Write("outer.kvz", Crlf(kRimHead) + Crlf("[PROGRESS]\n666\n000\n[END]\n"));
+    const TRun outer = RunCli({"hint", Path("outer.kvz")});
+    EXPECT_EQ(outer.Code, 3);
+    EXPECT_EQ(outer.Err.count('\n'), 1);
+    EXPECT_TRUE(outer.Err.contains("row 1, column 3")) << outer.Err.toStdString();
+    EXPECT_TRUE(outer.Out.isEmpty());
+
+    // Three lines in a cell of a board with several loops: the rule, not a crash.
+    Write("three.kvz", Crlf("[BASIC]\nRows=3\nColumns=4\nKind=Black & White\n[CONDITIONS]\n----\n----\n----\n"
+                            "[PROGRESS]\n0000\n0880\n0000\n[END]\n"));
+    const TRun three = RunCli({"hint", Path("three.kvz")});
+    EXPECT_EQ(three.Code, 2);
+    EXPECT_TRUE(three.Out.contains("several loops fit the circles")) << three.Out.toStdString();
+    EXPECT_TRUE(three.Out.contains("gets more than two lines")) << three.Out.toStdString();
+
+    const TRun none = RunCli({"hint", "--apply", Path("contradiction.kvz")});
+    EXPECT_EQ(none.Code, 2);
+    EXPECT_TRUE(none.Out.contains("no loop fits the circles"));
+    EXPECT_FALSE(ReadBytes(Path("contradiction.kvz")).contains("[PROGRESS]"));
+}
+
+TEST_F(CliExact, ExplainGroupsTheStepsAndNamesTheLevel)
+{
+    QTemporaryDir pictures;
+    const TRun run = RunCli({"explain", "--png", pictures.path(), Path("hard.kvz")});
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.endsWith("level 3, hard.\n")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("trying the other value leads to a contradiction"));
+    const int groups = run.Out.count(QRegularExpression("^Group \\d+: ", QRegularExpression::MultilineOption));
+    EXPECT_EQ(run.Out.count(QRegularExpression("^  \\d+\\. ", QRegularExpression::MultilineOption)), 60);
+    const QStringList files = QDir(pictures.path()).entryList({"group-*.png"});
+    EXPECT_EQ(files.size(), groups);
+    const QImage last(QDir(pictures.path()).filePath(files.last()));
+    EXPECT_EQ(last.width(), 6 * 30 + 2 * 8);
+
+    const TRun expert = RunCli({"explain", Path("beyond.kvz")});
+    EXPECT_EQ(expert.Code, 1);
+    EXPECT_TRUE(expert.Out.endsWith(": level 4, expert.\n")) << expert.Out.toStdString();
+    EXPECT_EQ(RunCli({"explain", "--png", Path("missing"), Path("hard.kvz")}).Code, 3);
 }
 
 } // namespace

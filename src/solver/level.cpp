@@ -62,17 +62,10 @@ bool DeepPass(TPuzzle &board, int &decisions)
 bool RingRulesFinish(const TPuzzle &puzzle)
 {
     TPuzzle board = EmptyCopy(puzzle);
-    board.BlockBorder();
-    for (;;) {
-        const int propagated = board.Propagate();
-        if (propagated == 0)
-            return false;
-        const int closed = CloseShortRings(board);
-        if (closed < 0)
-            return false;
-        if (propagated != 2 && closed == 0)
-            return board.IsSolved(false);
-    }
+    TNextStep next = NextStep(board, rdRings);
+    for (; next.Step; next = NextStep(board, rdRings))
+        ApplyStep(board, *next.Step);
+    return !next.Conflict && board.IsSolved(false);
 }
 
 TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)

@@ -28,7 +28,10 @@ struct TLevelReport {
 TLevelReport GradeLevel(const TPuzzle &puzzle, int loops);
 TLevelReport GradeLevel(const TPuzzle &puzzle);
 
-// Whether the cell, circle and short-ring rules alone finish the loop.
+// Whether the cell, circle and short-ring rules alone finish the loop: a
+// cell has exactly two lines, a circle with a closed side (black: the
+// opposite side carries the loop; white: the loop runs straight across), and
+// no line closes a ring that leaves cells out.
 bool RingRulesFinish(const TPuzzle &puzzle);
 
 const char *LevelName(TLevel level); // "easy", ..., "ambiguous", "none"

@@ -87,15 +87,21 @@ std::optional<TStep> CellRuleStep(const TPuzzle &board)
                 if (lines == 2)
                     return MakeStep(r, c, side, lsNone, rnCellFull);
             }
-            if (lines != 0 || closed != 1)
-                continue;
-            const TSide blocked = static_cast<TSide>(std::countr_zero(view.Closed));
+            // A closed side of a circle: a black circle leaves by the
+            // opposite side, a white one runs straight across.
             const TCircleKind circle = board.Cell(r, c).GetCircle();
-            if (circle == ckBlack)
-                return MakeStep(r, c, Opposite(blocked), lsLine, rnBlackTurns);
-            if (circle == ckWhite) {
+            if (circle != ckBlack && circle != ckWhite)
+                continue;
+            for (TSide blocked : kPropagationOrder) {
+                if ((view.Closed & SideBit(blocked)) == 0)
+                    continue;
+                if (circle == ckBlack && view.IsOpen(Opposite(blocked)))
+                    return MakeStep(r, c, Opposite(blocked), lsLine, rnBlackTurns);
                 const bool across = blocked == sdTop || blocked == sdBottom;
-                return MakeStep(r, c, across ? sdLeft : sdTop, lsLine, rnWhiteStraight);
+                const TSide straight[2] = {across ? sdLeft : sdTop, across ? sdRight : sdBottom};
+                for (TSide side : straight)
+                    if (circle == ckWhite && view.IsOpen(side))
+                        return MakeStep(r, c, side, lsLine, rnWhiteStraight);
             }
         }
     return std::nullopt;
@@ -261,23 +267,4 @@ TNextStep NextStep(const TPuzzle &board, TReasoningDepth depth)
 void ApplyStep(TPuzzle &board, const TStep &step)
 {
     board.SetEdge(step.Row, step.Col, step.Side, step.State);
-}
-
-int CloseShortRings(TPuzzle &board)
-{
-    const TChains chains(board);
-    if (chains.RingCell >= 0)
-        return -1;
-    const int cells = board.Rows * board.Cols;
-    int decided = 0;
-    for (int r = 0; r < board.Rows; ++r)
-        for (int c = 0; c < board.Cols; ++c)
-            for (TSide side : {sdTop, sdLeft})
-                if (IsInner(board, r, c, side) && board.Cell(r, c).GetSide(side) == lsUnknown &&
-                    chains.WouldCloseShortRing(r * board.Cols + c,
-                                               (r + RowStep(side)) * board.Cols + c + ColStep(side), cells)) {
-                    board.SetEdge(r, c, side, lsNone);
-                    ++decided;
-                }
-    return decided;
 }

@@ -10,8 +10,8 @@
 enum TReason : std::int32_t {
     rnCellFull,        // the cell has its two lines: the other sides stay empty
     rnCellNeedsTwo,    // two sides are closed: the other two carry the loop
-    rnBlackTurns,      // a black circle with one side closed: the opposite side
-    rnWhiteStraight,   // a white circle with one side closed: straight across
+    rnBlackTurns,      // a black circle with a side closed: the opposite side
+    rnWhiteStraight,   // a white circle with a side closed: straight across
     rnShortRing,       // a line here would close a ring that leaves cells out
     rnTrialThree,      // a line here would give a cell three lines
     rnTrialBlack,      // a line here would run straight through a black circle
@@ -66,11 +66,6 @@ TNextStep NextStep(const TPuzzle &board, TReasoningDepth depth);
 
 // The rule that the decided sides break already, if any.
 std::optional<TConflict> BoardConflict(const TPuzzle &board);
-
-// Closes every open side whose line would join the two ends of one chain
-// while cells stay outside it. The number of sides closed, or -1 when the
-// lines close such a ring already.
-int CloseShortRings(TPuzzle &board);
 
 // Chains of lines, known by their ends: each end holds the other end and
 // the chain's number of cells. Only cells with fewer than two lines are ends.
