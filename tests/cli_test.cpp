@@ -3,8 +3,10 @@
 #include "platform/canvas.h"
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
+#include "solver/level.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -665,6 +669,116 @@ TEST_F(CliExact, ExplainGroupsTheStepsAndNamesTheLevel)
     EXPECT_EQ(expert.Code, 1);
     EXPECT_TRUE(expert.Out.endsWith(": level 4, expert.\n")) << expert.Out.toStdString();
     EXPECT_EQ(RunCli({"explain", "--png", Path("missing"), Path("hard.kvz")}).Code, 3);
+}
+
+struct TIndexRow {
+    QString File;
+    int Rows = 0, Cols = 0, Circles = 0, Level = 0, Effort = 0;
+    QString Symmetry, Exact, Command;
+};
+
+std::vector<TIndexRow> ReadIndex(const QDir &folder)
+{
+    std::vector<TIndexRow> rows;
+    QFile file(folder.filePath("index.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), "file\tsize\tcircles\tsymmetry\tlevel\teffort\texact\tseed\tcommand");
+    for (const QString &line : lines.mid(1)) {
+        const QStringList f = line.split('\t');
+        EXPECT_EQ(f.size(), 9) << line.toStdString();
+        TIndexRow row;
+        row.File = f.value(0);
+        row.Rows = f.value(1).section('x', 0, 0).toInt();
+        row.Cols = f.value(1).section('x', 1, 1).toInt();
+        row.Circles = f.value(2).toInt();
+        row.Symmetry = f.value(3);
+        row.Level = f.value(4).toInt();
+        row.Effort = f.value(5).toInt();
+        row.Exact = f.value(6);
+        row.Command = f.value(8);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool HasCircle(const TPuzzle &p, int r, int c) { return p.Cell(r, c).GetCircle() != ckNone; }
+
+// Every bundled puzzle is in the index, stores the one loop that fits its
+// circles, and has the level the index gives. Deep solves run only up to
+// 16 x 16; the larger hard and expert boards are checked to be beyond the
+// plain solver.
+TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
+{
+    const QDir folder(QStringLiteral(KELVO_PUZZLES_DIR));
+    const std::vector<TIndexRow> index = ReadIndex(folder);
+    ASSERT_GE(index.size(), 200u);
+    QStringList indexed, bundled;
+    for (const TIndexRow &row : index)
+        indexed << row.File;
+    QDirIterator it(folder.path(), {"*.kvz"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        bundled << folder.relativeFilePath(it.next());
+    indexed.sort();
+    bundled.sort();
+    EXPECT_EQ(indexed, bundled);
+
+    std::map<std::pair<int, int>, std::set<int>> levelsBySize;
+    std::set<QString> symmetries;
+    for (const TIndexRow &row : index) {
+        SCOPED_TRACE(row.File.toStdString());
+        TPuzzle puzzle;
+        ASSERT_TRUE(ReadPuzzle(folder.filePath(row.File), puzzle));
+        EXPECT_EQ(puzzle.GetRows(), row.Rows);
+        EXPECT_EQ(puzzle.GetCols(), row.Cols);
+        EXPECT_EQ(puzzle.CircleCount(), row.Circles);
+        EXPECT_TRUE(row.Command.endsWith(" -o Puzzles/" + row.File));
+        ASSERT_TRUE(puzzle.GetHasSolution());
+        TPuzzle shown = puzzle;
+        shown.ClearLines();
+        shown.ShowSolution();
+        EXPECT_TRUE(shown.IsSolved(false));
+        const TLoopCount loops = CountLoops(puzzle, 2, 1);
+        ASSERT_EQ(loops.Count, 1);
+        EXPECT_EQ(loops.Loops.front(), puzzle.Solution);
+        EXPECT_EQ(row.Exact, "unique");
+
+        for (int r = 0; r < row.Rows; ++r)
+            for (int c = 0; c < row.Cols; ++c) {
+                if (row.Symmetry != "none") {
+                    EXPECT_EQ(HasCircle(puzzle, r, c), HasCircle(puzzle, row.Rows - 1 - r, row.Cols - 1 - c));
+                }
+                if (row.Symmetry == "quarter") {
+                    EXPECT_EQ(HasCircle(puzzle, r, c), HasCircle(puzzle, c, row.Rows - 1 - r));
+                }
+            }
+
+        EXPECT_EQ(RingRulesFinish(puzzle), row.Level == lvEasy);
+        shown.ClearLines();
+        EXPECT_EQ(shown.Solve(false) && shown.IsSolved(false), row.Level <= lvMedium);
+        if (row.Level <= lvMedium || row.Rows * row.Cols <= 256) {
+            const TLevelReport report = GradeLevel(puzzle, loops.Count);
+            EXPECT_EQ(report.Level, row.Level);
+            EXPECT_EQ(report.Effort(), row.Effort);
+        }
+        levelsBySize[{row.Rows, row.Cols}].insert(row.Level);
+        symmetries.insert(row.Symmetry);
+    }
+    for (const auto &[size, levels] : levelsBySize) {
+        if (size.first < 10)
+            continue;
+        for (int level = size.first * size.second <= 144 ? 1 : 2; level <= 4; ++level)
+            EXPECT_TRUE(levels.count(level)) << size.first << "x" << size.second << " lacks level " << level;
+    }
+    EXPECT_EQ(symmetries, (std::set<QString>{"none", "half", "quarter"}));
+
+    // The command line says the same.
+    const TRun run = RunCli({"check", "--exact", "--json", folder.filePath("3-hard/10x10-01.kvz"),
+                             folder.filePath("4-expert/10x10-01.kvz")});
+    const QStringList reports = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(JsonLine(reports[0])["level"].toInt(), 3);
+    EXPECT_EQ(JsonLine(reports[1])["level"].toInt(), 4);
 }
 
 } // namespace

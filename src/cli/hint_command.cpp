@@ -59,15 +59,7 @@ TStrings WithProgressSection(const TStrings &file, TPuzzle &puzzle)
     const int solution = file.Strings(5 + rows) == "[SOLUTION]" ? rows + 1 : 0;
     const int section = 5 + rows + solution;
     const int writtenSection = 5 + rows + (puzzle.GetHasSolution() ? rows + 1 : 0);
-    const int oldLength = file.Strings(section) == "[PROGRESS]" ? rows + 1 : 0;
-    TStrings merged;
-    for (int i = 0; i < section; ++i)
-        merged.Add(file.Strings(i));
-    for (int i = writtenSection; i <= writtenSection + rows; ++i)
-        merged.Add(written.Strings(i));
-    for (int i = section + oldLength; i < file.Count(); ++i)
-        merged.Add(file.Strings(i));
-    return merged;
+    return SpliceSection(file, section, "[PROGRESS]", written, writtenSection, rows + 1);
 }
 
 } // namespace
