@@ -138,7 +138,7 @@ TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
         {"generate", "4", "4", "--symmetry", "diagonal"},
         {"generate", "4", "4", "--seed", "-1"},
         {"generate", "4", "4", "-o", Path("nofolder/out.kvz")},
-        {"generate", "4", "4", "--grade", "medium"},
+        {"generate", "4", "4", "--grade", "5"},
         {"render", file},
         {"render", file, out, "--scale", "0"},
         {"render", file, out, "--scale", "21"},
