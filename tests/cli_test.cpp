@@ -704,6 +704,16 @@ std::vector<TIndexRow> ReadIndex(const QDir &folder)
 
 bool HasCircle(const TPuzzle &p, int r, int c) { return p.Cell(r, c).GetCircle() != ckNone; }
 
+// The sanitizers make solving many times slower: under them the loops are
+// counted and the levels checked on every third puzzle, deep ones up to 10 x 10.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kSolveEvery = 3;
+constexpr int kDeepGradeCells = 100;
+#else
+constexpr std::size_t kSolveEvery = 1;
+constexpr int kDeepGradeCells = 256;
+#endif
+
 // Every bundled puzzle is in the index, stores the one loop that fits its
 // circles, and has the level the index gives. Deep solves run only up to
 // 16 x 16; the larger hard and expert boards are checked to be beyond the
@@ -725,8 +735,11 @@ TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
 
     std::map<std::pair<int, int>, std::set<int>> levelsBySize;
     std::set<QString> symmetries;
-    for (const TIndexRow &row : index) {
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const TIndexRow &row = index[i];
         SCOPED_TRACE(row.File.toStdString());
+        levelsBySize[{row.Rows, row.Cols}].insert(row.Level);
+        symmetries.insert(row.Symmetry);
         TPuzzle puzzle;
         ASSERT_TRUE(ReadPuzzle(folder.filePath(row.File), puzzle));
         EXPECT_EQ(puzzle.GetRows(), row.Rows);
@@ -738,10 +751,12 @@ TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
         shown.ClearLines();
         shown.ShowSolution();
         EXPECT_TRUE(shown.IsSolved(false));
+        EXPECT_EQ(row.Exact, "unique");
+        if (i % kSolveEvery != 0)
+            continue;
         const TLoopCount loops = CountLoops(puzzle, 2, 1);
         ASSERT_EQ(loops.Count, 1);
         EXPECT_EQ(loops.Loops.front(), puzzle.Solution);
-        EXPECT_EQ(row.Exact, "unique");
 
         for (int r = 0; r < row.Rows; ++r)
             for (int c = 0; c < row.Cols; ++c) {
@@ -756,13 +771,11 @@ TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
         EXPECT_EQ(RingRulesFinish(puzzle), row.Level == lvEasy);
         shown.ClearLines();
         EXPECT_EQ(shown.Solve(false) && shown.IsSolved(false), row.Level <= lvMedium);
-        if (row.Level <= lvMedium || row.Rows * row.Cols <= 256) {
+        if (row.Level <= lvMedium || row.Rows * row.Cols <= kDeepGradeCells) {
             const TLevelReport report = GradeLevel(puzzle, loops.Count);
             EXPECT_EQ(report.Level, row.Level);
             EXPECT_EQ(report.Effort(), row.Effort);
         }
-        levelsBySize[{row.Rows, row.Cols}].insert(row.Level);
-        symmetries.insert(row.Symmetry);
     }
     for (const auto &[size, levels] : levelsBySize) {
         if (size.first < 10)

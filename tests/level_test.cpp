@@ -54,8 +54,13 @@ TEST(Level, HandMadeBoards)
 // the deep solver finishes, and expert what neither does.
 TEST(Level, AgreesWithThePlainAndTheDeepSolver)
 {
+#ifdef __SANITIZE_ADDRESS__
+    const std::uint32_t seeds = 4; // solving is many times slower under the sanitizers
+#else
+    const std::uint32_t seeds = 12;
+#endif
     int seen[5] = {};
-    for (std::uint32_t seed = 1; seed <= 12; ++seed)
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed)
         for (TLevel target : {lvEasy, lvMedium, lvHard, lvExpert}) {
             // Deep trials finish most small boards: expert needs room.
             const int size = target == lvExpert ? 12 : 6 + 2 * static_cast<int>(seed % 3);
