@@ -10,6 +10,15 @@ packages=(
   libcadical-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  dpkg-dev            # cpack's Debian package: dpkg-shlibdeps
+  file                # cpack's Debian package: finds the programs to strip
+  desktop-file-utils  # desktop-file-validate
+  appstream           # appstreamcli validate
+  libxml2-utils       # xmllint
+  shared-mime-info    # update-mime-database checks the puzzle file type
+  man-db              # man --warnings checks the manual pages
+  clang              # builds the fuzz targets
+  libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
 )
 
 missing=()

@@ -198,6 +198,38 @@ TEST(ExactSolver, StopsAtLimitAndKeepsDistinctWitnesses)
     EXPECT_EQ(three.Loops.size(), 1u);
 }
 
+TEST(ExactSolver, StopsWhenAskedOrAtTheMemoryBoundWithALowerBound)
+{
+    TPuzzle board;
+    MakeBoard(board, 6, 6); // 1,072 loops
+    EXPECT_EQ(CountLoops(board, 2000, 0).Stopped, csNone);
+
+    // Asked to stop after the fifth loop: five counted, each one heard of.
+    std::vector<int> heard;
+    TCountControl control;
+    control.Found = [&](int loops) { heard.push_back(loops); };
+    control.Stop = [&] { return heard.size() == 5; };
+    const TLoopCount asked = CountLoops(board, 2000, 0, control);
+    EXPECT_EQ(asked.Stopped, csAsked);
+    EXPECT_EQ(asked.Count, 5);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // Every blocked loop adds its 36 lines; a bound of 3,600 literals (plus
+    // the rings cut on the way) ends the count within the first hundred.
+    TCountControl bounded;
+    bounded.MaxAddedLiterals = 3600;
+    const TLoopCount capped = CountLoops(board, 2000, 0, bounded);
+    EXPECT_EQ(capped.Stopped, csMemory);
+    EXPECT_GT(capped.Count, 0);
+    EXPECT_LE(capped.Count, 101);
+
+    // A stop asked before the start gives nothing, and says so.
+    control.Stop = [] { return true; };
+    const TLoopCount none = CountLoops(board, 2, 0, control);
+    EXPECT_EQ(none.Count, 0);
+    EXPECT_EQ(none.Stopped, csAsked);
+}
+
 TEST(ExactSolver, IgnoresDrawnLines)
 {
     TPuzzle board;

@@ -1,6 +1,7 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "support/scratch_disk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 
 namespace {
 
@@ -203,4 +207,137 @@ TEST(TStrings, SaveThatFailsMidwayLeavesTheOldFileIntact)
     EXPECT_EQ(message, "Cannot write file \"" + path + "\". " + std::strerror(EFBIG));
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"board.kvz"}) << "temporary file left";
+}
+
+namespace {
+
+constexpr std::size_t kReadLimit = 1 << 20; // the documented largest file the program reads
+
+QStringList FilesIn(const std::string &folder)
+{
+    QStringList names = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(".filler");
+    return names;
+}
+
+mode_t TypeOf(const std::string &path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+TStrings LinesOfSize(std::size_t lineCount, std::size_t width)
+{
+    TStrings list;
+    for (std::size_t i = 0; i < lineCount; ++i)
+        list.Add(std::string(width, '2'));
+    return list;
+}
+
+} // namespace
+
+TEST(TStrings, SaveKeepsTheReplacedFilesPermissions)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("board.kvz").toStdString();
+    WriteBytes(path, "old");
+    for (const mode_t mode : {0640, 0604}) {
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        LinesOfSize(2, 3).SaveToFile(path);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(path), LinesOfSize(2, 3).Text());
+    }
+}
+
+TEST(TStrings, SaveOnAFullDiskKeepsTheOldFileAndNamesTheReason)
+{
+    TScratchDisk disk;
+    SKIP_WITHOUT_SCRATCH_DISK(disk);
+    const std::string path = disk.PathOf("board.kvz");
+    const std::string old = "[BASIC]\r\nRows=2\r\nColumns=2\r\n";
+    WriteBytes(path, old);
+    disk.Fill();
+    // A few bytes stay in a stream buffer until the final flush; many
+    // kilobytes fail in the first write.
+    for (const TStrings &list : {LinesOfSize(1, 5), LinesOfSize(500, 30)}) {
+        const std::string message = FileErrorOf([&] { list.SaveToFile(path); });
+        EXPECT_EQ(message, "Cannot write file \"" + path + "\". " + std::strerror(ENOSPC));
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(FilesIn(disk.Path()), QStringList{"board.kvz"}) << "temporary file left";
+    }
+}
+
+TEST(TStrings, SaveWritesIntoDevicesAndFifosInsteadOfReplacingThem)
+{
+    TScratchDisk disk; // our own device node needs a file system that allows them
+    SKIP_WITHOUT_SCRATCH_DISK(disk);
+    TStrings list = LinesOfSize(3, 4);
+
+    const std::string device = disk.PathOf("null");
+    ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+    EXPECT_EQ(FileErrorOf([&] { list.SaveToFile(device); }), "");
+    EXPECT_EQ(TypeOf(device), static_cast<mode_t>(S_IFCHR));
+
+    const std::string fifo = disk.PathOf("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadBytes(fifo); });
+    EXPECT_EQ(FileErrorOf([&] { list.SaveToFile(fifo); }), "");
+    reader.join();
+    EXPECT_EQ(received, list.Text());
+    EXPECT_EQ(TypeOf(fifo), static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(FilesIn(disk.Path()), (QStringList{"fifo", "null"}));
+
+    // A block device is refused before it is opened: a puzzle never lands on a disk.
+    const std::string block = disk.PathOf("block");
+    ASSERT_EQ(mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 250)), 0) << std::strerror(errno);
+    EXPECT_EQ(FileErrorOf([&] { list.SaveToFile(block); }),
+              "Cannot create file \"" + block + "\". Only a file, a character device or a FIFO can be written");
+    EXPECT_EQ(TypeOf(block), static_cast<mode_t>(S_IFBLK));
+    ASSERT_EQ(unlink(block.c_str()), 0);
+
+    // A symbolic link is written through: the link stays, its target changes.
+    const std::string target = disk.PathOf("target.kvz"), link = disk.PathOf("link.kvz");
+    WriteBytes(target, "old");
+    ASSERT_EQ(symlink("target.kvz", link.c_str()), 0);
+    list.SaveToFile(link);
+    EXPECT_EQ(TypeOf(link), static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(ReadBytes(target), list.Text());
+}
+
+TEST(TStrings, LoadRefusesMoreThanOneMebibyteFromFilesDevicesAndFifos)
+{
+    TScratchDisk disk(4096);
+    SKIP_WITHOUT_SCRATCH_DISK(disk);
+    const std::string limit = "\". File is larger than 1 MiB";
+
+    const std::string atLimit = disk.PathOf("at-limit.kvz"), over = disk.PathOf("over.kvz");
+    WriteBytes(atLimit, std::string(kReadLimit - 2, 'x') + "\r\n");
+    WriteBytes(over, std::string(kReadLimit + 1, '\n'));
+    TStrings list;
+    list.LoadFromFile(atLimit);
+    EXPECT_EQ(list.Count(), 1);
+    list.Clear();
+    list.Add("kept");
+    EXPECT_EQ(FileErrorOf([&] { list.LoadFromFile(over); }), "Cannot read file \"" + over + limit);
+
+    const std::string zero = disk.PathOf("zero");
+    ASSERT_EQ(mknod(zero.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0) << std::strerror(errno);
+    EXPECT_EQ(FileErrorOf([&] { list.LoadFromFile(zero); }), "Cannot read file \"" + zero + limit);
+
+    const std::string fifo = disk.PathOf("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN); // the writer is cut off
+    std::thread writer([&] { WriteBytes(fifo, std::string(2 * kReadLimit, '\n')); });
+    EXPECT_EQ(FileErrorOf([&] { list.LoadFromFile(fifo); }), "Cannot read file \"" + fifo + limit);
+    writer.join();
+    std::signal(SIGPIPE, oldPipeHandler);
+    EXPECT_EQ(LinesOf(list), std::vector<std::string>{"kept"});
+
+    std::thread smallWriter([&] { WriteBytes(fifo, "[BASIC]\r\nRows=2\n"); });
+    list.LoadFromFile(fifo);
+    smallWriter.join();
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"[BASIC]", "Rows=2"}));
 }

@@ -1,8 +1,10 @@
+#include "support/scratch_disk.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +140,46 @@ TEST_F(CommandTest, FailedSaveKeepsFileName)
     form.Save1->trigger();
     EXPECT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(form.FileName, "Unknown");
+}
+
+TEST_F(CommandTest, SaveOnAFullDiskShowsTheErrorAndChangesNothing)
+{
+    TScratchDisk disk;
+    SKIP_WITHOUT_SCRATCH_DISK(disk);
+    const std::string path = disk.PathOf("mine.kvz");
+    Write(path, "old");
+    disk.Fill();
+    form.FileName = path;
+    form.RefreshMainWindow();
+    const std::string caption = Caption();
+
+    dialogs.SaveFiles = {path, path};
+    form.Save1->trigger();
+    form.SaveProgress1->trigger();
+    dialogs.OkAnswers = {true};
+    SolveTwoByTwo(); // the solved prompt saves to the current file
+
+    const std::string error = "Kelvo|Cannot write file \"" + path + "\". No space left on device.";
+    EXPECT_EQ(dialogs.Errors, std::vector<std::string>(3, error));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(Caption(), caption);
+}
+
+TEST_F(CommandTest, FileNamesAreTheBytesGivenEvenWhenNotUtf8)
+{
+    const std::string path = dir.path().toStdString() + "/bad\xff.kvz";
+    dialogs.SaveFiles = {path};
+    puzzle.Cell(0, 0).SetCircle(ckBlack);
+    form.Save1->trigger();
+    dialogs.OpenFiles = {path};
+    puzzle.Cell(0, 0).SetCircle(ckNone);
+    form.Open1->trigger();
+    EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front();
+    EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(form.FileName, path);
+    // Qt cannot list such a name (nor remove it with the folder): ask the system.
+    EXPECT_EQ(unlink(path.c_str()), 0);
 }
 
 TEST_F(CommandTest, ModeSwitchForgetsSolutionAndFileName)

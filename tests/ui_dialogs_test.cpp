@@ -2,10 +2,16 @@
 
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/qt_dialogs.h"
 #include "ui/spin_edit.h"
 
 #include <QAction>
+#include <functional>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -84,6 +90,43 @@ TEST_F(WindowTest, AboutDialogDisablesWindowUntilClosed)
     form.About1->trigger();
     about.close();
     EXPECT_TRUE(form.isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Shows every kind of box that can carry text from a file and reads back
+// what it would display.
+TEST(QtDialogs, BoxesShowTextFromFilesAsPlainText)
+{
+    TQtDialogs dialogs(nullptr);
+    const std::string hostile = "'<b>bold</b>' is not a valid integer value.";
+    struct TSeen {
+        Qt::TextFormat Format = Qt::AutoText;
+        QString Text;
+    };
+    TSeen seen;
+    auto inspectAndClose = [&] {
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {box->textFormat(), box->text()};
+            box->done(0);
+        });
+    };
+    const std::function<void()> shows[] = {
+        [&] { dialogs.ShowError(hostile, "Kelvo"); },
+        [&] { dialogs.ShowMessage(hostile); },
+        [&] { dialogs.AskOkCancel(hostile, "Kelvo"); },
+    };
+    for (const auto &show : shows) {
+        seen = {};
+        inspectAndClose();
+        show();
+        EXPECT_EQ(seen.Format, Qt::PlainText);
+        EXPECT_EQ(seen.Text.toStdString(), hostile);
+    }
 }
 
 } // namespace

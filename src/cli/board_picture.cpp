@@ -4,7 +4,7 @@
 #include "model/puzzle.h"
 #include "platform/canvas.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace {
 
@@ -29,7 +29,9 @@ void SaveBoardPicture(TPuzzle puzzle, int scale, const QString &path)
     puzzle.SetOrigin(margin, margin);
     puzzle.CheckRules(false);
     puzzle.Draw();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !canvas.Image().save(&file, "PNG") || !file.commit())
-        throw TCliError(ecBadInput, path + ": cannot write the picture: " + file.errorString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !canvas.Image().save(&buffer, "PNG"))
+        throw TCliError(ecBadInput, path + ": cannot encode the picture");
+    SaveBytes(std::string_view(png.constData(), static_cast<std::size_t>(png.size())), path);
 }

@@ -1,4 +1,6 @@
 #include "cli/cli_support.h"
+#include "cli/count_limits.h"
+#include "cli/file_names.h"
 #include "cli/progress_line.h"
 
 #include "model/puzzle.h"
@@ -25,6 +27,7 @@ struct TCheckReport {
     TVerdict Plain = vdUnfinished;
     std::optional<TVerdict> Deep; // only with --deep
     std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
+    QString ExactStopped;         // why the exact count has no answer ("stopped after 60 s")
     TLevelReport Level;
     TExitCode Code = ecSuccess;
 
@@ -36,7 +39,9 @@ const char *ExactName(int loops)
     return loops == 0 ? "none" : loops == 1 ? "unique" : "several";
 }
 
-TCheckReport CheckFile(const QString &path, bool deep, bool exact)
+constexpr int kExactSeconds = 60; // generated 30 x 30 puzzles take well under a second
+
+TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
 {
     TCheckReport report;
     report.File = path;
@@ -60,16 +65,23 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact)
         }
     }
     if (exact) {
-        progress.SetLabel(QStringLiteral("check %1: counting loops").arg(path));
-        report.Loops = CountLoops(puzzle, 2, 0).Count;
-        progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
-        report.Level = GradeLevel(puzzle, *report.Loops);
+        const QString label = QStringLiteral("check %1: counting loops").arg(path);
+        progress.SetLabel(label);
+        TCountLimits limits(seconds, progress, label);
+        const TLoopCount count = CountLoops(puzzle, 2, 0, limits.Control());
+        if (count.Stopped != csNone) {
+            report.ExactStopped = limits.StoppedText(count);
+        } else {
+            report.Loops = count.Count;
+            progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
+            report.Level = GradeLevel(puzzle, *report.Loops);
+        }
     }
-    report.Code = ExitCodeOf(report.Final());
+    report.Code = report.ExactStopped.isEmpty() ? ExitCodeOf(report.Final()) : ecStopped;
     if (report.HasSolution && !report.SolutionValid) {
         report.Error = path + ": the stored solution is not one closed loop through every cell "
                               "that keeps every circle's rule";
-        report.Code = ecBadInput;
+        report.Code = std::max(report.Code, ecBadInput);
     }
     return report;
 }
@@ -101,14 +113,16 @@ QString ReportLine(const TCheckReport &report)
     line += report.Final() == vdSolved ? QStringLiteral(" (unique)") : QString();
     if (report.Loops)
         line += QStringLiteral(", exact: %1, grade: %2").arg(ExactName(*report.Loops), LevelText(report.Level));
+    if (!report.ExactStopped.isEmpty())
+        line += QStringLiteral(", exact: %1").arg(report.ExactStopped);
     return line;
 }
 
 QJsonObject ReportJson(const TCheckReport &report)
 {
-    QJsonObject object{{"file", report.File}, {"exitCode", report.Code}};
+    QJsonObject object{{"file", PrintableArgument(report.File)}, {"exitCode", report.Code}};
     if (report.Rows == 0) {
-        object["error"] = report.Error;
+        object["error"] = PrintableArgument(report.Error);
         return object;
     }
     object["rows"] = report.Rows;
@@ -128,8 +142,12 @@ QJsonObject ReportJson(const TCheckReport &report)
         object["trialRounds"] = report.Level.TrialRounds;
         object["deepTrials"] = report.Level.DeepTrials;
     }
+    if (!report.ExactStopped.isEmpty()) {
+        object["exact"] = "stopped";
+        object["exactStopped"] = report.ExactStopped;
+    }
     if (!report.Error.isEmpty())
-        object["error"] = report.Error;
+        object["error"] = PrintableArgument(report.Error);
     return object;
 }
 
@@ -148,18 +166,20 @@ int RunCheck(const TCommand &self, const QStringList &args)
                                                   "(plain solver with trial lines), 3 hard (deep solver only), "
                                                   "4 expert (unique, but the deep solver leaves it open), "
                                                   "ambiguous or none; with an effort that orders one level."));
-    parser.addOptions({deep, exact, json});
+    const QCommandLineOption timeLimit = TimeLimitOption(kExactSeconds);
+    parser.addOptions({deep, exact, json, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),
                                  QStringLiteral("FILE..."));
     const auto files = ParseCommand(parser, args, self, 1, -1);
     if (!files)
         return ecSuccess;
+    const int seconds = ParseTimeLimit(parser, timeLimit);
 
     int worst = ecSuccess;
     for (const QString &path : *files) {
         TCheckReport report;
         try {
-            report = CheckFile(path, parser.isSet(deep), parser.isSet(exact));
+            report = CheckFile(path, parser.isSet(deep), parser.isSet(exact), seconds);
         } catch (const TCliError &error) {
             report = TCheckReport{};
             report.File = path;
@@ -171,7 +191,7 @@ int RunCheck(const TCommand &self, const QStringList &args)
         if (parser.isSet(json))
             std::puts(QJsonDocument(ReportJson(report)).toJson(QJsonDocument::Compact).constData());
         else if (report.Rows > 0)
-            std::puts(qPrintable(ReportLine(report)));
+            PrintLine(ReportLine(report));
         std::fflush(stdout);
         worst = std::max<int>(worst, report.Code);
     }

@@ -1,7 +1,10 @@
 #include "cli/cli_support.h"
 
+#include "cli/file_names.h"
+
 #include "model/puzzle.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/strings.h"
 
 #include <QCoreApplication>
@@ -9,7 +12,13 @@
 
 void PrintError(const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(PrintableArgument(message)));
+}
+
+void PrintLine(const QString &line)
+{
+    std::puts(qPrintable(PrintableArgument(line)));
 }
 
 std::optional<QStringList> ParseCommand(QCommandLineParser &parser, const QStringList &args,
@@ -54,14 +63,15 @@ int ParseInt(const QString &text, int min, int max, const QString &what)
 void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
 {
     try {
-        lines.LoadFromFile(path.toStdString());
+        lines.LoadFromFile(FileNameBytes(path));
         if (!puzzle.ReadFromLines(lines))
             throw TCliError(ecBadInput, path + ": not a Kelvo puzzle: a section is missing, misplaced or misspelt, "
                                                "a size is out of range, or a circle is not 1 or 2");
     } catch (const EFileError &error) {
         throw TCliError(ecBadInput, QString::fromStdString(error.Message())); // names the file already
     } catch (const EPlatformError &error) {
-        throw TCliError(ecBadInput, path + ": " + QString::fromStdString(error.Message()));
+        const QString line = error.Line() > 0 ? QStringLiteral("line %1: ").arg(error.Line()) : QString();
+        throw TCliError(ecBadInput, path + ": " + line + QString::fromStdString(error.Message()));
     }
 }
 
@@ -81,10 +91,15 @@ TStrings SpliceSection(const TStrings &file, int at, const char *head, const TSt
 
 void SaveLines(const TStrings &lines, const QString &path)
 {
+    SaveBytes(lines.Text(), path);
+}
+
+void SaveBytes(std::string_view bytes, const QString &path)
+{
     try {
-        lines.SaveToFile(path.toStdString());
+        WriteFileBytes(FileNameBytes(path), bytes);
     } catch (const EFileError &error) {
-        throw TCliError(ecBadInput, QString::fromStdString(error.Message()));
+        throw TCliError(ecBadInput, QString::fromStdString(error.Message())); // names the file already
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 class TPuzzle;
 class TStrings;
@@ -23,8 +24,12 @@ private:
     TExitCode code_;
 };
 
-// "kelvo-cli: <message>" as one line on standard error.
+// "kelvo-cli: <message>" as one line on standard error. Both this and
+// PrintLine escape what a terminal would act on (names and fields may hold
+// anything).
 void PrintError(const QString &message);
+// One line on standard output.
+void PrintLine(const QString &line);
 
 // Parses `args` (program, command, then the command's own arguments) with
 // the options already added to `parser`. Returns the positional arguments,
@@ -37,7 +42,8 @@ std::optional<QStringList> ParseCommand(QCommandLineParser &parser, const QStrin
 int ParseInt(const QString &text, int min, int max, const QString &what);
 
 // Reads a puzzle file into `puzzle` (and its raw lines into `lines`); an
-// unreadable or malformed file throws, leaving the puzzle as it was.
+// unreadable or malformed file throws, leaving the puzzle as it was. Paths
+// are arguments as ArgumentsOf gives them.
 void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines);
 
 // The file's lines with one section put in at line `at`: `length` lines of
@@ -46,8 +52,10 @@ void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines);
 TStrings SpliceSection(const TStrings &file, int at, const char *head, const TStrings &written, int from,
                        int length);
 
-// Saves lines atomically: the old file stays whole if anything goes wrong.
+// Save lines or bytes atomically: the old file stays whole if anything goes
+// wrong (devices and FIFOs are written in place, see platform/file_io.h).
 void SaveLines(const TStrings &lines, const QString &path);
+void SaveBytes(std::string_view bytes, const QString &path);
 
 enum TVerdict { vdSolved, vdUnfinished, vdContradiction };
 

@@ -1,5 +1,6 @@
 #include "cli/board_text.h"
 #include "cli/cli_support.h"
+#include "cli/count_limits.h"
 #include "cli/progress_line.h"
 
 #include "model/puzzle.h"
@@ -29,8 +30,14 @@ TPuzzle WithLoop(const TPuzzle &puzzle, const TIntGrid &loop)
     return drawn;
 }
 
-QString CountLine(const QString &path, int count, int limit)
+QString CountLine(const QString &path, const TLoopCount &found, int limit, const TCountLimits &limits)
 {
+    const int count = found.Count;
+    if (found.Stopped != csNone)
+        return path + QStringLiteral(": at least %1 loop%2; %3")
+                          .arg(count)
+                          .arg(count == 1 ? "" : "s")
+                          .arg(limits.StoppedText(found));
     if (count == 0)
         return path + QStringLiteral(": no loop");
     if (count == 1)
@@ -49,12 +56,14 @@ int RunCount(const TCommand &self, const QStringList &args)
         QStringLiteral("Stop counting after N loops, 2 to %1 (default 2).").arg(kMaxLimit), QStringLiteral("N"),
         QStringLiteral("2"));
     const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Draw the first two loops found."));
-    parser.addOptions({limitOption, show});
+    const QCommandLineOption timeLimit = TimeLimitOption(0);
+    parser.addOptions({limitOption, show, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz)."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
         return ecSuccess;
     const int limit = ParseInt(parser.value(limitOption), 2, kMaxLimit, QStringLiteral("count: --limit"));
+    const int seconds = ParseTimeLimit(parser, timeLimit);
 
     const QString path = files->front();
     TPuzzle puzzle;
@@ -62,11 +71,11 @@ int RunCount(const TCommand &self, const QStringList &args)
     LoadPuzzle(path, puzzle, lines);
 
     TLoopCount found;
-    {
-        TProgressLine progress(QStringLiteral("count %1").arg(path));
-        found = CountLoops(puzzle, limit, parser.isSet(show) ? kShownLoops : 0);
-    }
-    std::puts(qPrintable(CountLine(path, found.Count, limit)));
+    TProgressLine progress(QStringLiteral("count %1").arg(path));
+    TCountLimits limits(seconds, progress, QStringLiteral("count %1").arg(path));
+    found = CountLoops(puzzle, limit, parser.isSet(show) ? kShownLoops : 0, limits.Control());
+    progress.Stop();
+    PrintLine(CountLine(path, found, limit, limits));
     for (size_t i = 0; i < found.Loops.size(); ++i) {
         TPuzzle drawn = WithLoop(puzzle, found.Loops[i]);
         // Never show a loop the board's own rules would not accept.
@@ -78,6 +87,8 @@ int RunCount(const TCommand &self, const QStringList &args)
 
     // The codes read as for the solver: one loop is a proof, several leave
     // the puzzle open, none is a contradiction.
+    if (found.Stopped != csNone)
+        return ecStopped;
     if (found.Count == 0)
         return ecNoSolution;
     return found.Count == 1 ? ecSuccess : ecUnfinished;

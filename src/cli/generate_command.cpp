@@ -1,4 +1,5 @@
 #include "cli/cli_support.h"
+#include "cli/file_names.h"
 #include "cli/progress_line.h"
 
 #include "generator/graded.h"
@@ -6,8 +7,6 @@
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 #include <random>
 
@@ -105,7 +104,7 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     if (symmetry == smQuarterTurn && rows != cols)
         throw TCliError(ecBadInput, QStringLiteral("generate: quarter-turn symmetry needs a square board"));
     const QString path = parser.value(output);
-    if (parser.isSet(output) && !QFileInfo(path).absoluteDir().exists())
+    if (parser.isSet(output) && !FolderExists(path))
         throw TCliError(ecBadInput, path + ": the folder does not exist"); // say so before a long run
     const std::optional<TLevel> grade = ParseGradeOption(parser.value(gradeOption));
     const bool deepRemoval = parser.isSet(deep);
@@ -150,8 +149,9 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     puzzle.WriteToLines(lines, false);
     if (parser.isSet(output)) {
         SaveLines(lines, path);
-        std::printf("%s: %dx%d, %d circles, seed %u%s\n", qPrintable(path), rows, cols, puzzle.CircleCount(), seed,
-                    grade ? qPrintable(QStringLiteral(", grade %1").arg(LevelName(*grade))) : "");
+        PrintLine(QStringLiteral("%1: %2x%3, %4 circles, seed %5").arg(path).arg(rows).arg(cols)
+                      .arg(puzzle.CircleCount()).arg(seed) +
+                  (grade ? QStringLiteral(", grade %1").arg(LevelName(*grade)) : QString()));
     } else {
         WriteToStandardOutput(lines);
     }

@@ -1,4 +1,5 @@
 #include "cli/cli_support.h"
+#include "cli/file_names.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("kelvo-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
     try {
-        return Run(QCoreApplication::arguments());
+        return Run(ArgumentsOf(argc, argv)); // file names as the bytes given
     } catch (const TCliError &error) {
         PrintError(QString::fromStdString(error.what()));
         return error.Code();

@@ -1,5 +1,7 @@
 #include "cli/progress_line.h"
 
+#include "cli/file_names.h"
+
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
@@ -13,13 +15,18 @@ constexpr auto kInterval = std::chrono::milliseconds(500);
 } // namespace
 
 TProgressLine::TProgressLine(const QString &label)
-    : label_(label.toStdString())
+    : label_(PrintableArgument(label).toStdString())
 {
     if (isatty(STDERR_FILENO))
         ticker_ = std::jthread([this](std::stop_token stop) { Tick(stop); });
 }
 
 TProgressLine::~TProgressLine()
+{
+    Stop();
+}
+
+void TProgressLine::Stop()
 {
     if (!ticker_.joinable())
         return;
@@ -34,7 +41,7 @@ TProgressLine::~TProgressLine()
 void TProgressLine::SetLabel(const QString &label)
 {
     std::lock_guard lock(mutex_);
-    label_ = label.toStdString();
+    label_ = PrintableArgument(label).toStdString();
 }
 
 void TProgressLine::Tick(std::stop_token stop)

@@ -18,6 +18,8 @@ public:
     TProgressLine &operator=(const TProgressLine &) = delete;
 
     void SetLabel(const QString &label);
+    // Wipes the line now, before the result is printed.
+    void Stop();
 
 private:
     void Tick(std::stop_token stop);

@@ -65,7 +65,7 @@ int RunSolve(const TCommand &self, const QStringList &args)
         }
     }
     std::fputs(BoardText(puzzle).c_str(), stdout);
-    std::puts(qPrintable(VerdictLine(verdict, puzzle)));
+    PrintLine(VerdictLine(verdict, puzzle));
     std::fflush(stdout);
 
     if (parser.isSet(write)) {

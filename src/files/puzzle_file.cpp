@@ -1,5 +1,6 @@
 #include "model/puzzle.h"
 #include "platform/convert.h"
+#include "platform/errors.h"
 #include "platform/strings.h"
 
 #include <string>
@@ -15,12 +16,13 @@ bool StartsWith(const std::string &line, const std::string &prefix)
     return line.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Reads `rows` lines from `first` on, one digit per cell, into `grid`.
-void ReadDigits(const TStrings &lines, int first, int rows, int cols, TIntGrid &grid)
+// Reads `rows` lines from `first` on, one digit per cell, into `grid`;
+// `at` follows the line being read.
+void ReadDigits(const TStrings &lines, int first, int rows, int cols, TIntGrid &grid, int &at)
 {
     grid.assign(rows, std::vector<std::int32_t>(cols, 0));
     for (int r = 0; r < rows; ++r) {
-        const std::string &line = lines.Strings(first + r);
+        const std::string &line = lines.Strings(at = first + r);
         for (int c = 0; c < cols; ++c)
             grid[r][c] = StrToInt(std::string(1, CharAt(line, c + 1)));
     }
@@ -38,67 +40,78 @@ std::string DigitsRow(const std::vector<std::int32_t> &row)
 
 bool TPuzzle::ReadFromLines(const TStrings &lines)
 {
-    // Everything is checked and converted before the puzzle changes, so a
-    // rejected or malformed file leaves the board exactly as it was.
-    if (lines.Strings(0) != "[BASIC]")
-        return false;
-    const std::string &rowsLine = lines.Strings(1);
-    if (!StartsWith(rowsLine, "Rows="))
-        return false;
-    const int rows = StrToInt(rowsLine.substr(5));
-    const std::string &colsLine = lines.Strings(2);
-    if (!StartsWith(colsLine, "Columns="))
-        return false;
-    const int cols = StrToInt(colsLine.substr(8));
-    if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize)
-        return false;
-    if (lines.Strings(3) != kKindLine || lines.Strings(4) != "[CONDITIONS]")
-        return false;
+    int at = 0; // the line being read, for messages that point at it
+    const auto read = [&]() -> bool {
+        // Everything is checked and converted before the puzzle changes, so a
+        // rejected or malformed file leaves the board exactly as it was.
+        if (lines.Strings(0) != "[BASIC]")
+            return false;
+        const std::string &rowsLine = lines.Strings(1);
+        if (!StartsWith(rowsLine, "Rows="))
+            return false;
+        at = 1;
+        const int rows = StrToInt(rowsLine.substr(5));
+        const std::string &colsLine = lines.Strings(2);
+        if (!StartsWith(colsLine, "Columns="))
+            return false;
+        at = 2;
+        const int cols = StrToInt(colsLine.substr(8));
+        if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize)
+            return false;
+        if (lines.Strings(3) != kKindLine || lines.Strings(4) != "[CONDITIONS]")
+            return false;
 
-    std::vector<std::vector<TCircleKind>> circles(rows, std::vector<TCircleKind>(cols, ckNone));
-    for (int r = 0; r < rows; ++r) {
-        const std::string &line = lines.Strings(5 + r);
-        for (int c = 0; c < cols; ++c) {
-            const char ch = CharAt(line, c + 1);
-            if (ch == '-')
-                continue;
-            const int value = StrToInt(std::string(1, ch));
-            if (value != ckBlack && value != ckWhite)
-                return false;
-            circles[r][c] = static_cast<TCircleKind>(value);
+        std::vector<std::vector<TCircleKind>> circles(rows, std::vector<TCircleKind>(cols, ckNone));
+        for (int r = 0; r < rows; ++r) {
+            const std::string &line = lines.Strings(at = 5 + r);
+            for (int c = 0; c < cols; ++c) {
+                const char ch = CharAt(line, c + 1);
+                if (ch == '-')
+                    continue;
+                const int value = StrToInt(std::string(1, ch));
+                if (value != ckBlack && value != ckWhite)
+                    return false;
+                circles[r][c] = static_cast<TCircleKind>(value);
+            }
         }
-    }
 
-    int n = 5 + rows;
-    TIntGrid solution, progress;
-    const bool hasSolution = lines.Strings(n) == "[SOLUTION]";
-    if (hasSolution) {
-        ReadDigits(lines, n + 1, rows, cols, solution);
-        n += 1 + rows;
-    }
-    const bool hasProgress = lines.Strings(n) == "[PROGRESS]";
-    if (hasProgress) {
-        ReadDigits(lines, n + 1, rows, cols, progress);
-        n += 1 + rows;
-    }
-    if (lines.Strings(n) != "[END]")
-        return false;
+        int n = 5 + rows;
+        TIntGrid solution, progress;
+        const bool hasSolution = lines.Strings(n) == "[SOLUTION]";
+        if (hasSolution) {
+            ReadDigits(lines, n + 1, rows, cols, solution, at);
+            n += 1 + rows;
+        }
+        const bool hasProgress = lines.Strings(n) == "[PROGRESS]";
+        if (hasProgress) {
+            ReadDigits(lines, n + 1, rows, cols, progress, at);
+            n += 1 + rows;
+        }
+        if (lines.Strings(n) != "[END]")
+            return false;
 
-    SetSize(rows, cols);
-    SetKindUnknown(0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            Cell(r, c).SetCircle(circles[r][c]);
-    SetHasSolution(hasSolution);
-    if (hasSolution)
-        Solution = solution;
-    if (hasProgress) {
-        Progress = progress;
-        LoadProgress();
+        SetSize(rows, cols);
+        SetKindUnknown(0);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                Cell(r, c).SetCircle(circles[r][c]);
+        SetHasSolution(hasSolution);
+        if (hasSolution)
+            Solution = solution;
+        if (hasProgress) {
+            Progress = progress;
+            LoadProgress();
+        }
+        SaveProgress();
+        SetMode(pmPlay);
+        return true;
+    };
+    try {
+        return read();
+    } catch (EPlatformError &error) {
+        error.SetLine(at + 1);
+        throw;
     }
-    SaveProgress();
-    SetMode(pmPlay);
-    return true;
 }
 
 void TPuzzle::WriteToLines(TStrings &lines, bool withProgress)

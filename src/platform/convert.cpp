@@ -1,6 +1,7 @@
 #include "platform/convert.h"
 
 #include "platform/errors.h"
+#include "platform/printable.h"
 
 #include <limits>
 
@@ -27,7 +28,7 @@ std::int32_t StrToInt(const std::string &text)
             break;
     }
     if (!anyDigit || i != text.size() || value > limit)
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError("'" + PrintableText(text, kQuotedChars) + "' is not a valid integer value");
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 

@@ -11,9 +11,14 @@ public:
     explicit EPlatformError(std::string message) : FMessage(std::move(message)) {}
     const std::string &Message() const { return FMessage; }
     const char *what() const noexcept override { return FMessage.c_str(); }
+    // The 1-based line of the text being read when the error arose, 0 when
+    // unknown; the message itself never carries it.
+    int Line() const { return FLine; }
+    void SetLine(int line) { FLine = line; }
 
 private:
     std::string FMessage;
+    int FLine = 0;
 };
 
 // A text that is not a number of the expected form.

@@ -1,23 +1,6 @@
 #include "platform/strings.h"
 
-#include "platform/errors.h"
-
-#include <QFile>
-#include <QSaveFile>
-
-namespace {
-
-QString NativeName(const std::string &fileName)
-{
-    return QFile::decodeName(QByteArray::fromStdString(fileName));
-}
-
-[[noreturn]] void Fail(const char *action, const std::string &fileName, const QFileDevice &file)
-{
-    throw EFileError(std::string(action) + " file \"" + fileName + "\". " + file.errorString().toStdString());
-}
-
-} // namespace
+#include "platform/file_io.h"
 
 const std::string &TStrings::Strings(int index) const
 {
@@ -51,34 +34,10 @@ void TStrings::SetText(const std::string &text)
 
 void TStrings::LoadFromFile(const std::string &fileName)
 {
-    QFile file(NativeName(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail("Cannot open", fileName, file);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail("Cannot read", fileName, file);
-    SetText(bytes.toStdString());
+    SetText(ReadFileBytes(fileName));
 }
 
 void TStrings::SaveToFile(const std::string &fileName) const
 {
-    // QSaveFile writes a temporary file beside the target and renames it
-    // over the target only when everything was written, so a failed save
-    // never leaves a truncated file in place of a good one.
-    QSaveFile file(NativeName(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        Fail("Cannot create", fileName, file);
-    // A short write (disk full, file size limit) is not an error by itself;
-    // writing the rest then fails with the reason.
-    const std::string text = Text();
-    qint64 written = 0;
-    const qint64 size = static_cast<qint64>(text.size());
-    while (written < size) {
-        const qint64 n = file.write(text.data() + written, size - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written < size || !file.commit())
-        Fail("Cannot write", fileName, file);
+    WriteFileBytes(fileName, Text());
 }

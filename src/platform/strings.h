@@ -22,6 +22,8 @@ public:
 
     // Both raise EFileError naming the file and the reason. A failed load
     // leaves the list as it was; a failed save leaves the old file as it was.
+    // File names are byte strings; see platform/file_io.h for devices,
+    // FIFOs, links and the size limit.
     void LoadFromFile(const std::string &fileName);
     void SaveToFile(const std::string &fileName) const;
 

@@ -4,16 +4,28 @@
 
 namespace {
 
+enum TNext { nxLoop, nxNone, nxStopped };
+
+class TStopAsked : public CaDiCaL::Terminator {
+public:
+    explicit TStopAsked(const std::function<bool()> &stop) : stop_(stop) {}
+    bool terminate() override { return stop_ && stop_(); }
+
+private:
+    const std::function<bool()> &stop_;
+};
+
 // The loop as a satisfiability problem with one variable per inner edge.
 // Local rules are clauses from the start; that the lines form one ring and
 // not several is learned lazily, one cut per ring seen in a model.
 class TLoopFormula {
 public:
-    explicit TLoopFormula(const TPuzzle &puzzle);
+    TLoopFormula(const TPuzzle &puzzle, const TCountControl &control);
 
-    // Finds the next loop that no earlier call returned, or answers false
-    // when there is none left.
-    bool NextLoop(TIntGrid &loop);
+    // Finds the next loop that no earlier call returned, tells that there is
+    // none left, or that the control stopped the search (`Stopped` says why).
+    TNext NextLoop(TIntGrid &loop);
+    TCountStop Stopped = csNone;
 
 private:
     // Variable of a cell's side, or 0 for an outer side.
@@ -27,13 +39,18 @@ private:
 
     int Rows;
     int Cols;
+    const TCountControl &Control;
+    TStopAsked StopAsked;
+    std::size_t AddedLiterals = 0; // in cuts and blocking clauses
     CaDiCaL::Solver Sat;
     std::vector<char> Line; // model value per variable
 };
 
-TLoopFormula::TLoopFormula(const TPuzzle &puzzle) : Rows(puzzle.Rows), Cols(puzzle.Cols)
+TLoopFormula::TLoopFormula(const TPuzzle &puzzle, const TCountControl &control)
+    : Rows(puzzle.Rows), Cols(puzzle.Cols), Control(control), StopAsked(control.Stop)
 {
     Sat.set("quiet", 1);
+    Sat.connect_terminator(&StopAsked);
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
             AddCellRules(r, c, puzzle.Cell(r, c).GetCircle());
@@ -148,6 +165,7 @@ void TLoopFormula::CutRing(const std::vector<int> &ring)
                 if (!inside[(row + RowStep(side)) * Cols + col + ColStep(side)])
                     leaving.push_back(v);
     }
+    AddedLiterals += leaving.size();
     AddClause(leaving);
 }
 
@@ -167,27 +185,47 @@ void TLoopFormula::TakeLoop(TIntGrid &loop)
             }
         }
     // Every loop has one line per cell, so another loop lacks one of these.
+    AddedLiterals += blocking.size();
     AddClause(blocking);
 }
 
-bool TLoopFormula::NextLoop(TIntGrid &loop)
+TNext TLoopFormula::NextLoop(TIntGrid &loop)
 {
-    constexpr int kSatisfiable = 10;
-    while (Sat.solve() == kSatisfiable) {
+    constexpr int kSatisfiable = 10, kUnsatisfiable = 20;
+    for (;;) {
+        if (AddedLiterals > Control.MaxAddedLiterals) {
+            Stopped = csMemory;
+            return nxStopped;
+        }
+        if (Control.Stop && Control.Stop()) {
+            Stopped = csAsked;
+            return nxStopped;
+        }
+        const int answer = Sat.solve();
+        if (answer == kUnsatisfiable)
+            return nxNone;
+        if (answer != kSatisfiable) {
+            Stopped = csAsked; // the terminator ended the search
+            return nxStopped;
+        }
         const auto rings = RingsOfModel();
         if (rings.size() == 1) {
             TakeLoop(loop);
-            return true;
+            return nxLoop;
         }
         for (const auto &ring : rings)
             CutRing(ring);
     }
-    return false;
 }
 
 } // namespace
 
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep)
+{
+    return CountLoops(puzzle, limit, keep, TCountControl{});
+}
+
+TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control)
 {
     TLoopCount result;
     // A loop alternates between the two colours of a chessboard, so it needs
@@ -195,12 +233,19 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep)
     if (puzzle.Rows < 2 || puzzle.Cols < 2 || puzzle.Rows * puzzle.Cols % 2 != 0)
         return result;
 
-    TLoopFormula formula(puzzle);
+    TLoopFormula formula(puzzle, control);
     TIntGrid loop;
-    while (result.Count < limit && formula.NextLoop(loop)) {
+    while (result.Count < limit) {
+        const TNext next = formula.NextLoop(loop);
+        if (next != nxLoop) {
+            result.Stopped = formula.Stopped;
+            break;
+        }
         ++result.Count;
         if (static_cast<int>(result.Loops.size()) < keep)
             result.Loops.push_back(loop);
+        if (control.Found)
+            control.Found(result.Count);
     }
     return result;
 }

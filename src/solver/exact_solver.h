@@ -2,17 +2,40 @@
 
 #include "model/puzzle.h"
 
+#include <cstddef>
+#include <functional>
 #include <vector>
+
+// Why a count ended before it had its answer.
+enum TCountStop { csNone, csAsked, csMemory };
 
 // How many loops fit a puzzle's circles, counted exactly up to a limit.
 // Each loop kept is a grid in the encoding of `TPuzzle::Solution` (per cell:
 // 1 line on the right, 2 line below, 3 both), so it can be shown with
-// `ShowSolution` and checked with `IsSolved`.
+// `ShowSolution` and checked with `IsSolved`. A stopped count is a lower
+// bound: at least `Count` loops fit.
 struct TLoopCount {
     int Count = 0;
     std::vector<TIntGrid> Loops;
+    TCountStop Stopped = csNone;
+};
+
+// Every loop found and every ring cut adds a clause to the SAT solver that
+// it keeps to the end. Past this many literals in them a count stops: an
+// empty 30 x 30 board stops after about 18,500 loops, the whole process
+// then holding about 240 MB (measured with kelvo-cli count).
+inline constexpr std::size_t kMaxAddedLiterals = std::size_t{16} << 20;
+
+// Ways to end a long count early: `Stop` is asked often while the solver
+// works (true ends the count); `Found` hears the number of loops so far.
+struct TCountControl {
+    std::function<bool()> Stop;
+    std::function<void(int)> Found;
+    std::size_t MaxAddedLiterals = kMaxAddedLiterals;
 };
 
 // Counts the loops that fit the circles alone (drawn lines are ignored),
 // stopping once `limit` loops are found, and keeps the first `keep` of them.
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit = 2, int keep = 2);
+TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control);
+

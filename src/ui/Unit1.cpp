@@ -319,15 +319,29 @@ void TMainForm::New1Click()
 void TMainForm::Open1Click()
 {
     std::string chosen;
-    if (!Dialogs->ExecuteOpen(OpenDialog, chosen))
-        return;
-    Memo.LoadFromFile(chosen);
+    if (Dialogs->ExecuteOpen(OpenDialog, chosen))
+        OpenFile(chosen);
+}
+
+// True when the file was read and became the puzzle.
+bool TMainForm::OpenFile(const std::string &fileName)
+{
+    Memo.LoadFromFile(fileName);
     if (!Puzzle->ReadFromLines(Memo))
-        return;
-    FileName = chosen;
+        return false;
+    FileName = fileName;
     RefreshMainWindow();
     if (IsNormalState())
         CenterMainWindow();
+    return true;
+}
+
+void TMainForm::OpenAtStart(const std::string &fileName)
+{
+    Guarded([&] {
+        if (!OpenFile(fileName))
+            Dialogs->ShowError(NotAPuzzleText(fileName), "Kelvo");
+    });
 }
 
 void TMainForm::SaveTo(bool withProgress)

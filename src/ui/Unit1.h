@@ -41,6 +41,9 @@ public:
     void RefreshMainWindow();
     void CenterMainWindow();
     void OfferToSaveSolution();
+    // Opens a file named on the command line as Open Puzzle opens the chosen
+    // one; says so in an error box when it cannot be read or is no puzzle.
+    void OpenAtStart(const std::string &fileName);
 
     void New1Click();
     void Open1Click();
@@ -109,6 +112,7 @@ private:
     void CreateMenus();
     void CreateStatusBar();
     void SaveTo(bool withProgress);
+    bool OpenFile(const std::string &fileName);
     // Runs a handler; an error it raises ends it and is shown in the error
     // box, and the program goes on.
     void Guarded(const std::function<void()> &handler);

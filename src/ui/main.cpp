@@ -1,20 +1,46 @@
 #include "ui/Unit1.h"
+#include "ui/command_line.h"
 #include "ui/window_rules.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 
 int main(int argc, char **argv)
 {
+    // Help, version and the puzzles folder need no display: answer them
+    // before Qt looks for one.
+    const TStartCommand early = ParseCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc});
+    const std::string puzzlesDir = FindPuzzlesDir(ExecutableDir(argc > 0 ? argv[0] : nullptr));
+    switch (early.Action) {
+    case saHelp: std::cout << HelpText(); return 0;
+    case saVersion: std::cout << VersionText(); return 0;
+    case saPrintPuzzlesDir: std::cout << puzzlesDir << '\n'; return 0;
+    default: break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvo");
+    QGuiApplication::setDesktopFileName("org.example.Kelvo");
+    // Qt has taken its own options (-platform ...) out of argv by now.
+    const TStartCommand command = ParseCommandLine({argv + 1, argv + argc});
+    if (command.Action == saError) {
+        std::cerr << "kelvo: " << command.Error << "\nTry 'kelvo --help'.\n";
+        return 2;
+    }
     try {
         TMainForm MainForm;
+        MainForm.OpenDialog.InitialDir = puzzlesDir;
         MainForm.show();
+        if (!command.FileName.empty())
+            MainForm.OpenAtStart(std::filesystem::absolute(command.FileName).string());
         app.exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
+        QMessageBox box(QMessageBox::Critical, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -29,7 +30,8 @@ bool TQtDialogs::Execute(const TFileDialogSettings &settings, bool save, std::st
     // A save over an existing file asks first (QFileDialog's default).
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = dialog.selectedFiles().constFirst().toStdString();
+    // The bytes the system uses for the name, also where they are not UTF-8.
+    fileName = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     return true;
 }
 
@@ -43,21 +45,35 @@ bool TQtDialogs::ExecuteSave(const TFileDialogSettings &settings, std::string &f
     return Execute(settings, true, fileName);
 }
 
+namespace {
+
+// Every box shows plain text: messages quote file contents and names, which
+// must never be read as markup, and the questions' leading blanks are kept.
+int ShowPlainBox(QWidget *parent, QMessageBox::Icon icon, const std::string &title, const std::string &text,
+                 QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons & QMessageBox::Ok)
+        box.setDefaultButton(QMessageBox::Ok);
+    return box.exec();
+}
+
+} // namespace
+
 bool TQtDialogs::AskOkCancel(const std::string &text, const std::string &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
-    box.setTextFormat(Qt::PlainText); // the texts' leading blanks are kept
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    return ShowPlainBox(parent_, QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 void TQtDialogs::ShowError(const std::string &text, const std::string &title)
 {
-    QMessageBox::critical(parent_, QString::fromStdString(title), QString::fromStdString(text));
+    ShowPlainBox(parent_, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
 void TQtDialogs::ShowMessage(const std::string &text)
 {
-    QMessageBox::information(parent_, QApplication::applicationName(), QString::fromStdString(text));
+    ShowPlainBox(parent_, QMessageBox::Information, QApplication::applicationName().toStdString(), text,
+                 QMessageBox::Ok);
 }

@@ -72,3 +72,8 @@ std::string ErrorBoxText(const std::string &message)
         return message;
     return message + ".";
 }
+
+std::string NotAPuzzleText(const std::string &fileName)
+{
+    return "\"" + fileName + "\" is not a Kelvo puzzle.";
+}

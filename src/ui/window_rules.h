@@ -56,6 +56,8 @@ TMenuStates MenuStates(TPuzzleMode mode, bool hasSolution);
 
 // Text of the error box: the error's message with a full stop at the end.
 std::string ErrorBoxText(const std::string &message);
+// Text of the box for a file named at start-up that the reader rejected.
+std::string NotAPuzzleText(const std::string &fileName);
 
 constexpr int kMinScale = 2;
 constexpr int kMaxScale = 10;

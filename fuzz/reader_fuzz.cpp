@@ -1,0 +1,80 @@
+// Any bytes as a puzzle file. A text the reader accepts must write out and
+// read back to the same puzzle; a rejected or malformed one must leave the
+// puzzle exactly as it was.
+#include "model/puzzle.h"
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/strings.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Everything a read may change: circles, sides (through a fresh progress),
+// stored solution, snapshot, mode.
+std::string StateOf(const TPuzzle &puzzle)
+{
+    TPuzzle copy = puzzle;
+    TStrings lines;
+    copy.WriteToLines(lines, true);
+    std::string state = lines.Text() + "mode " + std::to_string(puzzle.GetMode()) + "\nsnapshot ";
+    for (const auto &row : puzzle.Progress)
+        for (std::int32_t digit : row)
+            state += std::to_string(digit) + ",";
+    return state;
+}
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// A board that differs from anything a small file gives: lines, circles,
+// a stored solution, edit mode.
+TPuzzle StartingBoard()
+{
+    TPuzzle puzzle;
+    puzzle.SetSize(3, 4);
+    puzzle.Cell(0, 1).SetCircle(ckBlack);
+    puzzle.Cell(2, 2).SetCircle(ckWhite);
+    puzzle.SetEdge(1, 1, sdRight, lsLine);
+    puzzle.SetHasSolution(true);
+    puzzle.Solution[0][0] = 3;
+    puzzle.SetMode(pmEdit);
+    return puzzle;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size > kMaxFileBytes) // the file layer refuses these before reading
+        return 0;
+    TStrings lines;
+    lines.SetText(std::string(reinterpret_cast<const char *>(data), size));
+
+    TPuzzle puzzle = StartingBoard();
+    const std::string before = StateOf(puzzle);
+    bool accepted = false;
+    try {
+        accepted = puzzle.ReadFromLines(lines);
+    } catch (const EPlatformError &error) {
+        Require(!error.Message().empty() && error.Message().size() < 400);
+    }
+    if (!accepted) {
+        Require(StateOf(puzzle) == before);
+        return 0;
+    }
+
+    Require(puzzle.GetMode() == pmPlay);
+    TPuzzle written = puzzle;
+    TStrings text;
+    written.WriteToLines(text, true);
+    TPuzzle again = StartingBoard();
+    Require(again.ReadFromLines(text));
+    Require(StateOf(again) == StateOf(puzzle));
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "solver/exact_solver.h"
+
+#include <QCommandLineOption>
+#include <QString>
+#include <chrono>
+
+class QCommandLineParser;
+class TProgressLine;
+
+// "--time-limit SECONDS" with the given default (0: none).
+QCommandLineOption TimeLimitOption(int defaultSeconds);
+int ParseTimeLimit(const QCommandLineParser &parser, const QCommandLineOption &option);
+
+// What ends an exact count early on the command line: the time limit and
+// Ctrl-C (a second Ctrl-C ends the program at once). While the object lives
+// the progress line shows the loops found so far.
+class TCountLimits {
+public:
+    TCountLimits(int seconds, TProgressLine &progress, const QString &label);
+    ~TCountLimits();
+    TCountLimits(const TCountLimits &) = delete;
+    TCountLimits &operator=(const TCountLimits &) = delete;
+
+    const TCountControl &Control() const { return control_; }
+
+    // "stopped after 12 s", or "stopped at the memory bound after 12 s".
+    QString StoppedText(const TLoopCount &count) const;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    TCountControl control_;
+};

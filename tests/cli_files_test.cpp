@@ -1,0 +1,224 @@
+// kelvo-cli against hostile files and file systems: full disks, device
+// nodes, FIFOs, huge or garbled input, names that are not UTF-8, counts that
+// never end.
+#include "support/scratch_disk.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct TRawRun {
+    int Code = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+mode_t TypeOf(const std::string &path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// Runs kelvo-cli with arguments passed as the bytes given (file names need
+// not be UTF-8); `interruptAfter` sends Ctrl-C's signal after that long.
+TRawRun RunCliBytes(const std::vector<std::string> &args,
+                    std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt)
+{
+    QTemporaryDir capture;
+    const std::string out = capture.filePath("out").toStdString(), err = capture.filePath("err").toStdString();
+    std::vector<std::string> all = {KELVO_CLI_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &arg : all)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (interruptAfter) {
+        std::this_thread::sleep_for(*interruptAfter);
+        kill(pid, SIGINT);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+}
+
+bool IsOneLine(const std::string &text)
+{
+    return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+const char *const kGood = "[BASIC]\r\nRows=2\r\nColumns=3\r\nKind=Black & White\r\n[CONDITIONS]\r\n12-\r\n---\r\n"
+                          "[END]\r\n";
+
+class CliHostile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string PathOf(const std::string &name) const { return dir.path().toStdString() + "/" + name; }
+};
+
+TEST(CliFullDisk, EveryWritingCommandKeepsTheOldFileAndFails)
+{
+    TScratchDisk disk;
+    SKIP_WITHOUT_SCRATCH_DISK(disk);
+    const std::string puzzle = disk.PathOf("puzzle.kvz"), picture = disk.PathOf("picture.png");
+    const std::string input = disk.PathOf("input.kvz");
+    WriteBytes(puzzle, kGood);
+    WriteBytes(picture, "old picture");
+    ASSERT_EQ(RunCliBytes({"generate", "6", "6", "--seed", "1", "-o", input}).Code, 0);
+    disk.Fill();
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"generate", "30", "30", "--seed", "1", "-o", puzzle}, puzzle},
+        {{"solve", "--write", puzzle}, puzzle},
+        {{"render", input, picture}, picture},
+    };
+    for (const auto &[args, target] : cases) {
+        const std::string before = ReadBytes(target);
+        const TRawRun run = RunCliBytes(args);
+        EXPECT_EQ(run.Code, 3) << args[0];
+        EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
+        EXPECT_NE(run.Err.find(target), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
+        EXPECT_EQ(ReadBytes(target), before) << args[0];
+    }
+}
+
+TEST_F(CliHostile, DevicesAndFifosAreWrittenInPlace)
+{
+    const std::string fifo = PathOf("fifo"), good = PathOf("good.kvz");
+    WriteBytes(good, kGood);
+    TScratchDisk disk; // device nodes work only where the file system allows them
+    SKIP_WITHOUT_SCRATCH_DISK(disk);
+    const std::string null = disk.PathOf("null");
+    ASSERT_EQ(mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    EXPECT_EQ(RunCliBytes({"generate", "6", "6", "--seed", "1", "-o", null}).Code, 0);
+    EXPECT_EQ(TypeOf(null), static_cast<mode_t>(S_IFCHR));
+
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string picture;
+    std::thread reader([&] { picture = ReadBytes(fifo); });
+    const TRawRun run = RunCliBytes({"render", good, fifo});
+    reader.join();
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(picture.substr(0, 4), "\x89PNG");
+    EXPECT_EQ(TypeOf(fifo), static_cast<mode_t>(S_IFIFO));
+}
+
+TEST_F(CliHostile, HugeFilesAreRefusedBeforeTheyAreRead)
+{
+    const std::string huge = PathOf("huge.kvz");
+    WriteBytes(huge, std::string(kGood) + std::string(20 << 20, '\n'));
+    const TRawRun run = RunCliBytes({"check", huge});
+    EXPECT_EQ(run.Code, 3);
+    EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
+    EXPECT_NE(run.Err.find(huge), std::string::npos);
+    EXPECT_NE(run.Err.find("larger than 1 MiB"), std::string::npos) << run.Err;
+}
+
+TEST_F(CliHostile, MessagesShowAShortPrintableExcerptAndTheLine)
+{
+    struct TCase {
+        std::string field;   // the bad size on line 2
+        std::string excerpt; // what the message shows of it
+    };
+    const TCase cases[] = {
+        {"x", "'x'"},
+        {"\x1b]0;owned\x07\x1b[2J", "'\\x1b]0;owned\\x07\\x1b[2J'"},
+        {std::string("1\0002", 3), "'1\\x002'"},
+        {"\xff\xfe bytes", "'\\xff\\xfe bytes'"},
+        {"\xc3\xa9t\xc3\xa9", "'\xc3\xa9t\xc3\xa9'"}, // valid UTF-8 stays as it is
+        {std::string(1 << 19, '7') + "x", "'" + std::string(40, '7') + "...'"},
+    };
+    for (const TCase &c : cases) {
+        const std::string path = PathOf("bad.kvz");
+        WriteBytes(path, "[BASIC]\r\nRows=" + c.field + "\r\nColumns=3\r\n");
+        const TRawRun run = RunCliBytes({"check", path});
+        EXPECT_EQ(run.Code, 3);
+        EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
+        EXPECT_EQ(run.Err, "kelvo-cli: " + path + ": line 2: " + c.excerpt + " is not a valid integer value\n");
+    }
+    WriteBytes(PathOf("short.kvz"), "[BASIC]\r\nRows=2\r\nColumns=3\r\nKind=Black & White\r\n[CONDITIONS]\r\n12-\r\n--\r\n");
+    EXPECT_EQ(RunCliBytes({"check", PathOf("short.kvz")}).Err,
+              "kelvo-cli: " + PathOf("short.kvz") + ": line 7: Range check error\n");
+}
+
+TEST_F(CliHostile, FileNamesNeedNotBeUtf8)
+{
+    const std::string bad = PathOf("bad\xff.kvz");
+    WriteBytes(bad, kGood);
+    const TRawRun check = RunCliBytes({"check", bad});
+    EXPECT_EQ(check.Code, 0) << check.Err;
+    EXPECT_EQ(check.Out.rfind(PathOf("bad\\xff.kvz") + ": 2x3", 0), 0u) << check.Out;
+
+    const std::string made = PathOf("n\xff.kvz");
+    EXPECT_EQ(RunCliBytes({"generate", "6", "6", "--seed", "1", "-o", made}).Code, 0);
+    EXPECT_EQ(TypeOf(made), static_cast<mode_t>(S_IFREG));
+    EXPECT_EQ(RunCliBytes({"render", made, PathOf("p\xfe.png")}).Code, 0);
+    EXPECT_EQ(ReadBytes(PathOf("p\xfe.png")).substr(0, 4), "\x89PNG");
+}
+
+TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
+{
+    const std::string empty = PathOf("empty.kvz");
+    std::string text = "[BASIC]\r\nRows=30\r\nColumns=30\r\nKind=Black & White\r\n[CONDITIONS]\r\n";
+    for (int r = 0; r < 30; ++r)
+        text += std::string(30, '-') + "\r\n";
+    WriteBytes(empty, text + "[END]\r\n");
+
+    EXPECT_NE(RunCliBytes({"count", "--help"}).Out.find("4  stopped"), std::string::npos);
+    const TRawRun limited = RunCliBytes({"count", empty, "--limit", "1000000", "--time-limit", "1"});
+    EXPECT_EQ(limited.Code, 4) << limited.Err;
+    // The solver is asked to stop often, but a busy machine may round up a second.
+    const std::regex stopped(R"(at least \d+ loops; stopped after [12] s\n)");
+    EXPECT_EQ(limited.Out.rfind(empty + ": at least ", 0), 0u) << limited.Out;
+    EXPECT_TRUE(std::regex_search(limited.Out, stopped)) << limited.Out;
+
+    const TRawRun interrupted = RunCliBytes({"count", empty, "--limit", "1000000"}, std::chrono::milliseconds(3000));
+    EXPECT_EQ(interrupted.Code, 4) << interrupted.Err;
+    EXPECT_EQ(interrupted.Out.rfind(empty + ": at least ", 0), 0u) << interrupted.Out;
+    EXPECT_NE(interrupted.Out.find(" loops; stopped after "), std::string::npos) << interrupted.Out;
+
+    // Even the first loop of a large empty board takes the exact solver too long.
+    const std::string large = PathOf("large.kvz");
+    text = "[BASIC]\r\nRows=100\r\nColumns=100\r\nKind=Black & White\r\n[CONDITIONS]\r\n";
+    for (int r = 0; r < 100; ++r)
+        text += std::string(100, '-') + "\r\n";
+    WriteBytes(large, text + "[END]\r\n");
+    const TRawRun exact = RunCliBytes({"check", "--exact", "--time-limit", "1", large});
+    EXPECT_EQ(exact.Code, 4) << exact.Err;
+    EXPECT_TRUE(std::regex_search(exact.Out, std::regex(R"(, exact: stopped after [12] s\n)"))) << exact.Out;
+}
+
+} // namespace

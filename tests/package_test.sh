@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build, unpacks it into a
+# throw-away root and checks what a player's system would get: the files,
+# the programs running from there, and the desktop files' validators.
+# usage: package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$(realpath "$1")
+version=$2
+source_dir=$(realpath "$(dirname "$0")/..")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+same() { [[ "$1" == "$2" ]] || fail "$3: got '$1', want '$2'"; }
+
+(cd "$build" && cpack -G DEB -B "$work/pkg" --config CPackConfig.cmake >"$work/cpack.log") ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(echo "$work"/pkg/*.deb)
+[[ -f "$deb" ]] || fail "no .deb made"
+
+echo "== $(basename "$deb")"
+dpkg-deb --field "$deb"
+same "$(dpkg-deb --field "$deb" Section)" games "section"
+depends=$(dpkg-deb --field "$deb" Depends)
+for lib in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
+  [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+[[ -n "$(dpkg-deb --field "$deb" Description)" ]] || fail "no description"
+echo "== dpkg -c"
+dpkg -c "$deb" | awk '{print $1, $6}'
+
+dpkg -x "$deb" "$work/root"
+usr="$work/root/usr"
+id=org.example.Kelvo
+for file in bin/kelvo bin/kelvo-cli share/applications/$id.desktop \
+    share/icons/hicolor/scalable/apps/$id.svg share/mime/packages/$id.xml \
+    share/metainfo/$id.metainfo.xml share/man/man6/kelvo.6 share/man/man6/kelvo-cli.6; do
+  [[ -s "$usr/$file" ]] || fail "missing $file"
+done
+for size in 48 128 256; do
+  png="$usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+  [[ "$(file -b "$png")" == "PNG image data, $size x $size,"* ]] || fail "icon $png: $(file -b "$png")"
+done
+# The whole puzzles tree, subfolders included.
+same "$(cd "$usr/share/kelvo/puzzles" && find . -type f | sort)" \
+     "$(cd "$source_dir/Puzzles" && find . -type f | sort)" "installed puzzles"
+
+echo "== installed programs"
+puzzles=$(realpath "$usr/share/kelvo/puzzles")
+same "$("$usr/bin/kelvo-cli" --version)" "kelvo-cli $version" "kelvo-cli --version"
+# Help, version and the puzzles folder answer without a display: on the X11
+# platform with no DISPLAY, starting the window would abort.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
+same "$(headless "$usr/bin/kelvo" --version)" "kelvo $version" "kelvo --version"
+[[ "$(headless "$usr/bin/kelvo" --help)" == "Usage: kelvo "* ]] || fail "kelvo --help"
+"$usr/bin/kelvo-cli" check "$puzzles/06x06-01.kvz" || fail "kelvo-cli check on an installed puzzle"
+same "$(cd / && headless "$usr/bin/kelvo" --print-puzzles-dir)" "$puzzles" "the installed game's puzzles folder"
+same "$(cd / && "$build/src/ui/kelvo" --print-puzzles-dir)" "$source_dir/Puzzles" "the built game's puzzles folder"
+
+echo "== validators"
+desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+for line in 'Exec=kelvo %f' 'Categories=Game;LogicGame;' 'MimeType=application/x-kelvo-puzzle;'; do
+  grep -qxF "$line" "$usr/share/applications/$id.desktop" || fail "desktop entry lacks $line"
+done
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+xmllint --noout "$usr/share/mime/packages/$id.xml" || fail "xmllint"
+cp -r "$usr/share/mime" "$work/mime"
+XDG_DATA_DIRS=$work update-mime-database "$work/mime" || fail "update-mime-database"
+grep -q 'application/x-kelvo-puzzle:\*\.kvz' "$work/mime/globs" || fail "no *.kvz glob"
+grep -q 'application/x-kelvo-puzzle' "$work/mime/magic" || fail "no [BASIC] magic"
+for page in kelvo kelvo-cli; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/$page.6" 2>&1 >/dev/null)
+  [[ -z "$warnings" ]] || fail "man $page: $warnings"
+done
+echo "desktop-file-validate, appstreamcli, xmllint, update-mime-database, man --warnings: clean"
