@@ -2,15 +2,21 @@
 #include "model/puzzle.h"
 #include "platform/canvas.h"
 #include "platform/strings.h"
+#include "solver/exact_solver.h"
+#include "solver/level.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 #include <csignal>
 
@@ -135,7 +141,7 @@ TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
         {"generate", "4", "4", "--symmetry", "diagonal"},
         {"generate", "4", "4", "--seed", "-1"},
         {"generate", "4", "4", "-o", Path("nofolder/out.kvz")},
-        {"generate", "4", "4", "--grade", "medium"},
+        {"generate", "4", "4", "--grade", "5"},
         {"render", file},
         {"render", file, out, "--scale", "0"},
         {"render", file, out, "--scale", "21"},
@@ -541,12 +547,13 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
         const char *file;
         const char *exact;
         const char *grade;
+        int level;
         int code; // still the solver's verdict
     };
     const Case cases[] = {
-        {"unique.kvz", "unique", "easy", 0},     {"hard.kvz", "unique", "hard", 1},
-        {"beyond.kvz", "unique", "beyond", 1},   {"open.kvz", "several", "ambiguous", 1},
-        {"twoloops.kvz", "several", "ambiguous", 1}, {"contradiction.kvz", "none", "none", 2},
+        {"unique.kvz", "unique", "easy", 1, 0},          {"hard.kvz", "unique", "hard", 3, 1},
+        {"beyond.kvz", "unique", "expert", 4, 1},        {"open.kvz", "several", "ambiguous", 5, 1},
+        {"twoloops.kvz", "several", "ambiguous", 5, 1}, {"contradiction.kvz", "none", "none", 0, 2},
     };
     for (const Case &c : cases) {
         const TRun json = RunCli({"check", "--exact", "--json", Path(c.file)});
@@ -554,9 +561,15 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
         const QJsonObject report = JsonLine(json.Out);
         EXPECT_EQ(report["exact"].toString(), c.exact) << c.file;
         EXPECT_EQ(report["grade"].toString(), c.grade) << c.file;
+        EXPECT_EQ(report["level"].toInt(), c.level) << c.file;
+        EXPECT_EQ(report["effort"].toInt(), report["trialRounds"].toInt() + 10 * report["deepTrials"].toInt());
+        EXPECT_EQ(report["deepTrials"].toInt() > 0, c.level == 3 || c.level == 4) << c.file;
 
         const TRun text = RunCli({"check", "--exact", Path(c.file)});
-        EXPECT_TRUE(text.Out.endsWith(QStringLiteral(", exact: %1, grade: %2\n").arg(c.exact, c.grade)))
+        const QString grade = c.level >= 1 && c.level <= 4
+                                  ? QStringLiteral("%1 %2 (effort %3: ").arg(c.level).arg(c.grade).arg(report["effort"].toInt())
+                                  : QString(c.grade) + "\n";
+        EXPECT_TRUE(text.Out.contains(QStringLiteral(", exact: %1, grade: %2").arg(c.exact, grade)))
             << text.Out.toStdString();
     }
     EXPECT_FALSE(JsonLine(RunCli({"check", "--json", Path("hard.kvz")}).Out).contains("grade"));
@@ -564,16 +577,257 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
 
 TEST_F(CliExact, GenerateKeepsTryingUntilTheGradeIsMet)
 {
-    for (const char *grade : {"easy", "hard"}) {
-        const QString name = QStringLiteral("%1.kvz").arg(grade);
-        const TRun made = RunCli({"generate", "6", "6", "--grade", grade, "--seed", "1", "-o", Path(name)});
+    struct Case {
+        const char *asked;
+        const char *size;
+        const char *grade;
+    };
+    for (const Case &c : {Case{"easy", "6", "easy"}, Case{"2", "6", "medium"}, Case{"hard", "6", "hard"},
+                          Case{"4", "10", "expert"}, Case{"beyond", "10", "expert"}}) {
+        const QString name = QStringLiteral("%1.kvz").arg(c.asked);
+        const TRun made = RunCli({"generate", c.size, c.size, "--grade", c.asked, "--seed", "1", "-o", Path(name)});
         ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
         const QJsonObject report = JsonLine(RunCli({"check", "--exact", "--json", Path(name)}).Out);
-        EXPECT_EQ(report["grade"].toString(), grade);
+        EXPECT_EQ(report["grade"].toString(), c.grade);
         EXPECT_TRUE(report["solutionValid"].toBool());
+        EXPECT_EQ(report["exact"].toString(), "unique");
     }
+    EXPECT_EQ(RunCli({"generate", "6", "6", "--grade", "5"}).Code, 3);
     const TRun again = RunCli({"generate", "6", "6", "--grade", "hard", "--seed", "1"});
     EXPECT_EQ(again.Out.toUtf8(), ReadBytes(Path("hard.kvz")));
+}
+
+// The player's lines as the file stores them, read back in this process.
+TPuzzle ReadBoard(const QString &path)
+{
+    TPuzzle board;
+    EXPECT_TRUE(ReadPuzzle(path, board)) << path.toStdString();
+    return board;
+}
+
+TEST_F(CliExact, HintsLeadStepByStepToTheOneLoop)
+{
+    const QString path = Path("hard.kvz");
+    const QByteArray before = ReadBytes(path);
+    const TRun first = RunCli({"hint", path});
+    ASSERT_EQ(first.Code, 0) << first.Err.toStdString();
+    const QStringList lines = first.Out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << first.Out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("row ")) << first.Out.toStdString();
+    EXPECT_EQ(ReadBytes(path), before); // only --apply writes
+
+    const TIntGrid loop = CountLoops(ReadBoard(path), 2, 1).Loops.front();
+    int applied = 0;
+    for (;; ++applied) {
+        const TRun run = RunCli({"hint", "--apply", "--json", path});
+        const QJsonObject report = JsonLine(run.Out);
+        if (report["solved"].toBool())
+            break;
+        ASSERT_EQ(run.Code, 0) << run.Out.toStdString();
+        ASSERT_LT(applied, 60) << "every inner side is hinted once";
+        const QJsonObject hint = report["hint"].toObject();
+        const int row = hint["row"].toInt() - 1, col = hint["col"].toInt() - 1;
+        const bool right = hint["side"].toString() == "right";
+        // The side written is the loop's, and nothing but it changed.
+        const TPuzzle board = ReadBoard(path);
+        const TLineState state = board.Cell(row, col).GetSide(right ? sdRight : sdBottom);
+        EXPECT_EQ(state == lsLine, (loop[row][col] & (right ? 1 : 2)) != 0) << run.Out.toStdString();
+        EXPECT_EQ(state, hint["state"].toString() == "line" ? lsLine : lsNone);
+        EXPECT_FALSE(hint["why"].toString().isEmpty());
+    }
+    EXPECT_EQ(applied, 60);
+    TPuzzle board = ReadBoard(path);
+    EXPECT_TRUE(board.IsSolved(false));
+    // The circles and every line before the progress are as they were.
+    const QByteArray after = ReadBytes(path);
+    EXPECT_TRUE(after.startsWith(before.left(before.indexOf("[END]"))));
+    EXPECT_TRUE(after.contains("[PROGRESS]\r\n"));
+}
+
+TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
+{
+    struct Case {
+        const char *progress;
+        int code;
+        QStringList out;
+    };
+    const Case cases[] = {
+        {"780\n000\n", 2, {"row 1, column 1: the cross below is wrong", "row 1, column 2: the line below is wrong"}},
+        {"600\n000\n", 0, {"row 1, column 1: draw the line below."}},
+        {"872\n660\n", 0, {"the loop is complete"}},
+    };
+    for (const Case &c : cases) {
+        Write("player.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(QByteArray("[PROGRESS]\n") + c.progress) +
+                                Crlf("[END]\n"));
+        const TRun run = RunCli({"hint", Path("player.kvz")});
+        EXPECT_EQ(run.Code, c.code) << c.progress;
+        for (const QString &line : c.out)
+            EXPECT_TRUE(run.Out.contains(line)) << c.progress << "\n" << run.Out.toStdString();
+    }
+
+    // A line off the board, in any file, is bad input: one line, no hint.
+    Write("outer.kvz", Crlf(kRimHead) + Crlf("[PROGRESS]\n666\n000\n[END]\n"));
+    const TRun outer = RunCli({"hint", Path("outer.kvz")});
+    EXPECT_EQ(outer.Code, 3);
+    EXPECT_EQ(outer.Err.count('\n'), 1);
+    EXPECT_TRUE(outer.Err.contains("row 1, column 3")) << outer.Err.toStdString();
+    EXPECT_TRUE(outer.Out.isEmpty());
+
+    // Three lines in a cell of a board with several loops: the rule, not a crash.
+    Write("three.kvz", Crlf("[BASIC]\nRows=3\nColumns=4\nKind=Black & White\n[CONDITIONS]\n----\n----\n----\n"
+                            "[PROGRESS]\n0000\n0880\n0000\n[END]\n"));
+    const TRun three = RunCli({"hint", Path("three.kvz")});
+    EXPECT_EQ(three.Code, 2);
+    EXPECT_TRUE(three.Out.contains("several loops fit the circles")) << three.Out.toStdString();
+    EXPECT_TRUE(three.Out.contains("gets more than two lines")) << three.Out.toStdString();
+
+    const TRun none = RunCli({"hint", "--apply", Path("contradiction.kvz")});
+    EXPECT_EQ(none.Code, 2);
+    EXPECT_TRUE(none.Out.contains("no loop fits the circles"));
+    EXPECT_FALSE(ReadBytes(Path("contradiction.kvz")).contains("[PROGRESS]"));
+}
+
+TEST_F(CliExact, ExplainGroupsTheStepsAndNamesTheLevel)
+{
+    QTemporaryDir pictures;
+    const TRun run = RunCli({"explain", "--png", pictures.path(), Path("hard.kvz")});
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.endsWith("level 3, hard.\n")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("trying the other value leads to a contradiction"));
+    const int groups = run.Out.count(QRegularExpression("^Group \\d+: ", QRegularExpression::MultilineOption));
+    EXPECT_EQ(run.Out.count(QRegularExpression("^  \\d+\\. ", QRegularExpression::MultilineOption)), 60);
+    const QStringList files = QDir(pictures.path()).entryList({"group-*.png"});
+    EXPECT_EQ(files.size(), groups);
+    const QImage last(QDir(pictures.path()).filePath(files.last()));
+    EXPECT_EQ(last.width(), 6 * 30 + 2 * 8);
+
+    const TRun expert = RunCli({"explain", Path("beyond.kvz")});
+    EXPECT_EQ(expert.Code, 1);
+    EXPECT_TRUE(expert.Out.endsWith(": level 4, expert.\n")) << expert.Out.toStdString();
+    EXPECT_EQ(RunCli({"explain", "--png", Path("missing"), Path("hard.kvz")}).Code, 3);
+}
+
+struct TIndexRow {
+    QString File;
+    int Rows = 0, Cols = 0, Circles = 0, Level = 0, Effort = 0;
+    QString Symmetry, Exact, Command;
+};
+
+std::vector<TIndexRow> ReadIndex(const QDir &folder)
+{
+    std::vector<TIndexRow> rows;
+    QFile file(folder.filePath("index.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), "file\tsize\tcircles\tsymmetry\tlevel\teffort\texact\tseed\tcommand");
+    for (const QString &line : lines.mid(1)) {
+        const QStringList f = line.split('\t');
+        EXPECT_EQ(f.size(), 9) << line.toStdString();
+        TIndexRow row;
+        row.File = f.value(0);
+        row.Rows = f.value(1).section('x', 0, 0).toInt();
+        row.Cols = f.value(1).section('x', 1, 1).toInt();
+        row.Circles = f.value(2).toInt();
+        row.Symmetry = f.value(3);
+        row.Level = f.value(4).toInt();
+        row.Effort = f.value(5).toInt();
+        row.Exact = f.value(6);
+        row.Command = f.value(8);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool HasCircle(const TPuzzle &p, int r, int c) { return p.Cell(r, c).GetCircle() != ckNone; }
+
+// The sanitizers make solving many times slower: under them the loops are
+// counted and the levels checked on every third puzzle, deep ones up to 10 x 10.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kSolveEvery = 3;
+constexpr int kDeepGradeCells = 100;
+#else
+constexpr std::size_t kSolveEvery = 1;
+constexpr int kDeepGradeCells = 256;
+#endif
+
+// Every bundled puzzle is in the index, stores the one loop that fits its
+// circles, and has the level the index gives. Deep solves run only up to
+// 16 x 16; the larger hard and expert boards are checked to be beyond the
+// plain solver.
+TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
+{
+    const QDir folder(QStringLiteral(KELVO_PUZZLES_DIR));
+    const std::vector<TIndexRow> index = ReadIndex(folder);
+    ASSERT_GE(index.size(), 200u);
+    QStringList indexed, bundled;
+    for (const TIndexRow &row : index)
+        indexed << row.File;
+    QDirIterator it(folder.path(), {"*.kvz"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        bundled << folder.relativeFilePath(it.next());
+    indexed.sort();
+    bundled.sort();
+    EXPECT_EQ(indexed, bundled);
+
+    std::map<std::pair<int, int>, std::set<int>> levelsBySize;
+    std::set<QString> symmetries;
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const TIndexRow &row = index[i];
+        SCOPED_TRACE(row.File.toStdString());
+        levelsBySize[{row.Rows, row.Cols}].insert(row.Level);
+        symmetries.insert(row.Symmetry);
+        TPuzzle puzzle;
+        ASSERT_TRUE(ReadPuzzle(folder.filePath(row.File), puzzle));
+        EXPECT_EQ(puzzle.GetRows(), row.Rows);
+        EXPECT_EQ(puzzle.GetCols(), row.Cols);
+        EXPECT_EQ(puzzle.CircleCount(), row.Circles);
+        EXPECT_TRUE(row.Command.endsWith(" -o Puzzles/" + row.File));
+        ASSERT_TRUE(puzzle.GetHasSolution());
+        TPuzzle shown = puzzle;
+        shown.ClearLines();
+        shown.ShowSolution();
+        EXPECT_TRUE(shown.IsSolved(false));
+        EXPECT_EQ(row.Exact, "unique");
+        if (i % kSolveEvery != 0)
+            continue;
+        const TLoopCount loops = CountLoops(puzzle, 2, 1);
+        ASSERT_EQ(loops.Count, 1);
+        EXPECT_EQ(loops.Loops.front(), puzzle.Solution);
+
+        for (int r = 0; r < row.Rows; ++r)
+            for (int c = 0; c < row.Cols; ++c) {
+                if (row.Symmetry != "none") {
+                    EXPECT_EQ(HasCircle(puzzle, r, c), HasCircle(puzzle, row.Rows - 1 - r, row.Cols - 1 - c));
+                }
+                if (row.Symmetry == "quarter") {
+                    EXPECT_EQ(HasCircle(puzzle, r, c), HasCircle(puzzle, c, row.Rows - 1 - r));
+                }
+            }
+
+        EXPECT_EQ(RingRulesFinish(puzzle), row.Level == lvEasy);
+        shown.ClearLines();
+        EXPECT_EQ(shown.Solve(false) && shown.IsSolved(false), row.Level <= lvMedium);
+        if (row.Level <= lvMedium || row.Rows * row.Cols <= kDeepGradeCells) {
+            const TLevelReport report = GradeLevel(puzzle, loops.Count);
+            EXPECT_EQ(report.Level, row.Level);
+            EXPECT_EQ(report.Effort(), row.Effort);
+        }
+    }
+    for (const auto &[size, levels] : levelsBySize) {
+        if (size.first < 10)
+            continue;
+        for (int level = size.first * size.second <= 144 ? 1 : 2; level <= 4; ++level)
+            EXPECT_TRUE(levels.count(level)) << size.first << "x" << size.second << " lacks level " << level;
+    }
+    EXPECT_EQ(symmetries, (std::set<QString>{"none", "half", "quarter"}));
+
+    // The command line says the same.
+    const TRun run = RunCli({"check", "--exact", "--json", folder.filePath("3-hard/10x10-01.kvz"),
+                             folder.filePath("4-expert/10x10-01.kvz")});
+    const QStringList reports = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(JsonLine(reports[0])["level"].toInt(), 3);
+    EXPECT_EQ(JsonLine(reports[1])["level"].toInt(), 4);
 }
 
 } // namespace

@@ -314,26 +314,3 @@ TEST(ExactSolver, ProvesGeneratedThirtyByThirtyUnique)
     ASSERT_EQ(found.Loops.size(), 1u);
     EXPECT_EQ(found.Loops[0], drawn.Solution);
 }
-
-TEST(ExactSolver, GradesBySolverReach)
-{
-    struct Case {
-        TGrade grade;
-        int rows, cols;
-        std::vector<std::string> circles;
-    };
-    const Case cases[] = {
-        {gdEasy, 6, 6, {"------", "1--1--", "----2-", "1---2-", "---1-1", "------"}},
-        {gdHard, 6, 6, {"----1-", "--1---", "-1----", "----2-", "-2--1-", "--1-1-"}},
-        {gdBeyond, 6, 6, {"-1----", "------", "--2--1", "------", "-211-2", "------"}},
-        {gdAmbiguous, 4, 4, {}},
-        {gdNone, 4, 4, {"2"}},
-        {gdNone, 3, 3, {}},
-    };
-    for (const Case &c : cases) {
-        TPuzzle board;
-        MakeBoard(board, c.rows, c.cols, c.circles);
-        SCOPED_TRACE(CirclesPicture(board));
-        EXPECT_STREQ(GradeName(GradePuzzle(board)), GradeName(c.grade));
-    }
-}

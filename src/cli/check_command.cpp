@@ -6,6 +6,7 @@
 #include "model/puzzle.h"
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
+#include "solver/level.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +28,7 @@ struct TCheckReport {
     std::optional<TVerdict> Deep; // only with --deep
     std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
     QString ExactStopped;         // why the exact count has no answer ("stopped after 60 s")
-    TGrade Grade = gdNone;
+    TLevelReport Level;
     TExitCode Code = ecSuccess;
 
     TVerdict Final() const { return Deep.value_or(Plain); }
@@ -72,13 +73,8 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
             report.ExactStopped = limits.StoppedText(count);
         } else {
             report.Loops = count.Count;
-            // Only a unique loop that the plain solver leaves open needs the deep one.
-            bool deepCompletes = report.Final() == vdSolved;
-            if (*report.Loops == 1 && !deepCompletes && !report.Deep) {
-                progress.SetLabel(QStringLiteral("check %1: deep solving").arg(path));
-                deepCompletes = SolveFromCircles(puzzle, true) == vdSolved;
-            }
-            report.Grade = GradeOf(*report.Loops, report.Plain == vdSolved, deepCompletes);
+            progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
+            report.Level = GradeLevel(puzzle, *report.Loops);
         }
     }
     report.Code = report.ExactStopped.isEmpty() ? ExitCodeOf(report.Final()) : ecStopped;
@@ -88,6 +84,19 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
         report.Code = std::max(report.Code, ecBadInput);
     }
     return report;
+}
+
+// "3 hard (effort 12: 2 trial rounds, 1 deep trials)", or just the name.
+QString LevelText(const TLevelReport &level)
+{
+    if (level.Level == lvNone || level.Level == lvAmbiguous)
+        return LevelName(level.Level);
+    return QStringLiteral("%1 %2 (effort %3: %4 trial rounds, %5 deep trials)")
+        .arg(level.Level)
+        .arg(LevelName(level.Level))
+        .arg(level.Effort())
+        .arg(level.TrialRounds)
+        .arg(level.DeepTrials);
 }
 
 QString ReportLine(const TCheckReport &report)
@@ -103,7 +112,7 @@ QString ReportLine(const TCheckReport &report)
         line += QStringLiteral(", deep solve: %1").arg(VerdictName(*report.Deep));
     line += report.Final() == vdSolved ? QStringLiteral(" (unique)") : QString();
     if (report.Loops)
-        line += QStringLiteral(", exact: %1, grade: %2").arg(ExactName(*report.Loops), GradeName(report.Grade));
+        line += QStringLiteral(", exact: %1, grade: %2").arg(ExactName(*report.Loops), LevelText(report.Level));
     if (!report.ExactStopped.isEmpty())
         line += QStringLiteral(", exact: %1").arg(report.ExactStopped);
     return line;
@@ -127,7 +136,11 @@ QJsonObject ReportJson(const TCheckReport &report)
     object["unique"] = report.Final() == vdSolved;
     if (report.Loops) {
         object["exact"] = ExactName(*report.Loops);
-        object["grade"] = GradeName(report.Grade);
+        object["grade"] = LevelName(report.Level.Level);
+        object["level"] = report.Level.Level;
+        object["effort"] = report.Level.Effort();
+        object["trialRounds"] = report.Level.TrialRounds;
+        object["deepTrials"] = report.Level.DeepTrials;
     }
     if (!report.ExactStopped.isEmpty()) {
         object["exact"] = "stopped";
@@ -149,8 +162,10 @@ int RunCheck(const TCommand &self, const QStringList &args)
                                   QStringLiteral("Print one JSON object per file instead of a line of text."));
     const QCommandLineOption exact(QStringLiteral("exact"),
                                    QStringLiteral("Count the loops exactly (none, unique or several) and grade the "
-                                                  "puzzle: easy, hard (deep solver only), beyond (unique, but "
-                                                  "neither solver completes it), ambiguous or none."));
+                                                  "puzzle: 1 easy (cell, circle and short-ring rules), 2 medium "
+                                                  "(plain solver with trial lines), 3 hard (deep solver only), "
+                                                  "4 expert (unique, but the deep solver leaves it open), "
+                                                  "ambiguous or none; with an effort that orders one level."));
     const QCommandLineOption timeLimit = TimeLimitOption(kExactSeconds);
     parser.addOptions({deep, exact, json, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),

@@ -75,6 +75,20 @@ void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
     }
 }
 
+TStrings SpliceSection(const TStrings &file, int at, const char *head, const TStrings &written, int from,
+                       int length)
+{
+    const int oldLength = file.Strings(at) == head ? length : 0;
+    TStrings merged;
+    for (int i = 0; i < at; ++i)
+        merged.Add(file.Strings(i));
+    for (int i = from; i < from + length; ++i)
+        merged.Add(written.Strings(i));
+    for (int i = at + oldLength; i < file.Count(); ++i)
+        merged.Add(file.Strings(i));
+    return merged;
+}
+
 void SaveLines(const TStrings &lines, const QString &path)
 {
     SaveBytes(lines.Text(), path);

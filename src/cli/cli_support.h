@@ -46,6 +46,12 @@ int ParseInt(const QString &text, int min, int max, const QString &what);
 // are arguments as ArgumentsOf gives them.
 void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines);
 
+// The file's lines with one section put in at line `at`: `length` lines of
+// `written` from line `from`. A section of that length already there that
+// starts with `head` is replaced; every other line stays as it was read.
+TStrings SpliceSection(const TStrings &file, int at, const char *head, const TStrings &written, int from,
+                       int length);
+
 // Save lines or bytes atomically: the old file stays whole if anything goes
 // wrong (devices and FIFOs are written in place, see platform/file_io.h).
 void SaveLines(const TStrings &lines, const QString &path);

@@ -17,3 +17,5 @@ int RunSolve(const TCommand &self, const QStringList &args);
 int RunGenerate(const TCommand &self, const QStringList &args);
 int RunRender(const TCommand &self, const QStringList &args);
 int RunCount(const TCommand &self, const QStringList &args);
+int RunHint(const TCommand &self, const QStringList &args);
+int RunExplain(const TCommand &self, const QStringList &args);

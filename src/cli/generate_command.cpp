@@ -2,8 +2,7 @@
 #include "cli/file_names.h"
 #include "cli/progress_line.h"
 
-#include "generator/random.h"
-#include "generator/random_loop.h"
+#include "generator/graded.h"
 #include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
@@ -29,27 +28,21 @@ TSymmetry ParseSymmetry(const QString &text)
     throw TCliError(ecBadInput, QStringLiteral("generate: --symmetry must be none, half or quarter, not '%1'").arg(text));
 }
 
-std::optional<TGrade> ParseGrade(const QString &text)
+std::optional<TLevel> ParseGradeOption(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    if (text == "easy")
-        return gdEasy;
-    if (text == "hard")
-        return gdHard;
-    throw TCliError(ecBadInput, QStringLiteral("generate: --grade must be easy or hard, not '%1'").arg(text));
+    if (const std::optional<TLevel> level = ParseLevel(text.toStdString()))
+        return level;
+    throw TCliError(ecBadInput, QStringLiteral("generate: --grade must be 1 to 4 or easy, medium, hard or expert, "
+                                               "not '%1'").arg(text));
 }
 
-// A random loop from `seed`, every circle it demands, then the removal.
-void MakePuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry)
+// Whether the stored solution is the one loop that fits the circles.
+bool IsOnlyLoopStored(const TPuzzle &puzzle)
 {
-    DrawRandomLoop(puzzle, seed); // cannot fail: the size was checked
-    puzzle.StoreSolution();
-    puzzle.SetHasSolution(true);
-    puzzle.FillCircles();
-    FixRandomSeed(seed);
-    puzzle.RemoveCircles(deep, symmetry);
-    FixRandomSeed(std::nullopt);
+    const TLoopCount count = CountLoops(puzzle, 2, 1);
+    return count.Count == 1 && count.Loops.front() == puzzle.Solution;
 }
 
 std::uint32_t ParseSeed(const QString &text)
@@ -91,9 +84,11 @@ int RunGenerate(const TCommand &self, const QStringList &args)
                                     QStringLiteral("FILE"));
     const QCommandLineOption gradeOption(
         QStringLiteral("grade"),
-        QStringLiteral("Keep making puzzles, from the seeds N, N+1, ..., until one has this grade: easy (the "
-                       "plain solver completes it) or hard (only the deep solver does; implies --deep)."),
-        QStringLiteral("GRADE"));
+        QStringLiteral("Keep making puzzles, from the seeds N, N+1, ..., until one has this level: 1 easy (cell, "
+                       "circle and short-ring rules finish it), 2 medium (the plain solver, with trial lines), "
+                       "3 hard (only the deep solver), 4 expert (unique, but the deep solver leaves it open; "
+                       "'beyond' is an older name). With --deep, hard and expert start from the deep removal."),
+        QStringLiteral("LEVEL"));
     parser.addOptions({symmetryOption, deep, seedOption, gradeOption, output});
     parser.addPositionalArgument(QStringLiteral("ROWS"), QStringLiteral("Rows, 2 to 100."));
     parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 100; ROWS x COLS must be even."));
@@ -112,8 +107,8 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     const QString path = parser.value(output);
     if (parser.isSet(output) && !FolderExists(path))
         throw TCliError(ecBadInput, path + ": the folder does not exist"); // say so before a long run
-    const std::optional<TGrade> grade = ParseGrade(parser.value(gradeOption));
-    const bool deepRemoval = parser.isSet(deep) || grade == gdHard;
+    const std::optional<TLevel> grade = ParseGradeOption(parser.value(gradeOption));
+    const bool deepRemoval = parser.isSet(deep);
     std::uint32_t seed;
     if (parser.isSet(seedOption)) {
         seed = ParseSeed(parser.value(seedOption));
@@ -134,20 +129,25 @@ int RunGenerate(const TCommand &self, const QStringList &args)
         });
         for (int tries = 1;; ++tries, ++seed) {
             if (grade)
-                progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(GradeName(*grade)));
-            MakePuzzle(puzzle, seed, deepRemoval, symmetry);
-            if (!grade || GradePuzzle(puzzle) == *grade)
+                progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(LevelName(*grade)));
+            if (!grade) {
+                MakeRemovalPuzzle(puzzle, seed, deepRemoval, symmetry);
+                break;
+            }
+            if (MakeLevelPuzzle(puzzle, seed, *grade, deepRemoval, symmetry).Level == *grade)
                 break;
             if (tries == kMaxGradeTries)
                 throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
-                                                             "another seed").arg(GradeName(*grade)).arg(tries));
+                                                             "another seed").arg(LevelName(*grade)).arg(tries));
         }
     }
 
     // Every kept removal was tested, but the full board itself may be beyond
     // the solver; never hand out a puzzle that it cannot prove.
     TPuzzle proof = puzzle;
-    if (SolveFromCircles(proof, deepRemoval) != vdSolved || !LinesMatchSolution(proof))
+    const bool proven = grade ? IsOnlyLoopStored(puzzle)
+                              : SolveFromCircles(proof, deepRemoval) == vdSolved && LinesMatchSolution(proof);
+    if (!proven)
         throw TCliError(ecUnfinished, QStringLiteral("generate: the solver cannot complete the loop drawn with "
                                                      "seed %1; try another seed").arg(seed));
 
@@ -157,7 +157,7 @@ int RunGenerate(const TCommand &self, const QStringList &args)
         SaveLines(lines, path);
         PrintLine(QStringLiteral("%1: %2x%3, %4 circles, seed %5").arg(path).arg(rows).arg(cols)
                       .arg(puzzle.CircleCount()).arg(seed) +
-                  (grade ? QStringLiteral(", grade %1").arg(GradeName(*grade)) : QString()));
+                  (grade ? QStringLiteral(", grade %1").arg(LevelName(*grade)) : QString()));
     } else {
         WriteToStandardOutput(lines);
     }

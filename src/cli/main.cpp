@@ -32,6 +32,15 @@ const TCommand kCommands[] = {
      "a SAT solver, up to a limit. Tells no loop, exactly one and several apart also where the\n"
      "program's own solvers give up. Exit code 0 for one loop, 1 for several, 2 for none.",
      RunCount},
+    {"hint", "FILE", "show the player's mistakes, or the next side and why",
+     "Reads a puzzle and the player's lines (the progress saved by the game; none means an empty\n"
+     "board). Lists the lines and crosses that contradict the puzzle's one loop; otherwise gives\n"
+     "the side that follows next by the simplest reasoning, with the reason in one sentence.",
+     RunHint},
+    {"explain", "FILE", "show the whole solving path, step by step",
+     "Solves a puzzle from its circles the way a player would: numbered steps, grouped by\n"
+     "reason, simplest reasoning first, and the level that the path implies.",
+     RunExplain},
 };
 
 void PrintProgramHelp()

@@ -21,15 +21,7 @@ TStrings WithSolutionSection(const TStrings &file, TPuzzle &puzzle)
 
     const int rows = puzzle.GetRows();
     const int section = 5 + rows; // after the header and the conditions rows
-    const int oldLength = file.Strings(section) == "[SOLUTION]" ? rows + 1 : 0;
-    TStrings merged;
-    for (int i = 0; i < section; ++i)
-        merged.Add(file.Strings(i));
-    for (int i = section; i <= section + rows; ++i)
-        merged.Add(written.Strings(i));
-    for (int i = section + oldLength; i < file.Count(); ++i)
-        merged.Add(file.Strings(i));
-    return merged;
+    return SpliceSection(file, section, "[SOLUTION]", written, section, rows + 1);
 }
 
 QString VerdictLine(TVerdict verdict, const TPuzzle &puzzle)

@@ -39,14 +39,3 @@ struct TCountControl {
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit = 2, int keep = 2);
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control);
 
-// How hard a puzzle is: which of the program's solvers completes it from an
-// empty board, or why none can.
-enum TGrade : std::int32_t { gdNone = 0, gdEasy = 1, gdHard = 2, gdBeyond = 3, gdAmbiguous = 4 };
-
-// `loops` is a count from `CountLoops` with a limit of at least 2; the
-// completes flags say whether each solver finishes the loop from an empty
-// board (the deep one is asked only about a unique loop the plain one left).
-TGrade GradeOf(int loops, bool plainCompletes, bool deepCompletes);
-TGrade GradePuzzle(const TPuzzle &puzzle, int loops);
-TGrade GradePuzzle(const TPuzzle &puzzle);
-const char *GradeName(TGrade grade);

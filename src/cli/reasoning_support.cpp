@@ -1,0 +1,38 @@
+#include "cli/reasoning_support.h"
+
+#include "solver/reasoning.h"
+
+QString PlaceText(int row, int col)
+{
+    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+}
+
+TPlayerBoard LoadPlayerBoard(const QString &path)
+{
+    TPlayerBoard board;
+    LoadPuzzle(path, board.Puzzle, board.Lines);
+    TPuzzle &puzzle = board.Puzzle;
+    puzzle.SetCanvas(nullptr);
+    for (int r = 0; r < puzzle.Rows; ++r)
+        for (int c = 0; c < puzzle.Cols; ++c)
+            for (TSide side : kWalkOrder) {
+                const int nr = r + RowStep(side), nc = c + ColStep(side);
+                const bool outer = nr < 0 || nr >= puzzle.Rows || nc < 0 || nc >= puzzle.Cols;
+                if (outer && puzzle.Cell(r, c).GetSide(side) == lsLine)
+                    throw TCliError(ecBadInput, QStringLiteral("%1: the progress has a line leaving the board at "
+                                                               "%2 (%3); the loop stays inside the grid")
+                                                    .arg(path, PlaceText(r, c),
+                                                         QString::fromStdString(SideWords(side))));
+            }
+    board.Loops = CountLoops(puzzle, 2, 1);
+    return board;
+}
+
+QString LoopCountNote(const TLoopCount &loops)
+{
+    if (loops.Count == 0)
+        return QStringLiteral("no loop fits the circles");
+    if (loops.Count > 1)
+        return QStringLiteral("several loops fit the circles; what follows comes from the rules alone");
+    return {};
+}

@@ -1,0 +1,122 @@
+#include "solver/level.h"
+
+#include "solver/exact_solver.h"
+#include "solver/reasoning.h"
+
+namespace {
+
+TPuzzle EmptyCopy(const TPuzzle &puzzle)
+{
+    TPuzzle board = puzzle;
+    board.SetCanvas(nullptr);
+    board.ClearLines();
+    return board;
+}
+
+// The plain solver's own loop, counting the passes in which a trial line
+// decided something. False on a contradiction.
+bool SolveCountingRounds(TPuzzle &board, int &rounds)
+{
+    board.BlockBorder();
+    for (;;) {
+        const int propagated = board.Propagate();
+        if (propagated == 0 || !board.HasNoShortLoop() || !board.CheckRules(false))
+            return false;
+        const bool tried = board.TryLines(false);
+        rounds += tried;
+        if (propagated != 2 && !tried)
+            return true;
+    }
+}
+
+// Both values of one side, each followed by a whole plain solve; a value
+// that fails forces the other. Unlike the deep solver this does not start
+// over after each decision but follows it with a plain solve and goes on:
+// it reaches the same board, since a side forced once stays forced with
+// more sides decided.
+bool DeepPass(TPuzzle &board, int &decisions)
+{
+    bool decided = false;
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c)
+            for (TSide side : {sdTop, sdLeft}) {
+                if ((side == sdTop ? r : c) == 0 || board.Cell(r, c).GetSide(side) != lsUnknown)
+                    continue;
+                for (TLineState tried : {lsLine, lsNone}) {
+                    TPuzzle trial = board;
+                    trial.SetEdge(r, c, side, tried);
+                    if (!trial.Solve(false)) {
+                        board.SetEdge(r, c, side, tried == lsLine ? lsNone : lsLine);
+                        board.Solve(false); // what follows plainly needs no trial of its own
+                        ++decisions;
+                        decided = true;
+                        break;
+                    }
+                }
+            }
+    return decided;
+}
+
+} // namespace
+
+bool RingRulesFinish(const TPuzzle &puzzle)
+{
+    TPuzzle board = EmptyCopy(puzzle);
+    TNextStep next = NextStep(board, rdRings);
+    for (; next.Step; next = NextStep(board, rdRings))
+        ApplyStep(board, *next.Step);
+    return !next.Conflict && board.IsSolved(false);
+}
+
+TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
+{
+    TLevelReport report;
+    report.Loops = loops;
+    if (loops != 1) {
+        report.Level = loops == 0 ? lvNone : lvAmbiguous;
+        return report;
+    }
+    if (RingRulesFinish(puzzle)) {
+        report.Level = lvEasy;
+        return report;
+    }
+    TPuzzle board = EmptyCopy(puzzle);
+    if (SolveCountingRounds(board, report.TrialRounds) && board.IsSolved(false)) {
+        report.Level = lvMedium;
+        return report;
+    }
+    while (DeepPass(board, report.DeepTrials)) {
+        if (!board.Solve(false))
+            break; // cannot happen with one loop, which every forced side keeps
+    }
+    report.Level = board.IsSolved(false) ? lvHard : lvExpert;
+    return report;
+}
+
+TLevelReport GradeLevel(const TPuzzle &puzzle)
+{
+    return GradeLevel(puzzle, CountLoops(puzzle, 2, 0).Count);
+}
+
+const char *LevelName(TLevel level)
+{
+    switch (level) {
+    case lvEasy: return "easy";
+    case lvMedium: return "medium";
+    case lvHard: return "hard";
+    case lvExpert: return "expert";
+    case lvAmbiguous: return "ambiguous";
+    case lvNone: break;
+    }
+    return "none";
+}
+
+std::optional<TLevel> ParseLevel(const std::string &text)
+{
+    for (TLevel level : {lvEasy, lvMedium, lvHard, lvExpert})
+        if (text == LevelName(level) || text == std::to_string(static_cast<int>(level)))
+            return level;
+    if (text == "beyond")
+        return lvExpert;
+    return std::nullopt;
+}

@@ -1,0 +1,270 @@
+#include "solver/reasoning.h"
+
+#include <bit>
+#include <vector>
+
+namespace {
+
+// The sides of a cell as the reasoning sees them: outer sides are closed.
+struct TCellView {
+    TSideMask Lines = 0;
+    TSideMask Closed = 0;
+    TSideMask Inner = 0;
+    int LineCount() const { return std::popcount(Lines); }
+    int ClosedCount() const { return std::popcount(Closed); }
+    bool IsOpen(TSide side) const { return ((Lines | Closed) & SideBit(side)) == 0; }
+};
+
+bool IsInner(const TPuzzle &board, int row, int col, TSide side)
+{
+    const int r = row + RowStep(side), c = col + ColStep(side);
+    return r >= 0 && r < board.Rows && c >= 0 && c < board.Cols;
+}
+
+TCellView ViewOf(const TPuzzle &board, int row, int col)
+{
+    TCellView view;
+    const TCell &cell = board.Cell(row, col);
+    for (TSide side : kWalkOrder) {
+        const bool inner = IsInner(board, row, col, side);
+        if (inner)
+            view.Inner |= SideBit(side);
+        if (cell.GetSide(side) == lsLine)
+            view.Lines |= SideBit(side);
+        else if (!inner || cell.GetSide(side) == lsNone)
+            view.Closed |= SideBit(side);
+    }
+    return view;
+}
+
+TStep MakeStep(int row, int col, TSide side, TLineState state, TReason reason)
+{
+    TStep step;
+    step.CauseRow = row;
+    step.CauseCol = col;
+    // Name the edge from the cell above or to the left of it.
+    if (side == sdTop || side == sdLeft) {
+        row += RowStep(side);
+        col += ColStep(side);
+        side = Opposite(side);
+    }
+    step.Row = row;
+    step.Col = col;
+    step.Side = side;
+    step.State = state;
+    step.Reason = reason;
+    return step;
+}
+
+std::optional<TConflict> CellConflict(const TPuzzle &board, int row, int col)
+{
+    const TCellView view = ViewOf(board, row, col);
+    const TCircleKind circle = board.Cell(row, col).GetCircle();
+    if (view.LineCount() > 2)
+        return TConflict{cfThreeLines, row, col};
+    if (view.ClosedCount() > 2)
+        return TConflict{cfTooFewSides, row, col};
+    if (circle == ckBlack && RunsStraight(view.Lines))
+        return TConflict{cfBlackStraight, row, col};
+    if (circle == ckWhite && Turns(view.Lines))
+        return TConflict{cfWhiteTurns, row, col};
+    return std::nullopt;
+}
+
+// The first thing the cell and circle rules decide, scanning the cells row
+// by row as propagation does.
+std::optional<TStep> CellRuleStep(const TPuzzle &board)
+{
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c) {
+            const TCellView view = ViewOf(board, r, c);
+            const int lines = view.LineCount(), closed = view.ClosedCount();
+            for (TSide side : kPropagationOrder) {
+                if (!view.IsOpen(side))
+                    continue;
+                if (closed == 2)
+                    return MakeStep(r, c, side, lsLine, rnCellNeedsTwo);
+                if (lines == 2)
+                    return MakeStep(r, c, side, lsNone, rnCellFull);
+            }
+            // A closed side of a circle: a black circle leaves by the
+            // opposite side, a white one runs straight across.
+            const TCircleKind circle = board.Cell(r, c).GetCircle();
+            if (circle != ckBlack && circle != ckWhite)
+                continue;
+            for (TSide blocked : kPropagationOrder) {
+                if ((view.Closed & SideBit(blocked)) == 0)
+                    continue;
+                if (circle == ckBlack && view.IsOpen(Opposite(blocked)))
+                    return MakeStep(r, c, Opposite(blocked), lsLine, rnBlackTurns);
+                const bool across = blocked == sdTop || blocked == sdBottom;
+                const TSide straight[2] = {across ? sdLeft : sdTop, across ? sdRight : sdBottom};
+                for (TSide side : straight)
+                    if (circle == ckWhite && view.IsOpen(side))
+                        return MakeStep(r, c, side, lsLine, rnWhiteStraight);
+            }
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+TChains::TChains(const TPuzzle &board) : Cols(board.Cols)
+{
+    const int cells = board.Rows * board.Cols;
+    Partner.resize(cells);
+    Length.assign(cells, 1);
+    for (int cell = 0; cell < cells; ++cell)
+        Partner[cell] = cell;
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c)
+            for (TSide side : {sdRight, sdBottom})
+                if (IsInner(board, r, c, side) && board.Cell(r, c).GetSide(side) == lsLine)
+                    Join(r * Cols + c, (r + RowStep(side)) * Cols + c + ColStep(side), cells);
+}
+
+void TChains::Join(int a, int b, int cells)
+{
+    const int endA = Partner[a], endB = Partner[b];
+    if (endA == b && a != b) {
+        if (Length[a] < cells && RingCell < 0)
+            RingCell = a;
+        return;
+    }
+    const int length = Length[endA] + Length[endB];
+    Partner[endA] = endB;
+    Partner[endB] = endA;
+    Length[endA] = Length[endB] = length;
+}
+
+bool TChains::WouldCloseShortRing(int a, int b, int cells) const
+{
+    return Partner[a] == b && a != b && Length[a] < cells;
+}
+
+// Sides are tried in the order of the solver's trials: cells row by row,
+// the top side before the left one.
+template <typename Visit> static std::optional<TStep> FirstOpenEdge(const TPuzzle &board, Visit visit)
+{
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c)
+            for (TSide side : {sdTop, sdLeft})
+                if (IsInner(board, r, c, side) && board.Cell(r, c).GetSide(side) == lsUnknown)
+                    if (std::optional<TStep> step = visit(r, c, side))
+                        return step;
+    return std::nullopt;
+}
+
+std::optional<TConflict> BoardConflict(const TPuzzle &board)
+{
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c)
+            if (std::optional<TConflict> conflict = CellConflict(board, r, c))
+                return conflict;
+    const TChains chains(board);
+    if (chains.RingCell >= 0)
+        return TConflict{cfShortRing, chains.RingCell / board.Cols, chains.RingCell % board.Cols};
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<TStep> ShortRingStep(const TPuzzle &board)
+{
+    const TChains chains(board);
+    const int cells = board.Rows * board.Cols;
+    return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
+        const int a = r * board.Cols + c, b = (r + RowStep(side)) * board.Cols + c + ColStep(side);
+        if (chains.WouldCloseShortRing(a, b, cells))
+            return MakeStep(r, c, side, lsNone, rnShortRing);
+        return std::nullopt;
+    });
+}
+
+std::optional<TStep> TrialLineStep(const TPuzzle &board)
+{
+    return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
+        const int ends[2][2] = {{r, c}, {r + RowStep(side), c + ColStep(side)}};
+        const TSide sides[2] = {side, Opposite(side)};
+        for (int end = 0; end < 2; ++end) {
+            const int er = ends[end][0], ec = ends[end][1];
+            const TSideMask lines = ViewOf(board, er, ec).Lines | SideBit(sides[end]);
+            const TCircleKind circle = board.Cell(er, ec).GetCircle();
+            TReason reason;
+            if (std::popcount(lines) > 2)
+                reason = rnTrialThree;
+            else if (circle == ckBlack && RunsStraight(lines))
+                reason = rnTrialBlack;
+            else if (circle == ckWhite && Turns(lines))
+                reason = rnTrialWhite;
+            else
+                continue;
+            TStep step = MakeStep(r, c, side, lsNone, reason);
+            step.CauseRow = er;
+            step.CauseCol = ec;
+            return step;
+        }
+        return std::nullopt;
+    });
+}
+
+TPuzzle QuietCopy(const TPuzzle &board)
+{
+    TPuzzle copy = board;
+    copy.SetCanvas(nullptr);
+    return copy;
+}
+
+// What a board that the plain solver rejects runs into first, followed
+// with the same reasoning a player would use.
+std::optional<TConflict> FollowToConflict(TPuzzle board)
+{
+    for (;;) {
+        const TNextStep next = NextStep(board, rdTrials);
+        if (next.Conflict)
+            return next.Conflict;
+        if (!next.Step)
+            return std::nullopt;
+        ApplyStep(board, *next.Step);
+    }
+}
+
+std::optional<TStep> DeepTrialStep(const TPuzzle &board)
+{
+    return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
+        for (TLineState tried : {lsLine, lsNone}) {
+            TPuzzle trial = QuietCopy(board);
+            trial.SetEdge(r, c, side, tried);
+            TPuzzle solved = trial;
+            if (solved.Solve(false))
+                continue;
+            TStep step = MakeStep(r, c, side, tried == lsLine ? lsNone : lsLine, rnDeepTrial);
+            step.Conflict = FollowToConflict(trial);
+            return step;
+        }
+        return std::nullopt;
+    });
+}
+
+} // namespace
+
+TNextStep NextStep(const TPuzzle &board, TReasoningDepth depth)
+{
+    TNextStep next;
+    next.Conflict = BoardConflict(board);
+    if (next.Conflict)
+        return next;
+    next.Step = CellRuleStep(board);
+    if (!next.Step)
+        next.Step = ShortRingStep(board);
+    if (!next.Step && depth >= rdTrials)
+        next.Step = TrialLineStep(board);
+    if (!next.Step && depth >= rdDeep)
+        next.Step = DeepTrialStep(board);
+    return next;
+}
+
+void ApplyStep(TPuzzle &board, const TStep &step)
+{
+    board.SetEdge(step.Row, step.Col, step.Side, step.State);
+}

@@ -1,0 +1,117 @@
+#include "generator/graded.h"
+#include "solver/exact_solver.h"
+#include "solver/level.h"
+#include "support/board_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether the solver finishes the loop from the circles alone.
+bool Finishes(const TPuzzle &puzzle, bool deep)
+{
+    TPuzzle board = puzzle;
+    board.ClearLines();
+    const bool sound = deep ? board.DeepSolve() : board.Solve(false);
+    return sound && board.IsSolved(false);
+}
+
+TEST(Level, HandMadeBoards)
+{
+    struct Case {
+        TLevel level;
+        int rows, cols;
+        std::vector<std::string> circles;
+    };
+    const Case cases[] = {
+        {lvEasy, 2, 2, {}},
+        {lvEasy, 2, 3, {"12-", "---"}},
+        {lvMedium, 6, 6, {"------", "1--1--", "----2-", "1---2-", "---1-1", "------"}},
+        {lvHard, 6, 6, {"----1-", "--1---", "-1----", "----2-", "-2--1-", "--1-1-"}},
+        {lvExpert, 6, 6, {"-1----", "------", "--2--1", "------", "-211-2", "------"}},
+        {lvAmbiguous, 4, 4, {}},
+        {lvNone, 4, 4, {"2"}},
+        {lvNone, 3, 3, {}},
+    };
+    for (const Case &c : cases) {
+        TPuzzle board;
+        MakeBoard(board, c.rows, c.cols, c.circles);
+        SCOPED_TRACE(CirclesPicture(board));
+        const TLevelReport report = GradeLevel(board);
+        EXPECT_STREQ(LevelName(report.Level), LevelName(c.level));
+        EXPECT_EQ(report.TrialRounds > 0, c.level == lvMedium || c.level == lvHard || c.level == lvExpert);
+        if (c.level != lvHard && c.level != lvExpert) {
+            EXPECT_EQ(report.DeepTrials, 0);
+        }
+        if (c.level == lvHard) {
+            EXPECT_GT(report.DeepTrials, 0);
+        }
+    }
+}
+
+// The level follows the solvers themselves: on generated puzzles of every
+// level, easy and medium are what the plain solver finishes, hard what only
+// the deep solver finishes, and expert what neither does.
+TEST(Level, AgreesWithThePlainAndTheDeepSolver)
+{
+#ifdef __SANITIZE_ADDRESS__
+    const std::uint32_t seeds = 4; // solving is many times slower under the sanitizers
+#else
+    const std::uint32_t seeds = 12;
+#endif
+    int seen[5] = {};
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed)
+        for (TLevel target : {lvEasy, lvMedium, lvHard, lvExpert}) {
+            // Deep trials finish most small boards: expert needs room.
+            const int size = target == lvExpert ? 12 : 6 + 2 * static_cast<int>(seed % 3);
+            TPuzzle puzzle;
+            puzzle.SetSize(size, size);
+            const TSymmetry symmetry = static_cast<TSymmetry>(seed % 3);
+            const TLevelReport report = MakeLevelPuzzle(puzzle, seed, target, seed % 2 == 0, symmetry);
+            SCOPED_TRACE(CirclesPicture(puzzle));
+            ASSERT_EQ(report.Loops, 1);
+            ASSERT_GE(report.Level, lvEasy);
+            ASSERT_LE(report.Level, lvExpert);
+            ++seen[report.Level];
+            const bool plain = Finishes(puzzle, false), deep = Finishes(puzzle, true);
+            EXPECT_EQ(plain, report.Level <= lvMedium);
+            EXPECT_EQ(deep, report.Level <= lvHard);
+            EXPECT_EQ(RingRulesFinish(puzzle), report.Level == lvEasy);
+            // The loop is still the one that was drawn.
+            EXPECT_EQ(CountLoops(puzzle, 2, 1).Loops.front(), puzzle.Solution);
+        }
+    for (TLevel level : {lvEasy, lvMedium, lvHard, lvExpert})
+        EXPECT_GT(seen[level], 0) << LevelName(level);
+}
+
+TEST(Level, MadeWithTheSameSeedTheSamePuzzle)
+{
+    for (TLevel level : {lvEasy, lvHard, lvExpert}) {
+        TPuzzle a, b;
+        a.SetSize(8, 8);
+        b.SetSize(8, 8);
+        MakeLevelPuzzle(a, 7, level, false, smHalfTurn);
+        MakeLevelPuzzle(b, 7, level, false, smHalfTurn);
+        EXPECT_EQ(CirclesPicture(a), CirclesPicture(b));
+        // Circles stay symmetric under the half turn.
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                EXPECT_EQ(a.Cell(r, c).GetCircle() == ckNone, a.Cell(7 - r, 7 - c).GetCircle() == ckNone);
+    }
+}
+
+TEST(Level, NamesAndNumbers)
+{
+    struct Case {
+        const char *text;
+        std::optional<TLevel> level;
+    };
+    const Case cases[] = {{"1", lvEasy},       {"easy", lvEasy},     {"2", lvMedium},   {"medium", lvMedium},
+                          {"3", lvHard},       {"hard", lvHard},     {"4", lvExpert},   {"expert", lvExpert},
+                          {"beyond", lvExpert}, {"0", std::nullopt}, {"5", std::nullopt}, {"Easy", std::nullopt},
+                          {"ambiguous", std::nullopt}, {"", std::nullopt}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ParseLevel(c.text), c.level) << c.text;
+}
+
+} // namespace
