@@ -101,10 +101,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
-    // Only drawing needs fonts; loading them (and fontconfig's teardown)
-    // would cost the other commands most of their start-up.
+    // Only drawing (render, explain's pictures) needs fonts; loading them
+    // (and fontconfig's teardown) would cost the other commands most of
+    // their start-up.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0)
+    if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "explain") == 0))
         app = std::make_unique<QGuiApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
