@@ -96,6 +96,44 @@ TEST(Canvas, WideLineIsABandAroundTheSegment)
     EXPECT_EQ(canvas.Pixel(14, 10), kPaper);
 }
 
+// Level and upright lines are filled as blocks: they must cover exactly the
+// pixels that stepping point by point covers, in every direction, for thin
+// and wide pens, and where they pass the image's edge.
+TEST(Canvas, StraightLinesCoverThePixelsOfAPointByPointLine)
+{
+    struct Segment { int x1, y1, x2, y2; };
+    const Segment segments[] = {{3, 7, 12, 7}, {12, 7, 3, 7}, {6, 2, 6, 14}, {6, 14, 6, 2},
+                                {5, 5, 5, 5}, {-4, 1, 8, 1}, {18, 3, 18, 25}, {9, 9, 10, 9}};
+    for (const int width : {1, 2, 3, 4, 5})
+        for (const Segment &seg : segments) {
+            TCanvas canvas = Paper(20, 20);
+            canvas.Pen = {kRed, width};
+            canvas.MoveTo(seg.x1, seg.y1);
+            canvas.LineTo(seg.x2, seg.y2);
+
+            QImage expected(20, 20, QImage::Format_RGB32);
+            expected.fill(ToQRgb(kPaper));
+            auto dot = [&](int x, int y) {
+                const int from = width > 1 ? -(width / 2) : 0, to = width > 1 ? from + width - 1 : 0;
+                for (int py = y + from; py <= y + to; ++py)
+                    for (int px = x + from; px <= x + to; ++px)
+                        if (px >= 0 && py >= 0 && px < 20 && py < 20)
+                            expected.setPixel(px, py, ToQRgb(kRed));
+            };
+            const int stepX = seg.x2 > seg.x1 ? 1 : seg.x2 < seg.x1 ? -1 : 0;
+            const int stepY = seg.y2 > seg.y1 ? 1 : seg.y2 < seg.y1 ? -1 : 0;
+            int x = seg.x1, y = seg.y1;
+            for (; x != seg.x2 || y != seg.y2; x += stepX, y += stepY)
+                dot(x, y);
+            if (width > 1)
+                dot(x, y);
+            EXPECT_EQ(canvas.Image(), expected) << "width " << width << " from " << seg.x1 << "," << seg.y1
+                                                << " to " << seg.x2 << "," << seg.y2;
+            EXPECT_EQ(canvas.PenX(), seg.x2);
+            EXPECT_EQ(canvas.PenY(), seg.y2);
+        }
+}
+
 TEST(Canvas, EllipseStaysInsideItsRectangle)
 {
     TCanvas canvas = Paper();

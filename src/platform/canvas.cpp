@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 
 QRgb ToQRgb(TColor color)
 {
@@ -55,13 +56,14 @@ void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
     y2 = std::min(y2, image_.height() - 1);
     if (x1 > x2 || y1 > y2)
         return;
-    const QRgb rgb = ToQRgb(color);
+    // The C library's wide-character fill is a vectorised 32-bit fill:
+    // several times faster than a plain loop over the large areas of a board.
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    const auto rgb = static_cast<wchar_t>(ToQRgb(color));
     uchar *const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = y1; y <= y2; ++y) {
-        QRgb *const row = Row(bits, stride, y);
-        std::fill(row + x1, row + x2 + 1, rgb);
-    }
+    for (int y = y1; y <= y2; ++y)
+        std::wmemset(reinterpret_cast<wchar_t *>(Row(bits, stride, y) + x1), rgb, static_cast<size_t>(x2 - x1 + 1));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -107,6 +109,28 @@ void TCanvas::MoveTo(int x, int y)
     penY_ = y;
 }
 
+// A level or upright line covers the same pixels as the general case below:
+// every point from the current one towards the end, the end itself only for
+// a wide pen. Filled as one block, as most lines of a board are such.
+void TCanvas::StraightLineTo(int x, int y)
+{
+    const int fromX = penX_, fromY = penY_;
+    MoveTo(x, y);
+    if (Pen.Width > 1) {
+        const int w = Pen.Width, lo = -(w / 2), hi = lo + w - 1;
+        FillBlock(std::min(fromX, x) + lo, std::min(fromY, y) + lo, std::max(fromX, x) + hi,
+                  std::max(fromY, y) + hi, Pen.Color);
+        return;
+    }
+    if (fromX == x && fromY == y)
+        return;
+    // The last point painted is one step short of the end.
+    const int lastX = x == fromX ? x : x + (x > fromX ? -1 : 1);
+    const int lastY = y == fromY ? y : y + (y > fromY ? -1 : 1);
+    FillBlock(std::min(fromX, lastX), std::min(fromY, lastY), std::max(fromX, lastX), std::max(fromY, lastY),
+              Pen.Color);
+}
+
 void TCanvas::WideDot(int x, int y)
 {
     const int w = Pen.Width;
@@ -115,6 +139,10 @@ void TCanvas::WideDot(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
+    if (x == penX_ || y == penY_) {
+        StraightLineTo(x, y);
+        return;
+    }
     // Bresenham from the current point to (x, y).
     int cx = penX_, cy = penY_;
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);

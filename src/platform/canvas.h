@@ -79,6 +79,7 @@ private:
 
     void FillBlock(int x1, int y1, int x2, int y2, TColor color); // inclusive
     void WideDot(int x, int y);
+    void StraightLineTo(int x, int y);
 
     QImage image_;
     std::map<std::pair<std::string, int>, TTextFont> textFonts_;
