@@ -66,6 +66,24 @@ TEST(WindowRules, WindowFitsAndStaysInsideTheAvailableArea)
         EXPECT_EQ(KeptInside(c.pos, c.size, c.area), c.expected) << c.pos.Left << "," << c.pos.Top;
 }
 
+TEST(WindowRules, PlacementGoesBackToTheAskedPlaceAndStaysInside)
+{
+    const TWindowRect screen{0, 0, 1280, 1024};
+    const TWindowSize size{230, 290};
+    struct Case { TWindowPos actual; std::optional<TWindowPos> requested; std::optional<TWindowPos> expected; };
+    const Case cases[] = {
+        {{524, 347}, TWindowPos{524, 347}, std::nullopt}, // shown where asked
+        {{-1, -20}, TWindowPos{524, 347}, TWindowPos{524, 347}}, // a starting manager put it in the corner
+        {{-1, -20}, std::nullopt, TWindowPos{0, 0}},              // nothing asked: only kept inside
+        {{1100, 900}, std::nullopt, TWindowPos{1050, 734}},
+        {{300, 200}, std::nullopt, std::nullopt},              // the player's place stays
+        {{300, 200}, TWindowPos{1200, -5}, TWindowPos{1050, 0}}, // an asked place is kept inside too
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PlacementCorrection(c.actual, c.requested, size, screen), c.expected)
+            << c.actual.Left << "," << c.actual.Top;
+}
+
 TEST(WindowRules, StatusPanelWidensOnlyForLongerText)
 {
     EXPECT_EQ(StatusPanelWidth(35, 20, 6), 35);

@@ -58,6 +58,9 @@ TMainForm::TMainForm(TDialogSeam *dialogs)
     }
     Dialogs = dialogs;
 
+    placementSettled_.setSingleShot(true);
+    placementSettled_.setInterval(1000);
+    connect(&placementSettled_, &QTimer::timeout, this, [this] { requestedPos_.reset(); });
     setWindowIcon(KelvoIcon());
     CreateBoardArea();
     CreateMenus();
@@ -208,11 +211,37 @@ void TMainForm::FollowFrameMargins()
     if (IsNormalState())
         SetOuterSize(outer);
     RefreshMainWindow();
+    KeepPlaced(true);
 }
 
 void TMainForm::SetOuterPos(TWindowPos pos)
 {
+    // Noted first: the window system may report the move at once.
+    requestedPos_ = pos;
+    placementCorrections_ = 0;
+    placementSettled_.stop();
     move(pos.Left, pos.Top); // a top-level window's pos() is its frame's
+}
+
+void TMainForm::KeepPlaced(bool framesChanged)
+{
+    constexpr int kMostCorrections = 5;
+    if (!isVisible() || !IsNormalState() || (!requestedPos_ && !framesChanged))
+        return; // where the player put the window is the player's business
+    const TWindowPos actual = OuterPos();
+    const auto correction = PlacementCorrection(actual, requestedPos_, OuterSize(), AvailableArea());
+    if (!correction) {
+        // Framed and where it was asked to be; a manager that is still
+        // starting may yet move it, so the place is held a moment longer.
+        if (FrameMargins().Top > 0)
+            placementSettled_.start();
+        return;
+    }
+    if (requestedPos_ && ++placementCorrections_ > kMostCorrections) {
+        requestedPos_.reset();
+        return;
+    }
+    move(correction->Left, correction->Top);
 }
 
 bool TMainForm::IsNormalState() const
@@ -307,6 +336,7 @@ bool TMainForm::event(QEvent *event)
     case QEvent::WindowActivate:
     case QEvent::WindowStateChange:
         FollowFrameMargins();
+        KeepPlaced(false);
         break;
     case QEvent::FontChange:
     case QEvent::ApplicationFontChange:

@@ -7,6 +7,7 @@
 #include "ui/window_rules.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +128,11 @@ private:
     // The drawing area as large as a window of the outer size `wanted` would
     // have; scroll bars show the part that the real window cannot.
     void SizeBoardFor(TWindowSize wanted);
+    // Puts the window back where it was asked to be when the window manager
+    // placed it elsewhere (one that starts with the game may put it in a
+    // corner, partly off the screen), and keeps it inside the available area.
+    // `framesChanged`: the margins changed, so the outer rectangle did too.
+    void KeepPlaced(bool framesChanged);
     void SaveTo(bool withProgress);
     bool OpenFile(const std::string &fileName);
     // Runs a handler; an error it raises ends it and is shown in the error
@@ -137,4 +143,10 @@ private:
     std::unique_ptr<TDialogSeam> ownDialogs_;
     std::unique_ptr<TPuzzle> puzzle_;
     TFrameMargins knownMargins_;
+    // The outer position last asked for, until the window system shows the
+    // framed window there; a few corrections at most, so that a manager with
+    // a placement policy of its own is not fought for ever.
+    std::optional<TWindowPos> requestedPos_;
+    int placementCorrections_ = 0;
+    QTimer placementSettled_; // ends the wait for the asked place
 };

@@ -49,6 +49,15 @@ TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available)
             KeptInside(pos.Top, size.Height, available.Top, available.Height)};
 }
 
+std::optional<TWindowPos> PlacementCorrection(TWindowPos actual, std::optional<TWindowPos> requested,
+                                              TWindowSize size, TWindowRect available)
+{
+    const TWindowPos target = KeptInside(requested.value_or(actual), size, available);
+    if (target == actual)
+        return std::nullopt;
+    return target;
+}
+
 int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding)
 {
     return std::max(leastWidth, longestTextWidth + padding);

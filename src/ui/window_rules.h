@@ -2,6 +2,7 @@
 
 #include "model/types.h"
 
+#include <optional>
 #include <string>
 
 // The arithmetic and texts of the main window, kept free of any widget so
@@ -55,6 +56,13 @@ TWindowSize FittedWindowSize(TWindowSize wanted, TWindowSize available);
 // Moves a window back inside the available area where it passes an edge;
 // when it cannot fit, its top-left corner (and so its menu bar) stays inside.
 TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available);
+
+// Where a window that the window system shows at `actual` must go, if
+// anywhere: to the place the program asked for (`requested`, while the
+// window manager has not yet put it there) or else where it is, kept inside
+// the available area in both cases. Nothing when it may stay.
+std::optional<TWindowPos> PlacementCorrection(TWindowPos actual, std::optional<TWindowPos> requested,
+                                              TWindowSize size, TWindowRect available);
 
 // Width of a status panel: its least width, or more when its longest text,
 // with `padding` pixels, needs more in the font used.

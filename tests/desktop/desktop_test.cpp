@@ -64,6 +64,17 @@ TEST_F(DesktopTest, FramedWindowKeepsTheOuterSizesAndDialogPlaces)
     EXPECT_TRUE(form.isEnabled());
 }
 
+TEST_F(DesktopTest, StartsCentredOnTheScreenOnceFramed)
+{
+    ASSERT_TRUE(SettlesAt({230, 290}));
+    const QSize screenSize = form.screen()->size();
+    const TWindowPos centred = CenteredWindowPos({screenSize.width(), screenSize.height()}, {230, 290});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == QPoint(centred.Left, centred.Top); },
+                                5000))
+        << form.frameGeometry().x() << "," << form.frameGeometry().y();
+    EXPECT_TRUE(Available().contains(form.frameGeometry()));
+}
+
 TEST_F(DesktopTest, LargeNewPuzzleStaysOnTheScreen)
 {
     TNewPuzzleForm &dialog = *form.NewPuzzleForm;
