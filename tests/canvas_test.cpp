@@ -154,6 +154,35 @@ TEST(Canvas, EllipseStaysInsideItsRectangle)
     EXPECT_TRUE(touchesEdge);
 }
 
+// Circles are copied from a sprite painted once: the pixels must be those of
+// painting each ellipse in place, also where it passes the image's edge.
+TEST(Canvas, EllipsesMatchPaintingInPlace)
+{
+    struct Case { int x1, y1, x2, y2, penWidth; TColor pen, brush; };
+    const Case cases[] = {{2, 2, 28, 28, 1, clBlack, clWhite}, {5, 3, 12, 25, 1, clBlack, clBlack},
+                          {-6, -4, 14, 18, 1, kRed, clWhite},  {20, 22, 45, 40, 3, kRed, clBlack},
+                          {7, 9, 8, 10, 1, clBlack, kRed},     {3, 4, 23, 24, 4, clBlue, clWhite}};
+    for (const Case &c : cases) {
+        TCanvas canvas = Paper(32, 32);
+        canvas.Pen = {c.pen, c.penWidth};
+        canvas.Brush.Color = c.brush;
+        canvas.Ellipse(c.x1, c.y1, c.x2, c.y2);
+        canvas.Ellipse(c.x1, c.y1, c.x2, c.y2); // a second time, from the sprite
+
+        QImage expected(32, 32, QImage::Format_RGB32);
+        expected.fill(ToQRgb(kPaper));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(QColor(ToQRgb(c.brush)));
+        QPen pen(QColor(ToQRgb(c.pen)));
+        pen.setWidth(c.penWidth);
+        painter.setPen(pen);
+        painter.drawEllipse(QRect(c.x1, c.y1, c.x2 - c.x1 - 1, c.y2 - c.y1 - 1));
+        painter.end();
+        EXPECT_EQ(canvas.Image(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+}
+
 TEST(Canvas, TextFillsItsBackgroundWithTheBrush)
 {
     TCanvas canvas = Paper(60, 40);

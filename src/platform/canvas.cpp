@@ -62,8 +62,14 @@ void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
     const auto rgb = static_cast<wchar_t>(ToQRgb(color));
     uchar *const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = y1; y <= y2; ++y)
-        std::wmemset(reinterpret_cast<wchar_t *>(Row(bits, stride, y) + x1), rgb, static_cast<size_t>(x2 - x1 + 1));
+    const auto count = static_cast<size_t>(x2 - x1 + 1);
+    for (int y = y1; y <= y2; ++y) {
+        QRgb *const row = Row(bits, stride, y) + x1;
+        if (count < 16) // an upright line or a narrow edge: a call costs more than the pixels
+            std::fill_n(row, count, static_cast<QRgb>(rgb));
+        else
+            std::wmemset(reinterpret_cast<wchar_t *>(row), rgb, count);
+    }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -88,19 +94,57 @@ void TCanvas::FrameRect(int x1, int y1, int x2, int y2)
     FillBlock(x2 - 1, y1, x2 - 1, y2 - 1, Brush.Color);
 }
 
+// Room around a sprite's ellipse for the part of a wide outline that lies
+// outside its rectangle.
+static int SpriteMargin(int penWidth)
+{
+    return std::max(penWidth, 1) + 2;
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    QPainter painter(&image_);
+    const QImage &sprite = EllipseSprite(x2 - x1, y2 - y1);
+    const int left = x1 - SpriteMargin(Pen.Width), top = y1 - SpriteMargin(Pen.Width);
+    const int fromX = std::max(0, -left), toX = std::min(sprite.width(), image_.width() - left);
+    const int fromY = std::max(0, -top), toY = std::min(sprite.height(), image_.height() - top);
+    uchar *const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = fromY; y < toY; ++y) {
+        const QRgb *const from = reinterpret_cast<const QRgb *>(sprite.constScanLine(y));
+        QRgb *const to = Row(bits, stride, top + y) + left;
+        for (int x = fromX; x < toX; ++x)
+            if (qAlpha(from[x]) != 0) // painted; the rest is see-through
+                to[x] = from[x] | 0xFF000000u;
+    }
+}
+
+// Drawing an ellipse takes a painter, which costs more than the pixels of a
+// cell's circle; every circle of a board has one of few sizes and colours, so
+// each is painted once on a see-through sprite and copied from there.
+const QImage &TCanvas::EllipseSprite(int width, int height)
+{
+    const auto key = std::make_tuple(width, height, Pen.Color, std::max(Pen.Width, 1), Brush.Color);
+    auto found = ellipseSprites_.find(key);
+    if (found != ellipseSprites_.end())
+        return found->second;
+    const int penWidth = std::max(Pen.Width, 1), margin = SpriteMargin(Pen.Width);
+    QImage sprite(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(QColor(ToQRgb(Brush.Color)));
     QPen pen(QColor(ToQRgb(Pen.Color)));
-    pen.setWidth(std::max(Pen.Width, 1));
+    pen.setWidth(penWidth);
     painter.setPen(pen);
     // Qt's outline of a w x h rectangle covers w + 1 pixels: this lands on
-    // x1..x2-1 and y1..y2-1.
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    // x1..x2-1 and y1..y2-1 (a wide pen reaches past them into the margin).
+    painter.drawEllipse(QRect(margin, margin, width - 1, height - 1));
+    painter.end();
+    if (ellipseSprites_.size() > 64)
+        ellipseSprites_.clear(); // only a few are ever in use at once
+    return ellipseSprites_.emplace(key, std::move(sprite)).first->second;
 }
 
 void TCanvas::MoveTo(int x, int y)

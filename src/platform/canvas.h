@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 
 // Colours are 0x00BBGGRR values throughout the program.
 using TColor = std::int32_t;
@@ -80,9 +81,12 @@ private:
     void FillBlock(int x1, int y1, int x2, int y2, TColor color); // inclusive
     void WideDot(int x, int y);
     void StraightLineTo(int x, int y);
+    const QImage &EllipseSprite(int width, int height);
 
     QImage image_;
     std::map<std::pair<std::string, int>, TTextFont> textFonts_;
+    // Keyed by size, pen colour, pen width and brush colour.
+    std::map<std::tuple<int, int, TColor, int, TColor>, QImage> ellipseSprites_;
     int penX_ = 0;
     int penY_ = 0;
 };
