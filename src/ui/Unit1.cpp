@@ -58,9 +58,6 @@ TMainForm::TMainForm(TDialogSeam *dialogs)
     }
     Dialogs = dialogs;
 
-    placementSettled_.setSingleShot(true);
-    placementSettled_.setInterval(1000);
-    connect(&placementSettled_, &QTimer::timeout, this, [this] { requestedPos_.reset(); });
     setWindowIcon(KelvoIcon());
     CreateBoardArea();
     CreateMenus();
@@ -188,6 +185,7 @@ TWindowPos TMainForm::OuterPos() const
 
 void TMainForm::SetOuterSize(TWindowSize size)
 {
+    askedOuterSize_ = size;
     const TWindowSize client = ClientSizeOf(size, FrameMargins());
     resize(client.Width, client.Height);
 }
@@ -219,7 +217,6 @@ void TMainForm::SetOuterPos(TWindowPos pos)
     // Noted first: the window system may report the move at once.
     requestedPos_ = pos;
     placementCorrections_ = 0;
-    placementSettled_.stop();
     move(pos.Left, pos.Top); // a top-level window's pos() is its frame's
 }
 
@@ -231,17 +228,19 @@ void TMainForm::KeepPlaced(bool framesChanged)
     const TWindowPos actual = OuterPos();
     const auto correction = PlacementCorrection(actual, requestedPos_, OuterSize(), AvailableArea());
     if (!correction) {
-        // Framed and where it was asked to be; a manager that is still
-        // starting may yet move it, so the place is held a moment longer.
         if (FrameMargins().Top > 0)
-            placementSettled_.start();
+            requestedPos_.reset(); // framed and where it was asked to be
         return;
     }
     if (requestedPos_ && ++placementCorrections_ > kMostCorrections) {
         requestedPos_.reset();
         return;
     }
-    move(correction->Left, correction->Top);
+    // With the size asked for last: a move alone may carry a size that a
+    // resize still on its way has replaced, and undo that resize.
+    const TFrameMargins margins = FrameMargins();
+    const TWindowSize client = ClientSizeOf(askedOuterSize_, margins);
+    setGeometry(correction->Left + margins.Left, correction->Top + margins.Top, client.Width, client.Height);
 }
 
 bool TMainForm::IsNormalState() const

@@ -7,7 +7,6 @@
 #include "ui/window_rules.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,5 +147,5 @@ private:
     // a placement policy of its own is not fought for ever.
     std::optional<TWindowPos> requestedPos_;
     int placementCorrections_ = 0;
-    QTimer placementSettled_; // ends the wait for the asked place
+    TWindowSize askedOuterSize_; // the outer size last asked for
 };
