@@ -52,10 +52,9 @@ TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available)
 std::optional<TWindowPos> PlacementCorrection(TWindowPos actual, std::optional<TWindowPos> requested,
                                               TWindowSize size, TWindowRect available)
 {
-    const TWindowPos target = KeptInside(requested.value_or(actual), size, available);
-    if (target == actual)
-        return std::nullopt;
-    return target;
+    if (KeptInside(actual, size, available) == actual)
+        return std::nullopt; // on the screen: left where the window system put it
+    return KeptInside(requested.value_or(actual), size, available);
 }
 
 int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding)
