@@ -77,8 +77,7 @@ TEST(WindowRules, PlacementGoesBackToTheAskedPlaceAndStaysInside)
         {{-1, -20}, std::nullopt, TWindowPos{0, 0}},              // nothing asked: only kept inside
         {{1100, 900}, std::nullopt, TWindowPos{1050, 734}},
         {{300, 200}, std::nullopt, std::nullopt},              // the player's place stays
-        {{300, 200}, TWindowPos{524, 347}, std::nullopt},        // inside: a manager's own choice stays
-        {{-50, 200}, TWindowPos{1200, -5}, TWindowPos{1050, 0}}, // an asked place is kept inside too
+        {{300, 200}, TWindowPos{1200, -5}, TWindowPos{1050, 0}}, // an asked place is kept inside too
     };
     for (const Case &c : cases)
         EXPECT_EQ(PlacementCorrection(c.actual, c.requested, size, screen), c.expected)

@@ -52,9 +52,10 @@ TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available)
 std::optional<TWindowPos> PlacementCorrection(TWindowPos actual, std::optional<TWindowPos> requested,
                                               TWindowSize size, TWindowRect available)
 {
-    if (KeptInside(actual, size, available) == actual)
-        return std::nullopt; // on the screen: left where the window system put it
-    return KeptInside(requested.value_or(actual), size, available);
+    const TWindowPos target = KeptInside(requested.value_or(actual), size, available);
+    if (target == actual)
+        return std::nullopt;
+    return target;
 }
 
 int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding)

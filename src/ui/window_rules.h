@@ -58,9 +58,9 @@ TWindowSize FittedWindowSize(TWindowSize wanted, TWindowSize available);
 TWindowPos KeptInside(TWindowPos pos, TWindowSize size, TWindowRect available);
 
 // Where a window that the window system shows at `actual` must go, if
-// anywhere: nowhere while it is inside the available area; else back to the
-// place the program asked for (`requested`, while the window manager has not
-// yet put it there) or else just inside, kept inside the area in both cases.
+// anywhere: to the place the program asked for (`requested`, while the
+// window manager has not yet put it there) or else where it is, kept inside
+// the available area in both cases. Nothing when it may stay.
 std::optional<TWindowPos> PlacementCorrection(TWindowPos actual, std::optional<TWindowPos> requested,
                                               TWindowSize size, TWindowRect available);
 
