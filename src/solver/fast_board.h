@@ -110,8 +110,27 @@ private:
         std::uint8_t Lines;
         std::uint8_t Blocks;
     };
-    void LogCell(int cell);
-    void LogChainEnd(int cell);
+    static constexpr int kActiveBit = 1 << 9;
+    // Undoing restores the oldest entry of each cell last, so a cell or
+    // chain end is logged once per trial, at its first change.
+    void LogCell(int cell)
+    {
+        NoteRead(cell);
+        if (CellLogged[cell] == Trial)
+            return;
+        CellLogged[cell] = Trial;
+        const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
+        Log.push_back({cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0),
+                       ukCell});
+    }
+    void LogChainEnd(int cell)
+    {
+        if (EndLogged[cell] == Trial)
+            return;
+        EndLogged[cell] = Trial;
+        Log.push_back({cell, Now.Partner[cell], ukPartner});
+        Log.push_back({cell, Now.Length[cell], ukLength});
+    }
     void NoteRead(int cell)
     {
         if (cell >= 0 && !IsRead[cell]) {
@@ -141,6 +160,9 @@ private:
 
     bool Logging = false; // inside a deep trial
     std::vector<TUndo> Log;
+    std::uint32_t Trial = 0; // counts trials; stamps what each has logged
+    std::vector<std::uint32_t> CellLogged;
+    std::vector<std::uint32_t> EndLogged;
     std::vector<std::int32_t> ReadCells; // cells the current trial read
     std::vector<std::uint8_t> IsRead;
     // Per edge, the cells that its last deep trial read, when both of its

@@ -1,5 +1,7 @@
 #include "solver/fast_board.h"
 
+#include <algorithm>
+
 // Deep solving tries both values of each undecided edge, each with a whole
 // solve, in the step-by-step solver's order, and starts over after every
 // decision. Two things keep that affordable without changing one decision:
@@ -18,8 +20,6 @@ namespace {
 // Cells kept for all edges together (16 bytes each); past that, trials are
 // simply run again.
 constexpr std::size_t kLearnedLimit = std::size_t{1} << 21;
-
-constexpr int kActiveBit = 1 << 9;
 
 } // namespace
 
@@ -81,6 +81,11 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     const int faultyCells = Now.FaultyCells;
     const bool chainsValid = Now.ChainsValid, overfull = Now.Overfull, shortRing = Now.ShortRing;
     const bool allDirty = Now.AllDirty;
+    if (++Trial == 0) { // the stamps wrapped around
+        std::fill(CellLogged.begin(), CellLogged.end(), 0);
+        std::fill(EndLogged.begin(), EndLogged.end(), 0);
+        Trial = 1;
+    }
     Logging = true;
     SetEdge(edge, state);
     const bool solved = Solve();
@@ -95,20 +100,6 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     Now.ShortRing = shortRing;
     Now.AllDirty = allDirty;
     return solved;
-}
-
-void TFastBoard::LogCell(int cell)
-{
-    const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
-    Log.push_back({cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0),
-                   ukCell});
-    NoteRead(cell);
-}
-
-void TFastBoard::LogChainEnd(int cell)
-{
-    Log.push_back({cell, Now.Partner[cell], ukPartner});
-    Log.push_back({cell, Now.Length[cell], ukLength});
 }
 
 void TFastBoard::UndoTo(std::size_t mark)
