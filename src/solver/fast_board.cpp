@@ -213,7 +213,7 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     if (old == state)
         return;
     if (Logging)
-        Log.push_back({edge, old, ukEdge});
+        EdgeLog.push_back({edge, static_cast<std::int8_t>(old)});
     if (state != lsNone && !IsInner(edge))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);

@@ -90,7 +90,7 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     SetEdge(edge, state);
     const bool solved = Solve();
     Logging = false;
-    UndoTo(0);
+    UndoTrial();
     for (int dirty : Now.Dirty)
         Now.IsDirty[dirty] = 0;
     Now.Dirty.clear();
@@ -102,29 +102,28 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     return solved;
 }
 
-void TFastBoard::UndoTo(std::size_t mark)
+void TFastBoard::UndoTrial()
 {
-    while (Log.size() > mark) {
-        const TUndo undo = Log.back();
-        Log.pop_back();
-        switch (undo.Kind) {
-        case ukEdge: Now.Edges[undo.Index] = static_cast<std::int8_t>(undo.Value); break;
-        case ukPartner: Now.Partner[undo.Index] = undo.Value; break;
-        case ukLength: Now.Length[undo.Index] = undo.Value; break;
-        case ukCell: {
-            const int cell = undo.Index;
-            Now.Lines[cell] = static_cast<std::uint8_t>(undo.Value & 15);
-            Now.Blocks[cell] = static_cast<std::uint8_t>(undo.Value >> 4 & 15);
-            Now.Faulty[cell] = static_cast<std::uint8_t>(undo.Value >> 8 & 1);
-            const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-            if (undo.Value & kActiveBit)
-                Now.Active[cell >> 6] |= bit;
-            else
-                Now.Active[cell >> 6] &= ~bit;
-            break;
-        }
-        }
+    for (auto undo = EdgeLog.rbegin(); undo != EdgeLog.rend(); ++undo)
+        Now.Edges[undo->Edge] = undo->State;
+    for (auto undo = EndLog.rbegin(); undo != EndLog.rend(); ++undo) {
+        Now.Partner[undo->Cell] = undo->Partner;
+        Now.Length[undo->Cell] = undo->Length;
     }
+    for (auto undo = CellLog.rbegin(); undo != CellLog.rend(); ++undo) {
+        const int cell = undo->Cell;
+        Now.Lines[cell] = static_cast<std::uint8_t>(undo->Flags & 15);
+        Now.Blocks[cell] = static_cast<std::uint8_t>(undo->Flags >> 4 & 15);
+        Now.Faulty[cell] = static_cast<std::uint8_t>(undo->Flags >> 8 & 1);
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (undo->Flags & kActiveBit)
+            Now.Active[cell >> 6] |= bit;
+        else
+            Now.Active[cell >> 6] &= ~bit;
+    }
+    EdgeLog.clear();
+    EndLog.clear();
+    CellLog.clear();
 }
 
 void TFastBoard::Learn(int edge)
