@@ -99,6 +99,8 @@ void TFastBoard::Resize(int rows, int cols)
     Now.Dirty.reserve(EdgeCount);
     Now.IsDirty.assign(EdgeCount, 0);
     IsRead.assign(CellCount, 0);
+    CellLogged.assign(CellCount, 0);
+    EndLogged.assign(CellCount, 0);
     Learned.assign(EdgeCount, {});
     LearnedTotal = 0;
     Snapshot = Now.Edges;
@@ -178,7 +180,7 @@ void TFastBoard::Recount()
     ForgetDirty();
 }
 
-void TFastBoard::Refresh(int cell)
+inline void TFastBoard::Refresh(int cell)
 {
     const std::uint8_t flags = kVerdicts.Flags[Kinds[cell]][Now.Lines[cell] | Now.Blocks[cell] << 4];
     const std::uint8_t faulty = flags & kFaulty;
@@ -191,7 +193,7 @@ void TFastBoard::Refresh(int cell)
         Now.Active[cell >> 6] &= ~bit;
 }
 
-int TFastBoard::NextActive(int from) const
+inline int TFastBoard::NextActive(int from) const
 {
     if (from >= CellCount)
         return CellCount;
@@ -211,7 +213,7 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     if (old == state)
         return;
     if (Logging)
-        Log.push_back({edge, old, ukEdge});
+        EdgeLog.push_back({edge, static_cast<std::int8_t>(old)});
     if (state != lsNone && !IsInner(edge))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
@@ -381,7 +383,7 @@ int TFastBoard::EdgeBetween(int a, int b) const
     return -1;
 }
 
-void TFastBoard::MarkDirty(int edge)
+inline void TFastBoard::MarkDirty(int edge)
 {
     if (Now.AllDirty || Now.IsDirty[edge] || Now.Edges[edge] != lsUnknown || !IsInner(edge))
         return;
@@ -389,7 +391,7 @@ void TFastBoard::MarkDirty(int edge)
     Now.Dirty.push_back(edge);
 }
 
-void TFastBoard::MarkDirtyAround(int cell)
+inline void TFastBoard::MarkDirtyAround(int cell)
 {
     if (Now.AllDirty)
         return;

@@ -96,11 +96,20 @@ private:
     bool TrialBreaks(int edge) const;
 
     // Deep trials (fast_deep.cpp).
-    enum TUndoKind : std::uint8_t { ukEdge, ukCell, ukPartner, ukLength };
-    struct TUndo {
-        std::int32_t Index;
-        std::int32_t Value;
-        TUndoKind Kind;
+    // A trial's changes, one log per kind of change; undoing walks each
+    // backwards, so the oldest value of each entry is restored last.
+    struct TEdgeUndo {
+        std::int32_t Edge;
+        std::int8_t State;
+    };
+    struct TCellUndo {
+        std::int32_t Cell;
+        std::int32_t Flags; // lines, blocks << 4, faulty << 8, kActiveBit
+    };
+    struct TChainEndUndo {
+        std::int32_t Cell;
+        std::int32_t Partner;
+        std::int32_t Length;
     };
     // What a trial read of one cell: the same values give the same trial.
     struct TSeen {
@@ -110,8 +119,26 @@ private:
         std::uint8_t Lines;
         std::uint8_t Blocks;
     };
-    void LogCell(int cell);
-    void LogChainEnd(int cell);
+    static constexpr int kActiveBit = 1 << 9;
+    // Undoing restores the oldest entry of each cell last, so a cell or
+    // chain end is logged once per trial, at its first change.
+    void LogCell(int cell)
+    {
+        NoteRead(cell);
+        if (CellLogged[cell] == Trial)
+            return;
+        CellLogged[cell] = Trial;
+        const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
+        CellLog.push_back(
+            {cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0)});
+    }
+    void LogChainEnd(int cell)
+    {
+        if (EndLogged[cell] == Trial)
+            return;
+        EndLogged[cell] = Trial;
+        EndLog.push_back({cell, Now.Partner[cell], Now.Length[cell]});
+    }
     void NoteRead(int cell)
     {
         if (cell >= 0 && !IsRead[cell]) {
@@ -119,7 +146,7 @@ private:
             ReadCells.push_back(cell);
         }
     }
-    void UndoTo(std::size_t mark);
+    void UndoTrial();
     bool SolveTrial(int edge, TLineState state);
     bool TryDeeply(int edge);
     void Learn(int edge);
@@ -140,7 +167,12 @@ private:
     bool BorderBlocked = false; // every outer side is no line
 
     bool Logging = false; // inside a deep trial
-    std::vector<TUndo> Log;
+    std::vector<TEdgeUndo> EdgeLog;
+    std::vector<TCellUndo> CellLog;
+    std::vector<TChainEndUndo> EndLog;
+    std::uint32_t Trial = 0; // counts trials; stamps what each has logged
+    std::vector<std::uint32_t> CellLogged;
+    std::vector<std::uint32_t> EndLogged;
     std::vector<std::int32_t> ReadCells; // cells the current trial read
     std::vector<std::uint8_t> IsRead;
     // Per edge, the cells that its last deep trial read, when both of its

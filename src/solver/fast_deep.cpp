@@ -1,5 +1,7 @@
 #include "solver/fast_board.h"
 
+#include <algorithm>
+
 // Deep solving tries both values of each undecided edge, each with a whole
 // solve, in the step-by-step solver's order, and starts over after every
 // decision. Two things keep that affordable without changing one decision:
@@ -18,8 +20,6 @@ namespace {
 // Cells kept for all edges together (16 bytes each); past that, trials are
 // simply run again.
 constexpr std::size_t kLearnedLimit = std::size_t{1} << 21;
-
-constexpr int kActiveBit = 1 << 9;
 
 } // namespace
 
@@ -81,11 +81,16 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     const int faultyCells = Now.FaultyCells;
     const bool chainsValid = Now.ChainsValid, overfull = Now.Overfull, shortRing = Now.ShortRing;
     const bool allDirty = Now.AllDirty;
+    if (++Trial == 0) { // the stamps wrapped around
+        std::fill(CellLogged.begin(), CellLogged.end(), 0);
+        std::fill(EndLogged.begin(), EndLogged.end(), 0);
+        Trial = 1;
+    }
     Logging = true;
     SetEdge(edge, state);
     const bool solved = Solve();
     Logging = false;
-    UndoTo(0);
+    UndoTrial();
     for (int dirty : Now.Dirty)
         Now.IsDirty[dirty] = 0;
     Now.Dirty.clear();
@@ -97,43 +102,28 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     return solved;
 }
 
-void TFastBoard::LogCell(int cell)
+void TFastBoard::UndoTrial()
 {
-    const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
-    Log.push_back({cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0),
-                   ukCell});
-    NoteRead(cell);
-}
-
-void TFastBoard::LogChainEnd(int cell)
-{
-    Log.push_back({cell, Now.Partner[cell], ukPartner});
-    Log.push_back({cell, Now.Length[cell], ukLength});
-}
-
-void TFastBoard::UndoTo(std::size_t mark)
-{
-    while (Log.size() > mark) {
-        const TUndo undo = Log.back();
-        Log.pop_back();
-        switch (undo.Kind) {
-        case ukEdge: Now.Edges[undo.Index] = static_cast<std::int8_t>(undo.Value); break;
-        case ukPartner: Now.Partner[undo.Index] = undo.Value; break;
-        case ukLength: Now.Length[undo.Index] = undo.Value; break;
-        case ukCell: {
-            const int cell = undo.Index;
-            Now.Lines[cell] = static_cast<std::uint8_t>(undo.Value & 15);
-            Now.Blocks[cell] = static_cast<std::uint8_t>(undo.Value >> 4 & 15);
-            Now.Faulty[cell] = static_cast<std::uint8_t>(undo.Value >> 8 & 1);
-            const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-            if (undo.Value & kActiveBit)
-                Now.Active[cell >> 6] |= bit;
-            else
-                Now.Active[cell >> 6] &= ~bit;
-            break;
-        }
-        }
+    for (auto undo = EdgeLog.rbegin(); undo != EdgeLog.rend(); ++undo)
+        Now.Edges[undo->Edge] = undo->State;
+    for (auto undo = EndLog.rbegin(); undo != EndLog.rend(); ++undo) {
+        Now.Partner[undo->Cell] = undo->Partner;
+        Now.Length[undo->Cell] = undo->Length;
     }
+    for (auto undo = CellLog.rbegin(); undo != CellLog.rend(); ++undo) {
+        const int cell = undo->Cell;
+        Now.Lines[cell] = static_cast<std::uint8_t>(undo->Flags & 15);
+        Now.Blocks[cell] = static_cast<std::uint8_t>(undo->Flags >> 4 & 15);
+        Now.Faulty[cell] = static_cast<std::uint8_t>(undo->Flags >> 8 & 1);
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (undo->Flags & kActiveBit)
+            Now.Active[cell >> 6] |= bit;
+        else
+            Now.Active[cell >> 6] &= ~bit;
+    }
+    EdgeLog.clear();
+    EndLog.clear();
+    CellLog.clear();
 }
 
 void TFastBoard::Learn(int edge)
