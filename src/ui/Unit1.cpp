@@ -252,7 +252,7 @@ void TMainForm::CenterMainWindow()
 {
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = shown ? shown->size() : QSize(0, 0);
-    const TWindowSize size = OuterSize();
+    const TWindowSize size = laidOutSize_.value_or(OuterSize());
     const TWindowPos centred = CenteredWindowPos({screenSize.width(), screenSize.height()}, size);
     SetOuterPos(KeptInside(centred, size, AvailableArea()));
 }
@@ -275,6 +275,7 @@ void TMainForm::RefreshMainWindow()
     // The size the board asks for; the drawing area is laid out for it even
     // where the screen holds less and the board scrolls.
     const TWindowSize size = GrownWindowSize(shown, fieldWidth, fieldHeight);
+    laidOutSize_ = shown;
     if (IsNormalState()) {
         const TWindowRect area = AvailableArea();
         const TWindowSize fitted = FittedWindowSize(size, {area.Width, area.Height});
@@ -284,6 +285,7 @@ void TMainForm::RefreshMainWindow()
             if (inside != pos)
                 SetOuterPos(inside);
             SetOuterSize(fitted); // the window system may apply it later
+            laidOutSize_ = fitted;
         }
     }
     if (CenterOnRefresh) {

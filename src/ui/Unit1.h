@@ -148,4 +148,7 @@ private:
     std::optional<TWindowPos> requestedPos_;
     int placementCorrections_ = 0;
     TWindowSize askedOuterSize_; // the outer size last asked for
+    // The outer size the last refresh gave the window; the window system may
+    // not have applied it yet when the window is centred right after.
+    std::optional<TWindowSize> laidOutSize_;
 };

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "platform/strings.h"
 
 namespace {
 
@@ -98,6 +101,37 @@ TEST_F(DesktopTest, LargeNewPuzzleStaysOnTheScreen)
     EXPECT_TRUE(Available().contains(form.statusBar()->mapToGlobal(QPoint(0, form.statusBar()->height() - 1))));
     EXPECT_EQ(Status(0), "30x30");
     EXPECT_LE(form.OuterSize().Height, Available().height());
+}
+
+// As `kelvo FILE` starts: the file is opened right after show(), before
+// the manager has framed the window or applied any resize.
+TEST(DesktopStart, FileOpenedAtStartCentresTheGrownWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run this test through run-under-wm.sh";
+    QTemporaryDir dir;
+    TPuzzle board;
+    board.SetSize(20, 20);
+    TStrings lines;
+    board.WriteToLines(lines, false);
+    const std::string path = dir.filePath(QStringLiteral("big.kvz")).toStdString();
+    lines.SaveToFile(path);
+
+    TScriptedDialogs dialogs;
+    TMainForm form{&dialogs};
+    form.show();
+    form.OpenAtStart(path);
+
+    // 20 x 20 cells at scale 3 want a 650 x 710 window, centred at that size.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.FrameMargins().Top > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.OuterSize() == TWindowSize{650, 710}; }, 5000))
+        << form.size().width() << "x" << form.size().height();
+    const QSize screenSize = form.screen()->size();
+    const TWindowPos centred = CenteredWindowPos({screenSize.width(), screenSize.height()}, {650, 710});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == QPoint(centred.Left, centred.Top); },
+                                5000))
+        << form.frameGeometry().x() << "," << form.frameGeometry().y() << " instead of " << centred.Left << ","
+        << centred.Top;
+    EXPECT_TRUE(dialogs.Errors.empty());
 }
 
 } // namespace
