@@ -1,6 +1,8 @@
 #include "cli/cli_support.h"
 #include "cli/file_names.h"
 
+#include "platform/qt_messages.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -88,7 +90,7 @@ int Run(const QStringList &args)
 // critical messages get through.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (!IsQuietQtMessage(type))
         PrintError(message);
 }
 
