@@ -27,7 +27,7 @@ QString StepLine(int number, const TStep &step)
     return QStringLiteral("  %1. %2: %3 %4. %5")
         .arg(number)
         .arg(PlaceText(step.Row, step.Col), step.State == lsLine ? "line" : "no line",
-             step.Side == sdRight ? "to the right" : "below", QString::fromStdString(ReasonSentence(step)));
+             Direction(step.Side), QString::fromStdString(ReasonSentence(step)));
 }
 
 } // namespace

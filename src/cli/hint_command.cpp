@@ -9,8 +9,6 @@
 
 namespace {
 
-const char *Direction(TSide side) { return side == sdRight ? "to the right" : "below"; }
-
 struct TMistake {
     int Row;
     int Col;

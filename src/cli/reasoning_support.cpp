@@ -7,6 +7,11 @@ QString PlaceText(int row, int col)
     return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
+const char *Direction(TSide side)
+{
+    return side == sdRight ? "to the right" : "below";
+}
+
 TPlayerBoard LoadPlayerBoard(const QString &path)
 {
     TPlayerBoard board;

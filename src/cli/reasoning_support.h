@@ -22,3 +22,6 @@ QString LoopCountNote(const TLoopCount &loops);
 
 // "row 4, column 7"
 QString PlaceText(int row, int col);
+
+// Where an inner side lies from its cell: "to the right" or "below".
+const char *Direction(TSide side);
