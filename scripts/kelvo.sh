@@ -29,6 +29,12 @@ build() { # build DIR [cmake options...]
   as_owner cmake --build "$dir"
 }
 
+# The first fault ends a sanitized run, with its stack.
+sanitizer_options() {
+  export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+}
+
 case "${1:-}" in
   play)
     build build -DKELVO_BUILD_TESTS=OFF
@@ -41,8 +47,7 @@ case "${1:-}" in
     ;;
   sanitize)
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON
-    export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
-    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    sanitizer_options
     export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
     as_owner env QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2
     ;;
@@ -51,8 +56,7 @@ case "${1:-}" in
     # build-fuzz/corpus; KELVO_FUZZ_RUNS and KELVO_FUZZ_SECONDS widen a run.
     # A crash fails the step and its input is printed (base64) into the log.
     build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
-    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    sanitizer_options
     for target in reader:30000 solver:2000; do
       name=${target%%:*} runs=${KELVO_FUZZ_RUNS:-${target##*:}}
       mkdir -p "build-fuzz/corpus/$name" build-fuzz/crashes

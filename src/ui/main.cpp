@@ -1,10 +1,10 @@
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
+#include "ui/qt_dialogs.h"
 #include "ui/startup.h"
 #include "ui/window_rules.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -43,9 +43,7 @@ int main(int argc, char **argv)
             MainForm.OpenAtStart(std::filesystem::absolute(command.FileName).string());
         app.exec();
     } catch (const std::exception &error) {
-        QMessageBox box(QMessageBox::Critical, "Kelvo", QString::fromStdString(ErrorBoxText(error.what())));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        TQtDialogs(nullptr).ShowError(ErrorBoxText(error.what()), "Kelvo");
     }
     return 0;
 }

@@ -18,10 +18,10 @@ int main(int argc, char **argv)
     QTemporaryFile screenConfig;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
-        QByteArray spec = "offscreen";
+        QByteArray platformArg = "offscreen";
         if (screenConfig.open() && screenConfig.write(kScreenConfig) > 0 && screenConfig.flush())
-            spec += ":configfile=" + screenConfig.fileName().toLocal8Bit();
-        qputenv("QT_QPA_PLATFORM", spec);
+            platformArg += ":configfile=" + screenConfig.fileName().toLocal8Bit();
+        qputenv("QT_QPA_PLATFORM", platformArg);
     }
     InstallQuietQtMessages();
     QApplication app(argc, argv);
