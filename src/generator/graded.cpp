@@ -21,6 +21,16 @@ bool PlainSolverFinishes(const TPuzzle &puzzle)
     return board.Solve(false) && board.IsSolved(false);
 }
 
+// A random loop from `seed`, stored as the solution, with every circle it
+// demands.
+void DrawSolvedLoop(TPuzzle &puzzle, std::uint32_t seed)
+{
+    DrawRandomLoop(puzzle, seed);
+    puzzle.StoreSolution();
+    puzzle.SetHasSolution(true);
+    puzzle.FillCircles();
+}
+
 } // namespace
 
 void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
@@ -59,10 +69,7 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
 
 void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry)
 {
-    DrawRandomLoop(puzzle, seed);
-    puzzle.StoreSolution();
-    puzzle.SetHasSolution(true);
-    puzzle.FillCircles();
+    DrawSolvedLoop(puzzle, seed);
     FixRandomSeed(seed);
     puzzle.RemoveCircles(deep, symmetry);
     FixRandomSeed(std::nullopt);
@@ -71,10 +78,7 @@ void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry
 TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry)
 {
     if (level == lvEasy) {
-        DrawRandomLoop(puzzle, seed);
-        puzzle.StoreSolution();
-        puzzle.SetHasSolution(true);
-        puzzle.FillCircles();
+        DrawSolvedLoop(puzzle, seed);
         puzzle.ClearLines();
         ThinCircles(puzzle, symmetry, seed, RingRulesFinish);
     } else {
