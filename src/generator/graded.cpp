@@ -15,9 +15,7 @@ bool IsUnique(const TPuzzle &puzzle) { return CountLoops(puzzle, 2, 0).Count == 
 
 bool PlainSolverFinishes(const TPuzzle &puzzle)
 {
-    TPuzzle board = puzzle;
-    board.SetCanvas(nullptr);
-    board.ClearLines();
+    TPuzzle board = EmptyCopy(puzzle);
     return board.Solve(false) && board.IsSolved(false);
 }
 
