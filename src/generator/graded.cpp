@@ -15,10 +15,18 @@ bool IsUnique(const TPuzzle &puzzle) { return CountLoops(puzzle, 2, 0).Count == 
 
 bool PlainSolverFinishes(const TPuzzle &puzzle)
 {
-    TPuzzle board = puzzle;
-    board.SetCanvas(nullptr);
-    board.ClearLines();
+    TPuzzle board = EmptyCopy(puzzle);
     return board.Solve(false) && board.IsSolved(false);
+}
+
+// A random loop from `seed`, stored as the solution, with every circle it
+// demands.
+void DrawSolvedLoop(TPuzzle &puzzle, std::uint32_t seed)
+{
+    DrawRandomLoop(puzzle, seed);
+    puzzle.StoreSolution();
+    puzzle.SetHasSolution(true);
+    puzzle.FillCircles();
 }
 
 } // namespace
@@ -59,10 +67,7 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
 
 void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry)
 {
-    DrawRandomLoop(puzzle, seed);
-    puzzle.StoreSolution();
-    puzzle.SetHasSolution(true);
-    puzzle.FillCircles();
+    DrawSolvedLoop(puzzle, seed);
     FixRandomSeed(seed);
     puzzle.RemoveCircles(deep, symmetry);
     FixRandomSeed(std::nullopt);
@@ -71,10 +76,7 @@ void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry
 TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry)
 {
     if (level == lvEasy) {
-        DrawRandomLoop(puzzle, seed);
-        puzzle.StoreSolution();
-        puzzle.SetHasSolution(true);
-        puzzle.FillCircles();
+        DrawSolvedLoop(puzzle, seed);
         puzzle.ClearLines();
         ThinCircles(puzzle, symmetry, seed, RingRulesFinish);
     } else {

@@ -3,8 +3,6 @@
 #include "solver/exact_solver.h"
 #include "solver/reasoning.h"
 
-namespace {
-
 TPuzzle EmptyCopy(const TPuzzle &puzzle)
 {
     TPuzzle board = puzzle;
@@ -12,6 +10,8 @@ TPuzzle EmptyCopy(const TPuzzle &puzzle)
     board.ClearLines();
     return board;
 }
+
+namespace {
 
 // The plain solver's own loop, counting the passes in which a trial line
 // decided something. False on a contradiction.

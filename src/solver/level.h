@@ -24,6 +24,10 @@ struct TLevelReport {
     int Effort() const { return TrialRounds + 10 * DeepTrials; }
 };
 
+// A copy of the puzzle that draws nowhere, every side undecided: the
+// solvers work in place and redraw as they go.
+TPuzzle EmptyCopy(const TPuzzle &puzzle);
+
 // `loops` from CountLoops with a limit of at least 2.
 TLevelReport GradeLevel(const TPuzzle &puzzle, int loops);
 TLevelReport GradeLevel(const TPuzzle &puzzle);
