@@ -187,6 +187,16 @@ TEST_F(CliHostile, FileNamesNeedNotBeUtf8)
     EXPECT_EQ(TypeOf(made), static_cast<mode_t>(S_IFREG));
     EXPECT_EQ(RunCliBytes({"render", made, PathOf("p\xfe.png")}).Code, 0);
     EXPECT_EQ(ReadBytes(PathOf("p\xfe.png")).substr(0, 4), "\x89PNG");
+
+    // explain names an open puzzle in its first line, and draws into any folder.
+    const std::string open = PathOf("open\x1b[2J\xff.kvz");
+    WriteBytes(open, "[BASIC]\r\nRows=4\r\nColumns=4\r\nKind=Black & White\r\n[CONDITIONS]\r\n----\r\n----\r\n"
+                     "----\r\n----\r\n[END]\r\n");
+    const std::string pictures = PathOf("pics\xfd");
+    ASSERT_EQ(mkdir(pictures.c_str(), 0700), 0);
+    const TRawRun explain = RunCliBytes({"explain", "--png", pictures, open});
+    EXPECT_EQ(explain.Out.rfind(PathOf("open\\x1b[2J\\xff.kvz") + ": several loops", 0), 0u) << explain.Out;
+    EXPECT_EQ(ReadBytes(pictures + "/group-001.png").substr(0, 4), "\x89PNG") << explain.Err;
 }
 
 TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)

@@ -1,10 +1,10 @@
 #include "cli/board_picture.h"
+#include "cli/file_names.h"
 #include "cli/reasoning_support.h"
 
 #include "solver/level.h"
 #include "solver/reasoning.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -46,14 +46,14 @@ int RunExplain(const TCommand &self, const QStringList &args)
         return ecSuccess;
     const QString &path = files->front();
     const QString folder = parser.value(png);
-    if (parser.isSet(png) && !QDir(folder).exists())
+    if (parser.isSet(png) && !IsFolder(folder))
         throw TCliError(ecBadInput, folder + ": the folder does not exist");
     TPlayerBoard board = LoadPlayerBoard(path);
     TPuzzle &puzzle = board.Puzzle;
     puzzle.ClearLines(); // the path starts from the circles alone
     puzzle.BlockBorder();
     if (!LoopCountNote(board.Loops).isEmpty())
-        std::puts(qPrintable(path + ": " + LoopCountNote(board.Loops)));
+        PrintLine(path + ": " + LoopCountNote(board.Loops));
     if (board.Loops.Count == 0)
         return ecNoSolution;
 
@@ -62,8 +62,8 @@ int RunExplain(const TCommand &self, const QStringList &args)
     TLevel level = lvEasy;
     auto endGroup = [&] {
         if (groupName && parser.isSet(png))
-            SaveBoardPicture(puzzle, kDefaultPictureScale, QDir(folder).filePath(QStringLiteral("group-%1.png")
-                                                                                   .arg(group, 3, 10, QChar('0'))));
+            SaveBoardPicture(puzzle, kDefaultPictureScale,
+                             folder + QStringLiteral("/group-%1.png").arg(group, 3, 10, QChar('0')));
     };
     for (;;) {
         const TNextStep next = NextStep(puzzle, rdDeep);

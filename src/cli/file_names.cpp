@@ -61,11 +61,21 @@ QString PrintableArgument(const QString &text)
     return QString::fromStdString(PrintableText(FileNameBytes(text)));
 }
 
+namespace {
+
+bool IsFolderBytes(const std::string &name)
+{
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+bool IsFolder(const QString &argument) { return IsFolderBytes(FileNameBytes(argument)); }
+
 bool FolderExists(const QString &argument)
 {
     const std::string name = FileNameBytes(argument);
     const std::size_t slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return IsFolderBytes(slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash));
 }

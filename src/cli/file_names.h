@@ -18,5 +18,7 @@ std::string FileNameBytes(const QString &argument);
 // and bytes that are not UTF-8 are shown as escapes such as \x1b or \xff.
 QString PrintableArgument(const QString &text);
 
+// Whether `argument` names an existing folder.
+bool IsFolder(const QString &argument);
 // Whether the folder that a file named by `argument` would go into exists.
 bool FolderExists(const QString &argument);
