@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     StartupDone();
     QApplication::setApplicationName("Kelvo");
-    QGuiApplication::setDesktopFileName("org.example.Kelvo");
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELVO_APP_ID));
     // Qt has taken its own options (-platform ...) out of argv by now.
     const TStartCommand command = ParseCommandLine({argv + 1, argv + argc});
     if (command.Action == saError) {
