@@ -7,7 +7,7 @@
 
 #include "median_time.h"
 #include "platform/qt_messages.h"
-#include "ui/Unit1.h"
+#include "support/form_access.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -29,17 +29,19 @@ int main(int argc, char **argv)
     std::printf("%-9s %12s %12s %12s %8s\n", "board", "refresh ms", "labels ms", "no text ms", "ratio");
     for (int side : {30, 100}) {
         TMainForm form;
-        form.Puzzle->SetSize(side, side);
+        const TFormAccess window{form};
+        TPuzzle &puzzle = window.Puzzle();
+        puzzle.SetSize(side, side);
         for (int r = 0; r < side; ++r) // about a third of the cells circled, as in real puzzles
             for (int c = 0; c < side; ++c)
                 if ((r + 2 * c) % 3 == 0)
-                    form.Puzzle->Cell(r, c).SetCircle((r + c) % 2 ? ckBlack : ckWhite);
+                    puzzle.Cell(r, c).SetCircle((r + c) % 2 ? ckBlack : ckWhite);
         form.RefreshMainWindow();
         const double refresh = MedianMs(runs, [&] { form.RefreshMainWindow(); });
 
-        const TCell &cell = form.Puzzle->Cell(0, 0);
-        const int s = form.Puzzle->GetScale();
-        TCanvas &canvas = form.Canvas;
+        const TCell &cell = puzzle.Cell(0, 0);
+        const int s = puzzle.GetScale();
+        TCanvas &canvas = window.Canvas();
         const double labels = MedianMs(runs, [&] {
             for (int i = 0; i < side * side; ++i) {
                 canvas.Brush.Color = cell.GetColor();

@@ -73,7 +73,7 @@ class CliFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(Dir.isValid());
         Write("unique.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(kRimProgress) + Crlf("[END]\n"));
         Write("open.kvz", Crlf("[BASIC]\nRows=4\nColumns=4\nKind=Black & White\n[CONDITIONS]\n"
                                "----\n----\n----\n----\n[END]\n"));
@@ -83,7 +83,7 @@ protected:
         Write("badkind.kvz", Crlf("[BASIC]\nRows=2\nColumns=3\nKind=unknown\n[CONDITIONS]\n12-\n---\n[END]\n"));
     }
 
-    QString Path(const QString &name) const { return dir_.filePath(name); }
+    QString Path(const QString &name) const { return Dir.filePath(name); }
 
     void Write(const QString &name, const QByteArray &bytes) const
     {
@@ -92,7 +92,7 @@ protected:
         file.write(bytes);
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir Dir;
 };
 
 QJsonObject JsonLine(const QString &line)
@@ -261,7 +261,7 @@ TEST_F(CliFiles, SolveWriteStoresTheLoopAndKeepsEveryOtherLine)
     const QByteArray broken = ReadBytes(Path("badnumber.kvz"));
     EXPECT_EQ(RunCli({"solve", "--write", Path("badnumber.kvz")}).Code, 3);
     EXPECT_EQ(ReadBytes(Path("badnumber.kvz")), broken);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 8); // no temporary files left behind
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 8); // no temporary files left behind
 }
 
 TEST_F(CliFiles, GeneratedPuzzlesAreUniqueAndStoreTheLoopThatWasDrawn)

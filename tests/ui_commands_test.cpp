@@ -47,34 +47,34 @@ TEST_F(CommandTest, SolvedWithoutFileAsksForNameAndSaves)
     SolveTwoByTwo();
     EXPECT_EQ(dialogs.Questions, std::vector<std::string>{kAskPuzzle});
     EXPECT_EQ(Read(path), kSolvedTwoByTwo);
-    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(form.GetFileName(), path);
     EXPECT_EQ(Caption(), "Black & White - first.kvz");
     EXPECT_EQ(Status(2), "Solution");
-    EXPECT_TRUE(form.ShowSolution->isEnabled());
+    EXPECT_TRUE(ui.ShowSolution()->isEnabled());
 }
 
 TEST_F(CommandTest, SolvedWithFileReplacesItWithoutDialog)
 {
     const std::string path = PathOf("mine.kvz");
     Write(path, "old");
-    form.FileName = path;
+    form.SetFileName(path);
     dialogs.OkAnswers = {true};
     SolveTwoByTwo();
     EXPECT_EQ(dialogs.Questions, std::vector<std::string>{kAskSolution});
     EXPECT_EQ(dialogs.SaveDialogs, 0);
     EXPECT_EQ(Read(path), kSolvedTwoByTwo);
-    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(form.GetFileName(), path);
 }
 
 TEST_F(CommandTest, CancelledPromptStillStoresSolutionAndAsksAgain)
 {
     const std::string path = PathOf("mine.kvz");
     Write(path, "old");
-    form.FileName = path;
+    form.SetFileName(path);
     SolveTwoByTwo();
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Status(2), "Solution");
-    EXPECT_TRUE(form.ShowSolution->isEnabled());
+    EXPECT_TRUE(ui.ShowSolution()->isEnabled());
     EXPECT_EQ(puzzle.Solution, (TIntGrid{{3, 2}, {1, 0}}));
 
     // Every further release on the solved board asks again, wherever it is.
@@ -82,8 +82,8 @@ TEST_F(CommandTest, CancelledPromptStillStoresSolutionAndAsksAgain)
     EXPECT_EQ(dialogs.Questions.size(), 2u);
 
     // Show Solution after clearing puts the loop back; the next click asks again.
-    form.Reset->trigger();
-    form.ShowSolution->trigger();
+    ui.Reset()->trigger();
+    ui.ShowSolution()->trigger();
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsLine);
     Click(0, 0, Qt::MiddleButton);
     EXPECT_EQ(dialogs.Questions.size(), 3u);
@@ -95,16 +95,16 @@ TEST_F(CommandTest, SaveAndOpenRoundTrip)
     puzzle.Cell(0, 0).SetCircle(ckBlack);
     Drag(1, 0, 1, 2);
     dialogs.SaveFiles = {plain, progress};
-    form.Save1->trigger();
-    form.SaveProgress1->trigger();
+    ui.Save1()->trigger();
+    ui.SaveProgress1()->trigger();
     EXPECT_EQ(Read(plain).find("[PROGRESS]"), std::string::npos);
     EXPECT_NE(Read(progress).find("[PROGRESS]\r\n000000\r\n660000\r\n"), std::string::npos) << Read(progress);
     EXPECT_EQ(Caption(), "Black & White - progress.kvz");
 
-    form.EditPlay->trigger(); // edit mode, lines gone
+    ui.EditPlay()->trigger(); // edit mode, lines gone
     dialogs.OpenFiles = {progress};
-    form.Open1->trigger();
-    EXPECT_EQ(form.FileName, progress);
+    ui.Open1()->trigger();
+    EXPECT_EQ(form.GetFileName(), progress);
     EXPECT_EQ(Status(1), "Play");
     EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
     EXPECT_EQ(puzzle.Cell(1, 1).GetSide(sdRight), lsLine);
@@ -122,10 +122,10 @@ TEST_F(CommandTest, RejectedOrBrokenFileChangesNothing)
 
     dialogs.OpenFiles = {rejected, broken, PathOf("missing.kvz")};
     for (int i = 0; i < 3; ++i)
-        form.Open1->trigger();
+        ui.Open1()->trigger();
 
     EXPECT_EQ(SidesPicture(puzzle), sides);
-    EXPECT_EQ(form.FileName, "Unknown");
+    EXPECT_EQ(form.GetFileName(), "Unknown");
     EXPECT_EQ(Caption(), "Black & White - Unknown");
     EXPECT_EQ(Status(0), "6x6");
     ASSERT_EQ(dialogs.Errors.size(), 2u) << "a rejected file shows no message";
@@ -137,9 +137,9 @@ TEST_F(CommandTest, RejectedOrBrokenFileChangesNothing)
 TEST_F(CommandTest, FailedSaveKeepsFileName)
 {
     dialogs.SaveFiles = {PathOf("no/such/folder/x.kvz")};
-    form.Save1->trigger();
+    ui.Save1()->trigger();
     EXPECT_EQ(dialogs.Errors.size(), 1u);
-    EXPECT_EQ(form.FileName, "Unknown");
+    EXPECT_EQ(form.GetFileName(), "Unknown");
 }
 
 TEST_F(CommandTest, SaveOnAFullDiskShowsTheErrorAndChangesNothing)
@@ -149,20 +149,20 @@ TEST_F(CommandTest, SaveOnAFullDiskShowsTheErrorAndChangesNothing)
     const std::string path = disk.PathOf("mine.kvz");
     Write(path, "old");
     disk.Fill();
-    form.FileName = path;
+    form.SetFileName(path);
     form.RefreshMainWindow();
     const std::string caption = Caption();
 
     dialogs.SaveFiles = {path, path};
-    form.Save1->trigger();
-    form.SaveProgress1->trigger();
+    ui.Save1()->trigger();
+    ui.SaveProgress1()->trigger();
     dialogs.OkAnswers = {true};
     SolveTwoByTwo(); // the solved prompt saves to the current file
 
     const std::string error = "Kelvo|Cannot write file \"" + path + "\". No space left on device.";
     EXPECT_EQ(dialogs.Errors, std::vector<std::string>(3, error));
     EXPECT_EQ(Read(path), "old");
-    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(form.GetFileName(), path);
     EXPECT_EQ(Caption(), caption);
 }
 
@@ -171,13 +171,13 @@ TEST_F(CommandTest, FileNamesAreTheBytesGivenEvenWhenNotUtf8)
     const std::string path = dir.path().toStdString() + "/bad\xff.kvz";
     dialogs.SaveFiles = {path};
     puzzle.Cell(0, 0).SetCircle(ckBlack);
-    form.Save1->trigger();
+    ui.Save1()->trigger();
     dialogs.OpenFiles = {path};
     puzzle.Cell(0, 0).SetCircle(ckNone);
-    form.Open1->trigger();
+    ui.Open1()->trigger();
     EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front();
     EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
-    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(form.GetFileName(), path);
     // Qt cannot list such a name (nor remove it with the folder): ask the system.
     EXPECT_EQ(unlink(path.c_str()), 0);
 }
@@ -189,26 +189,26 @@ TEST_F(CommandTest, ModeSwitchForgetsSolutionAndFileName)
     SolveTwoByTwo();
     ASSERT_EQ(Status(2), "Solution");
 
-    form.EditPlay->trigger();
+    ui.EditPlay()->trigger();
     EXPECT_EQ(Status(1), "Edit");
     EXPECT_EQ(Status(2), "No solution");
-    EXPECT_EQ(form.EditPlay->text(), "Play");
+    EXPECT_EQ(ui.EditPlay()->text(), "Play");
     EXPECT_EQ(Caption(), "Black & White - Unknown");
-    EXPECT_FALSE(form.Save1->isEnabled());
-    EXPECT_FALSE(form.SaveProgress1->isEnabled());
-    EXPECT_FALSE(form.Reset->isEnabled());
-    EXPECT_FALSE(form.ShowSolution->isEnabled());
+    EXPECT_FALSE(ui.Save1()->isEnabled());
+    EXPECT_FALSE(ui.SaveProgress1()->isEnabled());
+    EXPECT_FALSE(ui.Reset()->isEnabled());
+    EXPECT_FALSE(ui.ShowSolution()->isEnabled());
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
 
     // Completing the loop in edit mode raises no prompt.
     DragLoop(RimLoop(2, 2));
     EXPECT_EQ(dialogs.Questions.size(), 1u);
 
-    form.EditPlay->trigger();
+    ui.EditPlay()->trigger();
     EXPECT_EQ(Status(1), "Play");
-    EXPECT_EQ(form.EditPlay->text(), "Edit");
+    EXPECT_EQ(ui.EditPlay()->text(), "Edit");
     EXPECT_EQ(Status(2), "No solution");
-    EXPECT_TRUE(form.Save1->isEnabled());
+    EXPECT_TRUE(ui.Save1()->isEnabled());
 }
 
 } // namespace

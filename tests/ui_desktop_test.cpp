@@ -137,7 +137,7 @@ TEST_F(StartFileTest, OpensThePuzzleAndCentresTheWindow)
     form.OpenAtStart(path);
 
     EXPECT_TRUE(dialogs.Errors.empty());
-    EXPECT_EQ(form.FileName, path);
+    EXPECT_EQ(form.GetFileName(), path);
     EXPECT_EQ(Caption(), "Black & White - start.kvz");
     EXPECT_EQ(Status(0), "3x8");
     EXPECT_EQ(Status(1), "Play");
@@ -159,7 +159,7 @@ TEST_F(StartFileTest, RejectedOrUnreadableFileLeavesTheEmptyBoard)
 
     for (const std::string &path : {rejected, broken, missing}) {
         form.OpenAtStart(path);
-        EXPECT_EQ(form.FileName, "Unknown") << path;
+        EXPECT_EQ(form.GetFileName(), "Unknown") << path;
         EXPECT_EQ(Caption(), "Black & White - Unknown") << path;
         EXPECT_EQ(Status(0), "6x6") << path;
         EXPECT_EQ(CirclesPicture(puzzle), empty) << path;

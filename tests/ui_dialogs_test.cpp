@@ -17,20 +17,20 @@ namespace {
 
 TEST_F(WindowTest, NewPuzzleDialogStartsEmptyBoardInEditMode)
 {
-    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
+    TNewPuzzleForm &dialog = ui.NewPuzzleForm();
     Drag(0, 0, 0, 3);
-    form.New1->trigger();
+    ui.New1()->trigger();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(form.isEnabled());
     EXPECT_TRUE(dialog.isEnabled());
-    EXPECT_EQ(dialog.CSR->value(), 6);
-    EXPECT_EQ(dialog.CSC->value(), 6);
+    EXPECT_EQ(TFormAccess::CSR(dialog)->value(), 6);
+    EXPECT_EQ(TFormAccess::CSC(dialog)->value(), 6);
     const TWindowPos at = DialogPos(form.OuterPos(), form.OuterSize());
     EXPECT_EQ(dialog.pos(), QPoint(at.Left, at.Top));
 
-    dialog.CSR->setValue(10);
-    dialog.CSC->setValue(15);
-    QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+    TFormAccess::CSR(dialog)->setValue(10);
+    TFormAccess::CSC(dialog)->setValue(15);
+    QTest::mouseClick(TFormAccess::OkBtn(dialog), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(form.isEnabled());
     EXPECT_EQ(puzzle.GetRows(), 10);
@@ -46,14 +46,14 @@ TEST_F(WindowTest, NewPuzzleDialogStartsEmptyBoardInEditMode)
 
 TEST_F(WindowTest, NewPuzzleCancelOrCloseLeavesPuzzleAndEnablesWindow)
 {
-    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
-    const auto closers = {+[](TNewPuzzleForm &d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); },
+    TNewPuzzleForm &dialog = ui.NewPuzzleForm();
+    const auto closers = {+[](TNewPuzzleForm &d) { QTest::mouseClick(TFormAccess::CancelBtn(d), Qt::LeftButton); },
                           +[](TNewPuzzleForm &d) { d.close(); },
                           +[](TNewPuzzleForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }};
     int way = 0;
     for (auto closeDialog : closers) {
-        form.New1->trigger();
-        dialog.CSR->setValue(3);
+        ui.New1()->trigger();
+        TFormAccess::CSR(dialog)->setValue(3);
         closeDialog(dialog);
         EXPECT_FALSE(dialog.isVisible()) << way;
         EXPECT_TRUE(form.isEnabled()) << way;
@@ -64,7 +64,7 @@ TEST_F(WindowTest, NewPuzzleCancelOrCloseLeavesPuzzleAndEnablesWindow)
 
 TEST_F(WindowTest, SpinEditsHoldTwoToThirtyAndTakeNoTyping)
 {
-    TCSpinEdit &rows = *form.NewPuzzleForm->CSR;
+    TCSpinEdit &rows = *TFormAccess::CSR(ui.NewPuzzleForm());
     rows.setValue(40);
     EXPECT_EQ(rows.value(), 30);
     rows.setValue(1);
@@ -78,16 +78,16 @@ TEST_F(WindowTest, SpinEditsHoldTwoToThirtyAndTakeNoTyping)
 
 TEST_F(WindowTest, AboutDialogDisablesWindowUntilClosed)
 {
-    TAboutForm &about = *form.AboutForm;
-    form.About1->trigger();
+    TAboutForm &about = ui.AboutForm();
+    ui.About1()->trigger();
     ASSERT_TRUE(about.isVisible());
     EXPECT_FALSE(form.isEnabled());
     EXPECT_TRUE(about.isEnabled());
-    QTest::mouseClick(about.Button1, Qt::LeftButton);
+    QTest::mouseClick(TFormAccess::Button1(about), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
     EXPECT_TRUE(form.isEnabled());
 
-    form.About1->trigger();
+    ui.About1()->trigger();
     about.close();
     EXPECT_TRUE(form.isEnabled());
 }

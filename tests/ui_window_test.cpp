@@ -26,12 +26,12 @@ TEST_F(WindowTest, StartsWithSixBySixBoardInGrownWindow)
     EXPECT_EQ(Status(1), "Play");
     EXPECT_EQ(Status(2), "No solution");
     EXPECT_EQ(Caption(), "Black & White - Unknown");
-    EXPECT_EQ(form.EditPlay->text(), "Edit");
-    EXPECT_TRUE(form.Save1->isEnabled());
-    EXPECT_TRUE(form.SaveProgress1->isEnabled());
-    EXPECT_TRUE(form.Reset->isEnabled());
-    EXPECT_FALSE(form.ShowSolution->isEnabled());
-    EXPECT_EQ(form.New1->text(), "New  Puzzle");
+    EXPECT_EQ(ui.EditPlay()->text(), "Edit");
+    EXPECT_TRUE(ui.Save1()->isEnabled());
+    EXPECT_TRUE(ui.SaveProgress1()->isEnabled());
+    EXPECT_TRUE(ui.Reset()->isEnabled());
+    EXPECT_FALSE(ui.ShowSolution()->isEnabled());
+    EXPECT_EQ(ui.New1()->text(), "New  Puzzle");
 
     // The board is painted on a grey background.
     EXPECT_EQ(PixelAt({2, 2}), 0xCDCDCD);
@@ -82,7 +82,7 @@ TEST_F(WindowTest, PreviewFollowsThePointerInLine)
 
 TEST_F(WindowTest, EditClicksPlaceAndRemoveCirclesByButton)
 {
-    form.EditPlay->trigger();
+    ui.EditPlay()->trigger();
     Click(1, 1, Qt::LeftButton);
     Click(1, 2, Qt::RightButton);
     Click(1, 3, Qt::MiddleButton);
@@ -120,21 +120,21 @@ TEST_F(WindowTest, EnterAndF2ClearLinesInBothModes)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_F2}) {
         for (TPuzzleMode mode : {pmPlay, pmEdit}) {
             if (puzzle.GetMode() != mode)
-                form.EditPlay->trigger();
+                ui.EditPlay()->trigger();
             DrawPath(puzzle, {{0, 0}, {0, 1}, {1, 1}}, false);
             Key(key);
             EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown) << key << " " << mode;
             EXPECT_EQ(puzzle.Cell(1, 1).GetSide(sdTop), lsUnknown) << key << " " << mode;
         }
     }
-    EXPECT_FALSE(form.Reset->isEnabled());
+    EXPECT_FALSE(ui.Reset()->isEnabled());
 }
 
 TEST_F(WindowTest, RightPressOutsideBoardOpensPopupMenu)
 {
     QTest::mousePress(Board(), Qt::RightButton, {}, {3, 3});
-    EXPECT_TRUE(form.PopupMenu1->isVisible());
-    form.PopupMenu1->close();
+    EXPECT_TRUE(ui.PopupMenu1()->isVisible());
+    ui.PopupMenu1()->close();
     QTest::mouseRelease(Board(), Qt::RightButton, {}, {3, 3});
     EXPECT_EQ(puzzle.StartRow, -1);
 }
@@ -142,20 +142,20 @@ TEST_F(WindowTest, RightPressOutsideBoardOpensPopupMenu)
 TEST_F(WindowTest, CopyThenPasteRestoresCopiedLines)
 {
     Drag(0, 0, 0, 3);
-    form.Copy1->trigger();
+    ui.Copy1()->trigger();
     Drag(0, 0, 3, 0);
     Drag(0, 0, 0, 3);
-    form.Paste1->trigger();
+    ui.Paste1()->trigger();
     EXPECT_EQ(puzzle.Cell(0, 2).GetSide(sdRight), lsLine);
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdBottom), lsUnknown);
     EXPECT_EQ(Between(0, 2, 0, 3), clBlue);
     EXPECT_EQ(Between(0, 0, 1, 0), kCellColor);
 
     // A reset overwrites the copy: Paste then brings back the cleared board.
-    form.Copy1->trigger();
-    form.Reset->trigger();
+    ui.Copy1()->trigger();
+    ui.Reset()->trigger();
     Drag(5, 0, 5, 5);
-    form.Paste1->trigger();
+    ui.Paste1()->trigger();
     EXPECT_EQ(puzzle.Cell(0, 2).GetSide(sdRight), lsUnknown);
     EXPECT_EQ(puzzle.Cell(5, 0).GetSide(sdRight), lsUnknown);
 }
@@ -170,15 +170,15 @@ TEST_F(WindowTest, EveryStatusTextOfTheLargestBoardFitsItsPanel)
             form.RefreshMainWindow();
             QApplication::processEvents(); // the status bar lays itself out
             for (int panel = 0; panel < 3; ++panel) {
-                const QLabel &label = *form.StatusPanels[panel];
+                const QLabel &label = *ui.StatusPanel(panel);
                 const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text());
                 EXPECT_LE(needed, label.contentsRect().width()) << label.text().toStdString();
             }
         }
     }
     EXPECT_EQ(Status(0), "100x100");
-    EXPECT_GE(form.StatusPanels[0]->width(), 35);
-    EXPECT_GE(form.StatusPanels[1]->width(), 50);
+    EXPECT_GE(ui.StatusPanel(0)->width(), 35);
+    EXPECT_GE(ui.StatusPanel(1)->width(), 50);
 }
 
 // A board that needs more than the screen: the window takes the available
@@ -220,10 +220,10 @@ TEST_F(ScreenTest, GrowingBoardsKeepTheWindowOnTheScreen)
     file.write(text.c_str());
     file.close();
     dialogs.OpenFiles = {path.toStdString()};
-    form.Open1->trigger();
+    ui.Open1()->trigger();
     EXPECT_EQ(Status(0), "40x40");
     ExpectOnScreen("a 40 x 40 file");
-    EXPECT_TRUE(form.BoardScroll->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(ui.BoardScroll()->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ScreenTest, DragOnAScrolledBoardDrawsTheRunUnderThePointer)
@@ -232,14 +232,14 @@ TEST_F(ScreenTest, DragOnAScrolledBoardDrawsTheRunUnderThePointer)
     form.RefreshMainWindow();
     QApplication::processEvents();
     ExpectOnScreen("100 x 100");
-    QScrollBar &across = *form.BoardScroll->horizontalScrollBar(), &down = *form.BoardScroll->verticalScrollBar();
+    QScrollBar &across = *ui.BoardScroll()->horizontalScrollBar(), &down = *ui.BoardScroll()->verticalScrollBar();
     ASSERT_TRUE(across.isVisible() && down.isVisible());
     across.setValue(across.maximum());
     down.setValue(down.maximum());
 
     // Through the window, as the pointer would: the press lands on whatever
     // is under that point of the window.
-    QWidget &view = *form.BoardScroll->viewport();
+    QWidget &view = *ui.BoardScroll()->viewport();
     const auto inWindow = [&](int row, int col) {
         const QPoint p = Board()->mapTo(&form, Centre(row, col));
         EXPECT_TRUE(view.rect().contains(view.mapFrom(&form, p))) << row << "," << col << " is scrolled out";

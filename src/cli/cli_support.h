@@ -17,11 +17,11 @@ class TStrings;
 class TCliError : public std::runtime_error {
 public:
     TCliError(TExitCode code, const QString &message)
-        : std::runtime_error(message.toStdString()), code_(code) {}
-    TExitCode Code() const { return code_; }
+        : std::runtime_error(message.toStdString()), ExitCode(code) {}
+    TExitCode Code() const { return ExitCode; }
 
 private:
-    TExitCode code_;
+    TExitCode ExitCode;
 };
 
 // "kelvo-cli: <message>" as one line on standard error. Both this and

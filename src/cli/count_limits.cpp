@@ -35,7 +35,7 @@ int ParseTimeLimit(const QCommandLineParser &parser, const QCommandLineOption &o
 }
 
 TCountLimits::TCountLimits(int seconds, TProgressLine &progress, const QString &label)
-    : start_(std::chrono::steady_clock::now())
+    : Start(std::chrono::steady_clock::now())
 {
     gInterrupted = 0;
     struct sigaction action {};
@@ -44,11 +44,11 @@ TCountLimits::TCountLimits(int seconds, TProgressLine &progress, const QString &
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &gOldInterrupt);
 
-    const auto deadline = start_ + std::chrono::seconds(seconds);
-    control_.Stop = [seconds, deadline] {
+    const auto deadline = Start + std::chrono::seconds(seconds);
+    CountControl.Stop = [seconds, deadline] {
         return gInterrupted != 0 || (seconds > 0 && std::chrono::steady_clock::now() >= deadline);
     };
-    control_.Found = [&progress, label](int loops) {
+    CountControl.Found = [&progress, label](int loops) {
         progress.SetLabel(QStringLiteral("%1: %2 loop%3 found").arg(label).arg(loops).arg(loops == 1 ? "" : "s"));
     };
 }
@@ -61,7 +61,7 @@ TCountLimits::~TCountLimits()
 QString TCountLimits::StoppedText(const TLoopCount &count) const
 {
     const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - Start).count();
     return QStringLiteral("stopped %1after %2 s")
         .arg(count.Stopped == csMemory ? QStringLiteral("at the memory bound ") : QString())
         .arg(seconds);

@@ -23,12 +23,12 @@ public:
     TCountLimits(const TCountLimits &) = delete;
     TCountLimits &operator=(const TCountLimits &) = delete;
 
-    const TCountControl &Control() const { return control_; }
+    const TCountControl &Control() const { return CountControl; }
 
     // "stopped after 12 s", or "stopped at the memory bound after 12 s".
     QString StoppedText(const TLoopCount &count) const;
 
 private:
-    std::chrono::steady_clock::time_point start_;
-    TCountControl control_;
+    std::chrono::steady_clock::time_point Start;
+    TCountControl CountControl;
 };

@@ -16,10 +16,10 @@ constexpr auto kInterval = std::chrono::milliseconds(500);
 } // namespace
 
 TProgressLine::TProgressLine(const QString &label)
-    : label_(PrintableArgument(label).toStdString())
+    : Label(PrintableArgument(label).toStdString())
 {
     if (isatty(STDERR_FILENO))
-        ticker_ = std::jthread([this](std::stop_token stop) { Tick(stop); });
+        Ticker = std::jthread([this](std::stop_token stop) { Tick(stop); });
 }
 
 TProgressLine::~TProgressLine()
@@ -29,11 +29,11 @@ TProgressLine::~TProgressLine()
 
 void TProgressLine::Stop()
 {
-    if (!ticker_.joinable())
+    if (!Ticker.joinable())
         return;
-    ticker_.request_stop();
-    ticker_.join();
-    if (shown_) {
+    Ticker.request_stop();
+    Ticker.join();
+    if (Shown) {
         std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
     }
@@ -41,29 +41,29 @@ void TProgressLine::Stop()
 
 void TProgressLine::SetLabel(const QString &label)
 {
-    std::lock_guard lock(mutex_);
-    label_ = PrintableArgument(label).toStdString();
+    std::lock_guard lock(Mutex);
+    Label = PrintableArgument(label).toStdString();
 }
 
 void TProgressLine::SetDetail(std::function<std::string()> detail)
 {
-    std::lock_guard lock(mutex_);
-    detail_ = std::move(detail);
+    std::lock_guard lock(Mutex);
+    Detail = std::move(detail);
 }
 
 void TProgressLine::Tick(std::stop_token stop)
 {
     const auto start = std::chrono::steady_clock::now();
-    std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, stop, kQuietStart, [] { return false; });
+    std::unique_lock lock(Mutex);
+    Wake.wait_for(lock, stop, kQuietStart, [] { return false; });
     while (!stop.stop_requested()) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::steady_clock::now() - start);
-        const std::string detail = detail_ ? detail_() : std::string();
-        std::fprintf(stderr, "\r\033[K%s%s%s  %llds", label_.c_str(), detail.empty() ? "" : ": ", detail.c_str(),
+        const std::string detail = Detail ? Detail() : std::string();
+        std::fprintf(stderr, "\r\033[K%s%s%s  %llds", Label.c_str(), detail.empty() ? "" : ": ", detail.c_str(),
                      static_cast<long long>(seconds.count()));
         std::fflush(stderr);
-        shown_ = true;
-        wake_.wait_for(lock, stop, kInterval, [] { return false; });
+        Shown = true;
+        Wake.wait_for(lock, stop, kInterval, [] { return false; });
     }
 }

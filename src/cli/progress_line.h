@@ -27,10 +27,10 @@ public:
 private:
     void Tick(std::stop_token stop);
 
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::string label_;
-    std::function<std::string()> detail_;
-    bool shown_ = false;
-    std::jthread ticker_;
+    std::mutex Mutex;
+    std::condition_variable_any Wake;
+    std::string Label;
+    std::function<std::string()> Detail;
+    bool Shown = false;
+    std::jthread Ticker;
 };

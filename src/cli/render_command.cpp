@@ -2,14 +2,8 @@
 #include "cli/cli_support.h"
 
 #include "model/puzzle.h"
+#include "model/scale_limits.h"
 #include "platform/strings.h"
-
-namespace {
-
-constexpr int kMinScale = 1;
-constexpr int kMaxScale = 20;
-
-} // namespace
 
 int RunRender(const TCommand &self, const QStringList &args)
 {
@@ -25,7 +19,7 @@ int RunRender(const TCommand &self, const QStringList &args)
     const auto paths = ParseCommand(parser, args, self, 2, 2);
     if (!paths)
         return ecSuccess;
-    const int scale = ParseInt(parser.value(scaleOption), kMinScale, kMaxScale, QStringLiteral("render: --scale"));
+    const int scale = ParseInt(parser.value(scaleOption), kRenderMinScale, kRenderMaxScale, QStringLiteral("render: --scale"));
     if (parser.isSet(solution) && parser.isSet(progress))
         throw TCliError(ecBadInput, QStringLiteral("render: choose either --solution or --progress"));
 

@@ -25,20 +25,20 @@ TCanvas::TCanvas(int width, int height)
 
 void TCanvas::Resize(int width, int height)
 {
-    if (width == image_.width() && height == image_.height())
+    if (width == Bitmap.width() && height == Bitmap.height())
         return;
     QImage grown(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     grown.fill(Qt::white);
-    if (!image_.isNull()) {
+    if (!Bitmap.isNull()) {
         QPainter painter(&grown);
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(0, 0, Bitmap);
     }
-    image_ = std::move(grown);
+    Bitmap = std::move(grown);
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    return FromQRgb(image_.pixel(x, y));
+    return FromQRgb(Bitmap.pixel(x, y));
 }
 
 // Pixel rows are found from one bits() per drawing step: scanLine() checks
@@ -52,16 +52,16 @@ void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
 {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
-    x2 = std::min(x2, image_.width() - 1);
-    y2 = std::min(y2, image_.height() - 1);
+    x2 = std::min(x2, Bitmap.width() - 1);
+    y2 = std::min(y2, Bitmap.height() - 1);
     if (x1 > x2 || y1 > y2)
         return;
     // The C library's wide-character fill is a vectorised 32-bit fill:
     // several times faster than a plain loop over the large areas of a board.
     static_assert(sizeof(wchar_t) == sizeof(QRgb));
     const auto rgb = static_cast<wchar_t>(ToQRgb(color));
-    uchar *const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    uchar *const bits = Bitmap.bits();
+    const qsizetype stride = Bitmap.bytesPerLine();
     const auto count = static_cast<size_t>(x2 - x1 + 1);
     for (int y = y1; y <= y2; ++y) {
         QRgb *const row = Row(bits, stride, y) + x1;
@@ -107,10 +107,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         return;
     const QImage &sprite = EllipseSprite(x2 - x1, y2 - y1);
     const int left = x1 - SpriteMargin(Pen.Width), top = y1 - SpriteMargin(Pen.Width);
-    const int fromX = std::max(0, -left), toX = std::min(sprite.width(), image_.width() - left);
-    const int fromY = std::max(0, -top), toY = std::min(sprite.height(), image_.height() - top);
-    uchar *const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    const int fromX = std::max(0, -left), toX = std::min(sprite.width(), Bitmap.width() - left);
+    const int fromY = std::max(0, -top), toY = std::min(sprite.height(), Bitmap.height() - top);
+    uchar *const bits = Bitmap.bits();
+    const qsizetype stride = Bitmap.bytesPerLine();
     for (int y = fromY; y < toY; ++y) {
         const QRgb *const from = reinterpret_cast<const QRgb *>(sprite.constScanLine(y));
         QRgb *const to = Row(bits, stride, top + y) + left;
@@ -126,8 +126,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 const QImage &TCanvas::EllipseSprite(int width, int height)
 {
     const auto key = std::make_tuple(width, height, Pen.Color, std::max(Pen.Width, 1), Brush.Color);
-    auto found = ellipseSprites_.find(key);
-    if (found != ellipseSprites_.end())
+    auto found = EllipseSprites.find(key);
+    if (found != EllipseSprites.end())
         return found->second;
     const int penWidth = std::max(Pen.Width, 1), margin = SpriteMargin(Pen.Width);
     QImage sprite(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
@@ -142,15 +142,15 @@ const QImage &TCanvas::EllipseSprite(int width, int height)
     // x1..x2-1 and y1..y2-1 (a wide pen reaches past them into the margin).
     painter.drawEllipse(QRect(margin, margin, width - 1, height - 1));
     painter.end();
-    if (ellipseSprites_.size() > 64)
-        ellipseSprites_.clear(); // only a few are ever in use at once
-    return ellipseSprites_.emplace(key, std::move(sprite)).first->second;
+    if (EllipseSprites.size() > 64)
+        EllipseSprites.clear(); // only a few are ever in use at once
+    return EllipseSprites.emplace(key, std::move(sprite)).first->second;
 }
 
 void TCanvas::MoveTo(int x, int y)
 {
-    penX_ = x;
-    penY_ = y;
+    PenPosX = x;
+    PenPosY = y;
 }
 
 // A level or upright line covers the same pixels as the general case below:
@@ -158,7 +158,7 @@ void TCanvas::MoveTo(int x, int y)
 // a wide pen. Filled as one block, as most lines of a board are such.
 void TCanvas::StraightLineTo(int x, int y)
 {
-    const int fromX = penX_, fromY = penY_;
+    const int fromX = PenPosX, fromY = PenPosY;
     MoveTo(x, y);
     if (Pen.Width > 1) {
         const int w = Pen.Width, lo = -(w / 2), hi = lo + w - 1;
@@ -183,20 +183,20 @@ void TCanvas::WideDot(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    if (x == penX_ || y == penY_) {
+    if (x == PenPosX || y == PenPosY) {
         StraightLineTo(x, y);
         return;
     }
     // Bresenham from the current point to (x, y).
-    int cx = penX_, cy = penY_;
+    int cx = PenPosX, cy = PenPosY;
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
     int err = dx + dy;
     const bool wide = Pen.Width > 1;
-    uchar *const bits = wide || image_.isNull() ? nullptr : image_.bits();
+    uchar *const bits = wide || Bitmap.isNull() ? nullptr : Bitmap.bits();
     const QRgb rgb = ToQRgb(Pen.Color);
-    const int width = image_.width(), height = image_.height();
-    const qsizetype stride = image_.bytesPerLine();
+    const int width = Bitmap.width(), height = Bitmap.height();
+    const qsizetype stride = Bitmap.bytesPerLine();
     while (cx != x || cy != y) {
         if (wide)
             WideDot(cx, cy);
@@ -229,11 +229,11 @@ static QFont ResolveFont(const TFont &font)
 const TCanvas::TTextFont &TCanvas::TextFont()
 {
     const auto key = std::make_pair(Font.Name, Font.Size);
-    auto found = textFonts_.find(key);
-    if (found == textFonts_.end()) {
+    auto found = TextFonts.find(key);
+    if (found == TextFonts.end()) {
         const QFont face = ResolveFont(Font);
-        const QFontMetrics metrics(face, &image_);
-        found = textFonts_.emplace(key, TTextFont{face, metrics, metrics.horizontalAdvance(QStringLiteral(" ")),
+        const QFontMetrics metrics(face, &Bitmap);
+        found = TextFonts.emplace(key, TTextFont{face, metrics, metrics.horizontalAdvance(QStringLiteral(" ")),
                                                   metrics.height()}).first;
     }
     return found->second;
@@ -249,7 +249,7 @@ void TCanvas::TextOut(int x, int y, const std::string &text)
     }
     const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QRect box(x, y, font.Metrics.horizontalAdvance(qtext), height);
-    QPainter painter(&image_);
+    QPainter painter(&Bitmap);
     painter.setFont(font.Face);
     painter.fillRect(box, QColor(ToQRgb(Brush.Color)));
     painter.setPen(QColor(ToQRgb(Font.Color)));

@@ -53,8 +53,8 @@ public:
     TCanvas(int width, int height);
 
     void Resize(int width, int height);
-    QImage &Image() { return image_; }
-    const QImage &Image() const { return image_; }
+    QImage &Image() { return Bitmap; }
+    const QImage &Image() const { return Bitmap; }
     TColor Pixel(int x, int y) const;
 
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -64,8 +64,8 @@ public:
     void LineTo(int x, int y);
     void TextOut(int x, int y, const std::string &text);
 
-    int PenX() const { return penX_; }
-    int PenY() const { return penY_; }
+    int PenX() const { return PenPosX; }
+    int PenY() const { return PenPosY; }
 
 private:
     // A font face and its metrics are looked up once per name and size:
@@ -83,10 +83,10 @@ private:
     void StraightLineTo(int x, int y);
     const QImage &EllipseSprite(int width, int height);
 
-    QImage image_;
-    std::map<std::pair<std::string, int>, TTextFont> textFonts_;
+    QImage Bitmap;
+    std::map<std::pair<std::string, int>, TTextFont> TextFonts;
     // Keyed by size, pen colour, pen width and brush colour.
-    std::map<std::tuple<int, int, TColor, int, TColor>, QImage> ellipseSprites_;
-    int penX_ = 0;
-    int penY_ = 0;
+    std::map<std::tuple<int, int, TColor, int, TColor>, QImage> EllipseSprites;
+    int PenPosX = 0;
+    int PenPosY = 0;
 };

@@ -8,17 +8,17 @@
 // class and show Message() as it stands.
 class EPlatformError : public std::exception {
 public:
-    explicit EPlatformError(std::string message) : FMessage(std::move(message)) {}
-    const std::string &Message() const { return FMessage; }
-    const char *what() const noexcept override { return FMessage.c_str(); }
+    explicit EPlatformError(std::string message) : MessageText(std::move(message)) {}
+    const std::string &Message() const { return MessageText; }
+    const char *what() const noexcept override { return MessageText.c_str(); }
     // The 1-based line of the text being read when the error arose, 0 when
     // unknown; the message itself never carries it.
-    int Line() const { return FLine; }
-    void SetLine(int line) { FLine = line; }
+    int Line() const { return LineNumber; }
+    void SetLine(int line) { LineNumber = line; }
 
 private:
-    std::string FMessage;
-    int FLine = 0;
+    std::string MessageText;
+    int LineNumber = 0;
 };
 
 // A text that is not a number of the expected form.

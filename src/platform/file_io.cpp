@@ -29,24 +29,24 @@ constexpr int kMaxLinks = 40; // as the kernel allows in one path
 // by the writer itself.
 class TDescriptor {
 public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
+    explicit TDescriptor(int fd) : Fd(fd) {}
     ~TDescriptor()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (Fd >= 0)
+            ::close(Fd);
     }
     TDescriptor(const TDescriptor &) = delete;
     TDescriptor &operator=(const TDescriptor &) = delete;
-    int Get() const { return fd_; }
+    int Get() const { return Fd; }
     int Close()
     {
-        const int result = ::close(fd_);
-        fd_ = -1;
+        const int result = ::close(Fd);
+        Fd = -1;
         return result;
     }
 
 private:
-    int fd_;
+    int Fd;
 };
 
 // Returns errno of the failure, or 0 once every byte is written.

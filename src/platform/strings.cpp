@@ -5,13 +5,13 @@
 const std::string &TStrings::Strings(int index) const
 {
     static const std::string kEmpty;
-    return index >= 0 && index < Count() ? FLines[index] : kEmpty;
+    return index >= 0 && index < Count() ? Lines[index] : kEmpty;
 }
 
 std::string TStrings::Text() const
 {
     std::string text;
-    for (const std::string &line : FLines)
+    for (const std::string &line : Lines)
         text.append(line).append("\r\n");
     return text;
 }
@@ -29,7 +29,7 @@ void TStrings::SetText(const std::string &text)
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
-    FLines = std::move(lines);
+    Lines = std::move(lines);
 }
 
 void TStrings::LoadFromFile(const std::string &fileName)

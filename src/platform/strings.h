@@ -7,9 +7,9 @@
 // reader and writer. Lines are byte strings, kept exactly as they are.
 class TStrings {
 public:
-    void Clear() { FLines.clear(); }
-    void Add(std::string line) { FLines.push_back(std::move(line)); }
-    int Count() const { return static_cast<int>(FLines.size()); }
+    void Clear() { Lines.clear(); }
+    void Add(std::string line) { Lines.push_back(std::move(line)); }
+    int Count() const { return static_cast<int>(Lines.size()); }
     // A line outside the list reads as an empty line: the puzzle reader
     // judges a text that ends early by the empty lines that follow it.
     const std::string &Strings(int index) const;
@@ -28,5 +28,5 @@ public:
     void SaveToFile(const std::string &fileName) const;
 
 private:
-    std::vector<std::string> FLines;
+    std::vector<std::string> Lines;
 };

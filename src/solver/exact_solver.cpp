@@ -8,11 +8,11 @@ enum TNext { nxLoop, nxNone, nxStopped };
 
 class TStopAsked : public CaDiCaL::Terminator {
 public:
-    explicit TStopAsked(const std::function<bool()> &stop) : stop_(stop) {}
-    bool terminate() override { return stop_ && stop_(); }
+    explicit TStopAsked(const std::function<bool()> &stop) : Stop(stop) {}
+    bool terminate() override { return Stop && Stop(); }
 
 private:
-    const std::function<bool()> &stop_;
+    const std::function<bool()> &Stop;
 };
 
 // The loop as a satisfiability problem with one variable per inner edge.

@@ -53,8 +53,8 @@ TMainForm::TMainForm(TDialogSeam *dialogs)
     : OpenDialog(FileDialog("Open Puzzle")), SaveDialog(FileDialog("Save Puzzle"))
 {
     if (!dialogs) {
-        ownDialogs_ = std::make_unique<TQtDialogs>(this);
-        dialogs = ownDialogs_.get();
+        OwnDialogs = std::make_unique<TQtDialogs>(this);
+        dialogs = OwnDialogs.get();
     }
     Dialogs = dialogs;
 
@@ -139,8 +139,7 @@ void TMainForm::FormCreate()
     CenterMainWindow();
     Canvas.Font.Name = "Arial";
     FileName = kUnknownFileName;
-    puzzle_ = std::make_unique<TPuzzle>();
-    Puzzle = puzzle_.get();
+    Puzzle = std::make_unique<TPuzzle>();
     Puzzle->SetSize(6, 6);
     Puzzle->SetCanvas(&Canvas);
     Puzzle->SetScale(3);
@@ -185,7 +184,7 @@ TWindowPos TMainForm::OuterPos() const
 
 void TMainForm::SetOuterSize(TWindowSize size)
 {
-    askedOuterSize_ = size;
+    AskedOuterSize = size;
     const TWindowSize client = ClientSizeOf(size, FrameMargins());
     resize(client.Width, client.Height);
 }
@@ -202,10 +201,10 @@ TWindowRect TMainForm::AvailableArea() const
 void TMainForm::FollowFrameMargins()
 {
     const TFrameMargins margins = FrameMargins();
-    if (margins == knownMargins_)
+    if (margins == KnownMargins)
         return;
-    const TWindowSize outer = OuterSizeOf({width(), height()}, knownMargins_);
-    knownMargins_ = margins;
+    const TWindowSize outer = OuterSizeOf({width(), height()}, KnownMargins);
+    KnownMargins = margins;
     if (IsNormalState())
         SetOuterSize(outer);
     RefreshMainWindow();
@@ -215,31 +214,31 @@ void TMainForm::FollowFrameMargins()
 void TMainForm::SetOuterPos(TWindowPos pos)
 {
     // Noted first: the window system may report the move at once.
-    requestedPos_ = pos;
-    placementCorrections_ = 0;
+    RequestedPos = pos;
+    PlacementCorrections = 0;
     move(pos.Left, pos.Top); // a top-level window's pos() is its frame's
 }
 
 void TMainForm::KeepPlaced(bool framesChanged)
 {
     constexpr int kMostCorrections = 5;
-    if (!isVisible() || !IsNormalState() || (!requestedPos_ && !framesChanged))
+    if (!isVisible() || !IsNormalState() || (!RequestedPos && !framesChanged))
         return; // where the player put the window is the player's business
     const TWindowPos actual = OuterPos();
-    const auto correction = PlacementCorrection(actual, requestedPos_, OuterSize(), AvailableArea());
+    const auto correction = PlacementCorrection(actual, RequestedPos, OuterSize(), AvailableArea());
     if (!correction) {
         if (FrameMargins().Top > 0)
-            requestedPos_.reset(); // framed and where it was asked to be
+            RequestedPos.reset(); // framed and where it was asked to be
         return;
     }
-    if (requestedPos_ && ++placementCorrections_ > kMostCorrections) {
-        requestedPos_.reset();
+    if (RequestedPos && ++PlacementCorrections > kMostCorrections) {
+        RequestedPos.reset();
         return;
     }
     // With the size asked for last: a move alone may carry a size that a
     // resize still on its way has replaced, and undo that resize.
     const TFrameMargins margins = FrameMargins();
-    const TWindowSize client = ClientSizeOf(askedOuterSize_, margins);
+    const TWindowSize client = ClientSizeOf(AskedOuterSize, margins);
     setGeometry(correction->Left + margins.Left, correction->Top + margins.Top, client.Width, client.Height);
 }
 
@@ -252,7 +251,7 @@ void TMainForm::CenterMainWindow()
 {
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = shown ? shown->size() : QSize(0, 0);
-    const TWindowSize size = laidOutSize_.value_or(OuterSize());
+    const TWindowSize size = LaidOutSize.value_or(OuterSize());
     const TWindowPos centred = CenteredWindowPos({screenSize.width(), screenSize.height()}, size);
     SetOuterPos(KeptInside(centred, size, AvailableArea()));
 }
@@ -275,7 +274,7 @@ void TMainForm::RefreshMainWindow()
     // The size the board asks for; the drawing area is laid out for it even
     // where the screen holds less and the board scrolls.
     const TWindowSize size = GrownWindowSize(shown, fieldWidth, fieldHeight);
-    laidOutSize_ = shown;
+    LaidOutSize = shown;
     if (IsNormalState()) {
         const TWindowRect area = AvailableArea();
         const TWindowSize fitted = FittedWindowSize(size, {area.Width, area.Height});
@@ -285,7 +284,7 @@ void TMainForm::RefreshMainWindow()
             if (inside != pos)
                 SetOuterPos(inside);
             SetOuterSize(fitted); // the window system may apply it later
-            laidOutSize_ = fitted;
+            LaidOutSize = fitted;
         }
     }
     if (CenterOnRefresh) {

@@ -77,36 +77,14 @@ public:
     // The part of the window's screen that windows may take (panels left out).
     TWindowRect AvailableArea() const;
 
-    TPuzzle *Puzzle = nullptr;
-    std::string FileName;
-    bool CenterOnRefresh = true;
-
-    TCanvas Canvas;
-    TStrings Memo; // the line buffer between files and the puzzle
-    TDialogSeam *Dialogs = nullptr;
-    TFileDialogSettings OpenDialog;
-    TFileDialogSettings SaveDialog;
-
-    TBoardView *Board = nullptr;
-    QScrollArea *BoardScroll = nullptr; // scrolls a board larger than the screen
-    QMenu *File1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveProgress1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *Option1 = nullptr;
-    QAction *EditPlay = nullptr;
-    QAction *ShowSolution = nullptr;
-    QAction *Reset = nullptr;
-    QAction *About1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Copy1 = nullptr;
-    QAction *Paste1 = nullptr;
-    QLabel *StatusPanels[3] = {};
-
-    std::unique_ptr<TNewPuzzleForm> NewPuzzleForm;
-    std::unique_ptr<TAboutForm> AboutForm;
+    // The one puzzle and the file it was last read from or saved to
+    // (kUnknownFileName when none): the New Puzzle dialog starts a fresh
+    // board through these.
+    TPuzzle &GetPuzzle() { return *Puzzle; }
+    const std::string &GetFileName() const { return FileName; }
+    void SetFileName(const std::string &fileName) { FileName = fileName; }
+    // The folder that Open Puzzle shows first.
+    void SetOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
 
 protected:
     bool event(QEvent *event) override;
@@ -139,16 +117,49 @@ private:
     void Guarded(const std::function<void()> &handler);
     bool IsNormalState() const;
 
-    std::unique_ptr<TDialogSeam> ownDialogs_;
-    std::unique_ptr<TPuzzle> puzzle_;
-    TFrameMargins knownMargins_;
+    friend struct TFormAccess; // the window tests' way in
+
+    std::string FileName;
+    bool CenterOnRefresh = true;
+
+    TCanvas Canvas;
+    TStrings Memo; // the line buffer between files and the puzzle
+    TDialogSeam *Dialogs = nullptr;
+    TFileDialogSettings OpenDialog;
+    TFileDialogSettings SaveDialog;
+
+    TBoardView *Board = nullptr;
+    QScrollArea *BoardScroll = nullptr; // scrolls a board larger than the screen
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveProgress1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Option1 = nullptr;
+    QAction *EditPlay = nullptr;
+    QAction *ShowSolution = nullptr;
+    QAction *Reset = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *Paste1 = nullptr;
+    QLabel *StatusPanels[3] = {};
+
+    std::unique_ptr<TNewPuzzleForm> NewPuzzleForm;
+    std::unique_ptr<TAboutForm> AboutForm;
+    std::unique_ptr<TDialogSeam> OwnDialogs;
+    // Destroyed before Canvas, which it draws on.
+    std::unique_ptr<TPuzzle> Puzzle;
+
+    TFrameMargins KnownMargins;
     // The outer position last asked for, until the window system shows the
     // framed window there; a few corrections at most, so that a manager with
     // a placement policy of its own is not fought for ever.
-    std::optional<TWindowPos> requestedPos_;
-    int placementCorrections_ = 0;
-    TWindowSize askedOuterSize_; // the outer size last asked for
+    std::optional<TWindowPos> RequestedPos;
+    int PlacementCorrections = 0;
+    TWindowSize AskedOuterSize; // the outer size last asked for
     // The outer size the last refresh gave the window; the window system may
     // not have applied it yet when the window is centred right after.
-    std::optional<TWindowSize> laidOutSize_;
+    std::optional<TWindowSize> LaidOutSize;
 };

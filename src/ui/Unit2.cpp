@@ -39,19 +39,19 @@ TNewPuzzleForm::TNewPuzzleForm(TMainForm &mainForm)
 void TNewPuzzleForm::FormActivate()
 {
     TModelessDialog::FormActivate();
-    CSR->setValue(mainForm_.Puzzle->GetRows());
-    CSC->setValue(mainForm_.Puzzle->GetCols());
+    CSR->setValue(MainForm.GetPuzzle().GetRows());
+    CSC->setValue(MainForm.GetPuzzle().GetCols());
 }
 
 void TNewPuzzleForm::OkBtnClick()
 {
-    TPuzzle &puzzle = *mainForm_.Puzzle;
+    TPuzzle &puzzle = MainForm.GetPuzzle();
     puzzle.SetSize(CSR->value(), CSC->value());
-    mainForm_.FileName = kUnknownFileName;
+    MainForm.SetFileName(kUnknownFileName);
     puzzle.SetHasSolution(false);
     puzzle.SetMode(pmEdit);
     close();
-    mainForm_.RefreshMainWindow();
+    MainForm.RefreshMainWindow();
 }
 
 void TNewPuzzleForm::CancelBtnClick()

@@ -15,6 +15,9 @@ public:
     void OkBtnClick();
     void CancelBtnClick();
 
+private:
+    friend struct TFormAccess; // the window tests' way in
+
     TCSpinEdit *CSR = nullptr;
     TCSpinEdit *CSC = nullptr;
     QPushButton *OkBtn = nullptr;

@@ -12,5 +12,8 @@ public:
 
     void Button1Click();
 
+private:
+    friend struct TFormAccess; // the window tests' way in
+
     QPushButton *Button1 = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 TBoardView::TBoardView(TMainForm &form, const TCanvas &canvas)
-    : form_(form), canvas_(canvas)
+    : Form(form), Canvas(canvas)
 {
     setMouseTracking(true); // moves count whether or not a button is held
     setFocusPolicy(Qt::StrongFocus);
@@ -21,25 +21,25 @@ void TBoardView::paintEvent(QPaintEvent *event)
     // Only the part that the canvas does not cover yet (a resize on its way)
     // would show the grey; the canvas image paints over it.
     painter.fillRect(event->rect(), QColor(205, 205, 205));
-    painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+    painter.drawImage(event->rect(), Canvas.Image(), event->rect());
 }
 
 void TBoardView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     if (const auto button = MouseButtonOf(event->button()))
-        form_.FormMouseDown(*button, p.x(), p.y());
+        Form.FormMouseDown(*button, p.x(), p.y());
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
-    form_.FormMouseMove(p.x(), p.y());
+    Form.FormMouseMove(p.x(), p.y());
 }
 
 void TBoardView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     if (const auto button = MouseButtonOf(event->button()))
-        form_.FormMouseUp(*button, p.x(), p.y());
+        Form.FormMouseUp(*button, p.x(), p.y());
 }

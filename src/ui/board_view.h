@@ -19,6 +19,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    TMainForm &form_;
-    const TCanvas &canvas_;
+    TMainForm &Form;
+    const TCanvas &Canvas;
 };

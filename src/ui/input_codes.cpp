@@ -1,5 +1,6 @@
 #include "ui/input_codes.h"
 
+#include "model/scale_limits.h"
 #include "ui/window_rules.h"
 
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -43,9 +44,9 @@ TKeyAction KeyAction(int virtualKey)
 
 int ZoomedScale(int scale, TKeyAction action)
 {
-    if (action == kaZoomIn && scale + 1 <= kMaxScale)
+    if (action == kaZoomIn && scale + 1 <= kWindowMaxScale)
         return scale + 1;
-    if (action == kaZoomOut && scale - 1 >= kMinScale)
+    if (action == kaZoomOut && scale - 1 >= kWindowMinScale)
         return scale - 1;
     return scale;
 }

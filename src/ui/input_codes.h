@@ -22,7 +22,7 @@ enum TKeyAction { kaNone, kaZoomIn, kaZoomOut, kaClear };
 
 TKeyAction KeyAction(int virtualKey);
 
-// Scale after a zoom key, kept within kMinScale..kMaxScale; unchanged when
+// Scale after a zoom key, kept within kWindowMinScale..kWindowMaxScale; unchanged when
 // the limit is already reached.
 int ZoomedScale(int scale, TKeyAction action);
 

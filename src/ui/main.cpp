@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     }
     try {
         TMainForm MainForm;
-        MainForm.OpenDialog.InitialDir = puzzlesDir;
+        MainForm.SetOpenFolder(puzzlesDir);
         MainForm.show();
         if (!command.FileName.empty())
             MainForm.OpenAtStart(std::filesystem::absolute(command.FileName).string());

@@ -5,7 +5,7 @@
 #include <QEvent>
 
 TModelessDialog::TModelessDialog(TMainForm &mainForm, const char *title, int width, int height)
-    : QDialog(nullptr), mainForm_(mainForm)
+    : QDialog(nullptr), MainForm(mainForm)
 {
     setWindowTitle(title);
     setWindowIcon(mainForm.windowIcon());
@@ -23,7 +23,7 @@ bool TModelessDialog::event(QEvent *event)
 
 void TModelessDialog::FormActivate()
 {
-    const TWindowPos at = DialogPos(mainForm_.OuterPos(), mainForm_.OuterSize());
+    const TWindowPos at = DialogPos(MainForm.OuterPos(), MainForm.OuterSize());
     move(at.Left, at.Top);
 }
 
@@ -35,6 +35,6 @@ void TModelessDialog::done(int result)
 
 void TModelessDialog::FormClose()
 {
-    mainForm_.setEnabled(true);
-    mainForm_.activateWindow();
+    MainForm.setEnabled(true);
+    MainForm.activateWindow();
 }

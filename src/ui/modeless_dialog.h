@@ -21,5 +21,5 @@ public:
 protected:
     bool event(QEvent *event) override;
 
-    TMainForm &mainForm_;
+    TMainForm &MainForm;
 };

@@ -21,7 +21,7 @@ QStringList QtNameFilters(const std::string &filter)
 
 bool TQtDialogs::Execute(const TFileDialogSettings &settings, bool save, std::string &fileName)
 {
-    QFileDialog dialog(parent_, QString::fromStdString(settings.Title),
+    QFileDialog dialog(Parent, QString::fromStdString(settings.Title),
                        QDir::current().filePath(QString::fromStdString(settings.InitialDir)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -63,17 +63,17 @@ int ShowPlainBox(QWidget *parent, QMessageBox::Icon icon, const std::string &tit
 
 bool TQtDialogs::AskOkCancel(const std::string &text, const std::string &title)
 {
-    return ShowPlainBox(parent_, QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+    return ShowPlainBox(Parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
 
 void TQtDialogs::ShowError(const std::string &text, const std::string &title)
 {
-    ShowPlainBox(parent_, QMessageBox::Critical, title, text, QMessageBox::Ok);
+    ShowPlainBox(Parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
 void TQtDialogs::ShowMessage(const std::string &text)
 {
-    ShowPlainBox(parent_, QMessageBox::Information, QApplication::applicationName().toStdString(), text,
+    ShowPlainBox(Parent, QMessageBox::Information, QApplication::applicationName().toStdString(), text,
                  QMessageBox::Ok);
 }

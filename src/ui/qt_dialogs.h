@@ -9,7 +9,7 @@ class QWidget;
 // The standard Qt dialogs and message boxes, modal to the given window.
 class TQtDialogs : public TDialogSeam {
 public:
-    explicit TQtDialogs(QWidget *parent) : parent_(parent) {}
+    explicit TQtDialogs(QWidget *parent) : Parent(parent) {}
 
     bool ExecuteOpen(const TFileDialogSettings &settings, std::string &fileName) override;
     bool ExecuteSave(const TFileDialogSettings &settings, std::string &fileName) override;
@@ -20,7 +20,7 @@ public:
 private:
     bool Execute(const TFileDialogSettings &settings, bool save, std::string &fileName);
 
-    QWidget *parent_;
+    QWidget *Parent;
 };
 
 // "puzzle|*.kvz|All|*.*" as Qt's name filters: "puzzle (*.kvz)", "All (*)".

@@ -102,6 +102,4 @@ std::string ErrorBoxText(const std::string &message);
 // Text of the box for a file named at start-up that the reader rejected.
 std::string NotAPuzzleText(const std::string &fileName);
 
-constexpr int kMinScale = 2;
 constexpr int kLargestBoardSide = 100; // the most rows or columns a file may hold
-constexpr int kMaxScale = 10;

@@ -56,14 +56,14 @@ TEST_F(DesktopTest, FramedWindowKeepsTheOuterSizesAndDialogPlaces)
     EXPECT_EQ(puzzle.GetScale(), 4);
     EXPECT_EQ(puzzle.GetLeft(), BoardOrigin(form.OuterSize(), 240, 240).Left);
 
-    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
-    form.New1->trigger();
+    TNewPuzzleForm &dialog = ui.NewPuzzleForm();
+    ui.New1()->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const TWindowPos at = DialogPos(form.OuterPos(), form.OuterSize());
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == QPoint(at.Left, at.Top); }, 5000))
         << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " instead of " << at.Left << ","
         << at.Top;
-    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+    QTest::mouseClick(TFormAccess::CancelBtn(dialog), Qt::LeftButton);
     EXPECT_TRUE(form.isEnabled());
 }
 
@@ -85,12 +85,12 @@ TEST_F(DesktopTest, StartsCentredOnTheScreenOnceFramed)
 
 TEST_F(DesktopTest, LargeNewPuzzleStaysOnTheScreen)
 {
-    TNewPuzzleForm &dialog = *form.NewPuzzleForm;
-    form.New1->trigger();
+    TNewPuzzleForm &dialog = ui.NewPuzzleForm();
+    ui.New1()->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    dialog.CSR->setValue(30);
-    dialog.CSC->setValue(30);
-    QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+    TFormAccess::CSR(dialog)->setValue(30);
+    TFormAccess::CSC(dialog)->setValue(30);
+    QTest::mouseClick(TFormAccess::OkBtn(dialog), Qt::LeftButton);
 
     // A 30 x 30 board at scale 3 wants a 950 x 1010 window: grown from the
     // centred start-up window, it would pass the bottom of the screen.

@@ -16,24 +16,24 @@ public:
     explicit TScratchDisk(int kib = 64)
     {
         const std::string options = "size=" + std::to_string(kib) + "k,mode=0755";
-        if (!dir_.isValid())
-            error_ = "no temporary folder";
+        if (!Dir.isValid())
+            ErrorText = "no temporary folder";
         else if (mount("tmpfs", Path().c_str(), "tmpfs", MS_NOSUID, options.c_str()) != 0)
-            error_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+            ErrorText = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
         else
-            mounted_ = true;
+            IsMounted = true;
     }
     ~TScratchDisk()
     {
-        if (mounted_)
+        if (IsMounted)
             umount2(Path().c_str(), MNT_DETACH);
     }
     TScratchDisk(const TScratchDisk &) = delete;
     TScratchDisk &operator=(const TScratchDisk &) = delete;
 
-    bool Mounted() const { return mounted_; }
-    const std::string &Error() const { return error_; }
-    std::string Path() const { return dir_.path().toStdString(); }
+    bool Mounted() const { return IsMounted; }
+    const std::string &Error() const { return ErrorText; }
+    std::string Path() const { return Dir.path().toStdString(); }
     std::string PathOf(const std::string &name) const { return Path() + "/" + name; }
 
     // Takes every free block with one filler file.
@@ -51,9 +51,9 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-    std::string error_;
+    QTemporaryDir Dir;
+    bool IsMounted = false;
+    std::string ErrorText;
 };
 
 #define SKIP_WITHOUT_SCRATCH_DISK(disk)                                                                     \

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "support/board_fixtures.h"
-#include "ui/Unit1.h"
-#include "ui/board_view.h"
+#include "support/form_access.h"
 
 #include <QLabel>
 #include <QTest>
@@ -64,7 +63,8 @@ class WindowTest : public ::testing::Test {
 protected:
     TScriptedDialogs dialogs;
     TMainForm form{&dialogs};
-    TPuzzle &puzzle = *form.Puzzle;
+    TFormAccess ui{form};
+    TPuzzle &puzzle = ui.Puzzle();
 
     void SetUp() override
     {
@@ -72,14 +72,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QWidget *Board() { return form.Board; }
+    QWidget *Board() { return ui.Board(); }
     int CellSize() const { return 10 * puzzle.GetScale(); }
     QPoint Centre(int row, int col) const
     {
         return {puzzle.GetLeft() + CellSize() * col + CellSize() / 2,
                 puzzle.GetTop() + CellSize() * row + CellSize() / 2};
     }
-    TColor PixelAt(QPoint p) const { return form.Canvas.Pixel(p.x(), p.y()); }
+    TColor PixelAt(QPoint p) const { return ui.Canvas().Pixel(p.x(), p.y()); }
     // A pixel of the first cell on the way from its centre to the centre of
     // the second: away from circles' outlines and the cell's border.
     TColor Between(int r0, int c0, int r1, int c1) const
@@ -110,6 +110,6 @@ protected:
         QTest::keyClick(Board(), key, modifiers);
     }
 
-    std::string Status(int panel) const { return form.StatusPanels[panel]->text().toStdString(); }
+    std::string Status(int panel) const { return ui.StatusPanel(panel)->text().toStdString(); }
     std::string Caption() const { return form.windowTitle().toStdString(); }
 };

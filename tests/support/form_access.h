@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/board_view.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class TCSpinEdit;
+
+// The window tests' one way to the forms' widgets and state, which the
+// forms keep private: each of them names this struct a friend.
+struct TFormAccess {
+    TMainForm &Form;
+
+    TPuzzle &Puzzle() const { return *Form.Puzzle; }
+    TCanvas &Canvas() const { return Form.Canvas; }
+    TBoardView *Board() const { return Form.Board; }
+    QScrollArea *BoardScroll() const { return Form.BoardScroll; }
+    QLabel *StatusPanel(int panel) const { return Form.StatusPanels[panel]; }
+
+    QAction *New1() const { return Form.New1; }
+    QAction *Open1() const { return Form.Open1; }
+    QAction *Save1() const { return Form.Save1; }
+    QAction *SaveProgress1() const { return Form.SaveProgress1; }
+    QAction *EditPlay() const { return Form.EditPlay; }
+    QAction *ShowSolution() const { return Form.ShowSolution; }
+    QAction *Reset() const { return Form.Reset; }
+    QAction *About1() const { return Form.About1; }
+    QMenu *PopupMenu1() const { return Form.PopupMenu1; }
+    QAction *Copy1() const { return Form.Copy1; }
+    QAction *Paste1() const { return Form.Paste1; }
+
+    TNewPuzzleForm &NewPuzzleForm() const { return *Form.NewPuzzleForm; }
+    TAboutForm &AboutForm() const { return *Form.AboutForm; }
+
+    static TCSpinEdit *CSR(TNewPuzzleForm &dialog) { return dialog.CSR; }
+    static TCSpinEdit *CSC(TNewPuzzleForm &dialog) { return dialog.CSC; }
+    static QPushButton *OkBtn(TNewPuzzleForm &dialog) { return dialog.OkBtn; }
+    static QPushButton *CancelBtn(TNewPuzzleForm &dialog) { return dialog.CancelBtn; }
+    static QPushButton *Button1(TAboutForm &dialog) { return dialog.Button1; }
+};
