@@ -6,7 +6,7 @@ void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step
 {
     const int rows = puzzle.GetRows(), cols = puzzle.GetCols();
     SeedRandom();
-    std::vector<char> visited(rows * cols, 0);
+    std::vector<char> isMarked(rows * cols, 0);
     int marked = 0;
     std::vector<TCircleKind> saved;
     for (;;) {
@@ -14,14 +14,14 @@ void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step
         const int col = RandomIndex(cols);
         const std::vector<TGridPos> group = SymmetryGroup(rows, cols, row, col, symmetry);
 
-        bool drawnBefore = false;
+        bool markedBefore = false;
         for (const TGridPos &pos : group)
-            drawnBefore = drawnBefore || visited[pos.Row * cols + pos.Col];
-        if (drawnBefore)
+            markedBefore = markedBefore || isMarked[pos.Row * cols + pos.Col];
+        if (markedBefore)
             continue;
         for (const TGridPos &pos : group)
-            if (!visited[pos.Row * cols + pos.Col]) {
-                visited[pos.Row * cols + pos.Col] = 1;
+            if (!isMarked[pos.Row * cols + pos.Col]) {
+                isMarked[pos.Row * cols + pos.Col] = 1;
                 step.Marked(++marked);
             }
 
