@@ -1,10 +1,12 @@
 #include "generator/random.h"
+#include "generator/removal_order.h"
 #include "generator/random_loop.h"
 #include "generator/symmetry.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 
 namespace {
@@ -154,6 +156,59 @@ TEST_F(FixedSeed, QuarterTurnOnOblongBoardKeepsAHalfTurnPattern)
     puzzle.Solve(false);
     EXPECT_TRUE(puzzle.IsSolved(false));
     EXPECT_EQ(LinesPicture(puzzle), loop);
+}
+
+// A removal step on a 5 x 5 board that keeps every other group but the
+// centre, and checks that the driver tells it of every circle it takes away
+// or puts back.
+class AlternatingStep : public TRemovalStep {
+public:
+    explicit AlternatingStep(const TPuzzle &puzzle) : Mirror(puzzle) {}
+
+    bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
+    {
+        for (const TGridPos &pos : group) {
+            EXPECT_EQ(puzzle.Cell(pos.Row, pos.Col).GetCircle(), ckNone);
+            EXPECT_EQ(Mirror.Cell(pos.Row, pos.Col).GetCircle(), ckNone);
+        }
+        puzzle.SetEdge(0, 0, sdRight, lsLine); // as a solver would leave it
+        // Refuse the centre, which a symmetry group lists more than once.
+        const bool keep = Groups.size() % 2 == 0 && group.front() != TGridPos{2, 2};
+        Groups.push_back(group);
+        Kept.push_back(keep);
+        return keep;
+    }
+    void CircleSet(TGridPos pos, TCircleKind circle) override { Mirror.Cell(pos.Row, pos.Col).SetCircle(circle); }
+    void Marked(int marked) override { MarkedCounts.push_back(marked); }
+
+    TPuzzle Mirror;
+    std::vector<std::vector<TGridPos>> Groups;
+    std::vector<bool> Kept;
+    std::vector<int> MarkedCounts;
+};
+
+TEST_F(FixedSeed, RemovalOrderTriesEachGroupOnceAndRestoresWhatTheStepRefuses)
+{
+    for (TSymmetry symmetry : {smNone, smHalfTurn, smQuarterTurn}) {
+        SCOPED_TRACE(symmetry);
+        TPuzzle puzzle;
+        MakeBoard(puzzle, 5, 5, {"12121", "21212", "12121", "21212", "12121"});
+        const TPuzzle full = puzzle;
+        AlternatingStep step(puzzle);
+        FixRandomSeed(3);
+        RemoveInRandomOrder(puzzle, symmetry, step);
+
+        EXPECT_EQ(step.Groups.size(), Groups(5, 5, symmetry).size());
+        std::vector<int> oneByOne(25);
+        std::iota(oneByOne.begin(), oneByOne.end(), 1);
+        EXPECT_EQ(step.MarkedCounts, oneByOne);
+        for (std::size_t i = 0; i < step.Groups.size(); ++i)
+            for (const TGridPos &pos : step.Groups[i])
+                EXPECT_EQ(puzzle.Cell(pos.Row, pos.Col).GetCircle(),
+                          step.Kept[i] ? ckNone : full.Cell(pos.Row, pos.Col).GetCircle());
+        EXPECT_EQ(CirclesPicture(step.Mirror), CirclesPicture(puzzle));
+        EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
+    }
 }
 
 struct EndToEndCase {

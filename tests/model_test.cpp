@@ -1,6 +1,10 @@
 #include "support/board_fixtures.h"
 
+#include "model/line_walk.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // ---- TCell ---------------------------------------------------------------
 
@@ -267,6 +271,60 @@ TEST(Snapshot, ShowSolutionDrawsLinesAndUndecidesEverythingElse)
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdTop), lsNone); // outside the grid
     EXPECT_EQ(puzzle.Progress, progress);
     EXPECT_EQ(puzzle.Mode, pmPlay);
+}
+
+// ---- Line walk -----------------------------------------------------------
+
+TEST(LineWalk, ExitIsTheFirstLineSideInWalkOrderBesidesTheEntry)
+{
+    const std::vector<TSide> junction = {sdTop, sdLeft, sdRight};
+    struct Case {
+        std::vector<TSide> lines;
+        int entry;
+        int exit;
+    };
+    const Case cases[] = {
+        {junction, -1, sdTop},
+        {junction, sdTop, sdLeft},
+        {junction, sdLeft, sdTop},
+        {junction, sdRight, sdTop},
+        {{sdRight, sdBottom}, sdRight, sdBottom},
+        {{sdRight, sdBottom}, -1, sdRight},
+        {{sdBottom}, sdBottom, -1}, // a dead end
+        {{}, -1, -1},
+    };
+    for (const Case &c : cases) {
+        const auto isLine = [&](TSide side) {
+            return std::find(c.lines.begin(), c.lines.end(), side) != c.lines.end();
+        };
+        EXPECT_EQ(NextExit(c.entry, isLine), c.exit) << "entry " << c.entry << ", " << c.lines.size() << " lines";
+    }
+}
+
+TEST(LineWalk, FollowsTheRingHomeAndStopsAtADeadEnd)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 2, 3);
+    DrawPath(puzzle, RimLoop(2, 3), true);
+    const auto isLine = [&](int row, int col, TSide side) { return puzzle.Cell(row, col).GetSide(side) == lsLine; };
+    TLineWalk walk;
+    CellPath visited;
+    for (int step = 0; step < 6; ++step) {
+        ASSERT_TRUE(walk.Step(isLine));
+        visited.push_back({walk.Row, walk.Col});
+    }
+    // From (0, 0) the right side comes before the bottom one.
+    EXPECT_EQ(visited, (CellPath{{0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(walk.Entry, sdBottom);
+
+    MakeBoard(puzzle, 2, 3);
+    DrawPath(puzzle, {{0, 0}, {0, 1}}, false);
+    TLineWalk open;
+    ASSERT_TRUE(open.Step(isLine));
+    EXPECT_FALSE(open.Step(isLine));
+    EXPECT_EQ(open.Row, 0);
+    EXPECT_EQ(open.Col, 1);
+    EXPECT_EQ(open.Entry, sdLeft);
 }
 
 // ---- Drawing on real pixels ------------------------------------------------

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The stroke through a cell without circle, indexed by its line sides:
+// The stroke through a cell without circle, indexed by its LineMask:
 // bit 0 top, bit 1 left, bit 2 right, bit 3 bottom.
 constexpr const char *kStrokes[16] = {
     "·", "╵", "╴", "┘", "╶", "└", "─", "┴",
@@ -18,11 +18,7 @@ std::string Centre(const TCell &cell)
     case ckWhite: return "○";
     default: break;
     }
-    int mask = 0;
-    for (TSide side : {sdTop, sdLeft, sdRight, sdBottom})
-        if (cell.GetSide(side) == lsLine)
-            mask |= 1 << side;
-    return kStrokes[mask];
+    return kStrokes[LineMask(cell)];
 }
 
 std::string Across(TLineState state)

@@ -57,10 +57,8 @@ std::uint32_t ParseSeed(const QString &text)
 void WriteToStandardOutput(const TStrings &lines)
 {
     // The same bytes as a saved file, so that redirecting gives a valid .kvz.
-    for (int i = 0; i < lines.Count(); ++i) {
-        std::fputs(lines.Strings(i).c_str(), stdout);
-        std::fputs("\r\n", stdout);
-    }
+    const std::string text = lines.Text();
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 

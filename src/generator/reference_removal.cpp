@@ -1,54 +1,35 @@
-#include "generator/random.h"
-#include "generator/symmetry.h"
+#include "generator/removal_order.h"
 #include "solver/reference.h"
 
 namespace reference {
 
+namespace {
+
+// Tests each removal by solving on the puzzle itself, from no lines.
+class TStepByStepRemovalStep : public TRemovalStep {
+public:
+    explicit TStepByStepRemovalStep(bool deep) : Deep(deep) {}
+
+    bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &) override
+    {
+        puzzle.ClearLines();
+        if (Deep)
+            DeepSolve(puzzle);
+        else
+            Solve(puzzle, false);
+        return puzzle.IsSolved(false);
+    }
+
+private:
+    bool Deep;
+};
+
+} // namespace
+
 void RemoveCircles(TPuzzle &puzzle, bool deep, TSymmetry symmetry)
 {
-    SeedRandom();
-    std::vector<std::vector<char>> visited(puzzle.Rows, std::vector<char>(puzzle.Cols, 0));
-    int marked = 0;
-    for (;;) {
-        const int row = RandomIndex(puzzle.Rows);
-        const int col = RandomIndex(puzzle.Cols);
-        const std::vector<TGridPos> group = SymmetryGroup(puzzle.Rows, puzzle.Cols, row, col, symmetry);
-
-        bool drawnBefore = false;
-        for (const TGridPos &pos : group)
-            drawnBefore = drawnBefore || visited[pos.Row][pos.Col];
-        if (drawnBefore)
-            continue;
-        for (const TGridPos &pos : group)
-            if (!visited[pos.Row][pos.Col]) {
-                visited[pos.Row][pos.Col] = 1;
-                ++marked;
-            }
-
-        if (puzzle.Cell(row, col).GetCircle() != ckNone) {
-            std::vector<TCircleKind> saved;
-            for (const TGridPos &pos : group)
-                saved.push_back(puzzle.Cell(pos.Row, pos.Col).GetCircle());
-            for (const TGridPos &pos : group)
-                puzzle.Cell(pos.Row, pos.Col).SetCircle(ckNone);
-            puzzle.ClearLines();
-            if (deep)
-                DeepSolve(puzzle);
-            else
-                Solve(puzzle, false);
-            if (puzzle.IsSolved(false)) {
-                for (const TGridPos &pos : group)
-                    puzzle.Cell(pos.Row, pos.Col).Draw();
-            } else {
-                for (size_t i = 0; i < group.size(); ++i)
-                    puzzle.Cell(group[i].Row, group[i].Col).SetCircle(saved[i]);
-            }
-        }
-
-        if (marked == puzzle.Rows * puzzle.Cols)
-            break;
-    }
-    puzzle.ClearLines();
+    TStepByStepRemovalStep step(deep);
+    RemoveInRandomOrder(puzzle, symmetry, step);
 }
 
 } // namespace reference

@@ -104,14 +104,3 @@ constexpr bool BreaksRule(TSideMask lines, TCircleKind circle)
     return SideCount(lines) > 2 || (circle == ckBlack && RunsStraight(lines)) ||
            (circle == ckWhite && Turns(lines));
 }
-
-// The side by which a walk along the lines leaves the cell: the first line
-// side in walk order other than `entry` (-1 at the start of a walk).
-// -1 when there is none.
-inline int ExitSide(const TCell &cell, int entry)
-{
-    for (TSide side : kWalkOrder)
-        if (side != entry && cell.GetSide(side) == lsLine)
-            return side;
-    return -1;
-}

@@ -1,3 +1,4 @@
+#include "model/line_walk.h"
 #include "model/puzzle.h"
 
 bool TPuzzle::IsClosedLoop() const
@@ -13,24 +14,20 @@ bool TPuzzle::IsClosedLoop() const
     if (withLines == 0)
         return false;
 
-    // After the degree pass every cell has lines, so the walk starts at (0, 0).
-    const int startRow = 0, startCol = 0;
-    int row = startRow, col = startCol;
-    int exit = ExitSide(Cell(row, col), -1);
+    // After the degree pass every cell has two lines: the walk starts at
+    // (0, 0) and every step finds its exit.
+    TLineWalk walk;
     int moves = 0;
     for (;;) {
-        const TSide side = static_cast<TSide>(exit);
-        row += RowStep(side);
-        col += ColStep(side);
+        walk.Step([this](int row, int col, TSide side) { return Cell(row, col).GetSide(side) == lsLine; });
         // A line on an outer side (only a file can put one there) leads off
         // the board: no loop.
-        if (row < 0 || row >= Rows || col < 0 || col >= Cols)
+        if (walk.Row < 0 || walk.Row >= GetRows() || walk.Col < 0 || walk.Col >= GetCols())
             return false;
         ++moves;
-        if (row == startRow && col == startCol)
+        if (walk.Row == 0 && walk.Col == 0)
             return moves == withLines;
         if (moves > withLines)
             return false;
-        exit = ExitSide(Cell(row, col), Opposite(side));
     }
 }

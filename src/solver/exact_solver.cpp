@@ -1,5 +1,7 @@
 #include "solver/exact_solver.h"
 
+#include "model/line_walk.h"
+
 #include <cadical.hpp>
 
 namespace {
@@ -133,17 +135,11 @@ std::vector<std::vector<int>> TLoopFormula::RingsOfModel()
         if (seen[start])
             continue;
         std::vector<int> ring;
-        int row = start / Cols, col = start % Cols, entry = -1;
-        while (!seen[row * Cols + col]) {
-            seen[row * Cols + col] = 1;
-            ring.push_back(row * Cols + col);
-            for (TSide side : kWalkOrder)
-                if (side != entry && IsLine(row, col, side)) {
-                    row += RowStep(side);
-                    col += ColStep(side);
-                    entry = Opposite(side);
-                    break;
-                }
+        TLineWalk walk{start / Cols, start % Cols};
+        while (!seen[walk.Row * Cols + walk.Col]) {
+            seen[walk.Row * Cols + walk.Col] = 1;
+            ring.push_back(walk.Row * Cols + walk.Col);
+            walk.Step([this](int row, int col, TSide side) { return IsLine(row, col, side); });
         }
         rings.push_back(std::move(ring));
     }

@@ -1,5 +1,7 @@
 #include "solver/reference.h"
 
+#include "model/line_walk.h"
+
 #include <vector>
 
 namespace {
@@ -8,26 +10,22 @@ namespace {
 // walk comes home before it has passed every cell of the grid.
 bool WalkIsNoShortRing(const TPuzzle &puzzle, std::vector<std::vector<char>> &visited, int startRow, int startCol)
 {
-    int row = startRow, col = startCol;
-    int exit = ExitSide(puzzle.Cell(row, col), -1);
+    const int rows = puzzle.GetRows(), cols = puzzle.GetCols();
+    TLineWalk walk{startRow, startCol};
     int steps = 0;
     for (;;) {
-        const TSide side = static_cast<TSide>(exit);
-        row += RowStep(side);
-        col += ColStep(side);
+        if (!walk.Step([&](int row, int col, TSide side) { return puzzle.Cell(row, col).GetSide(side) == lsLine; }))
+            return true;
         // Only a line on an outer side leads off the grid; the solver never
         // draws one, but the walk must not leave the grid on any board.
-        if (row < 0 || row >= puzzle.Rows || col < 0 || col >= puzzle.Cols)
+        if (walk.Row < 0 || walk.Row >= rows || walk.Col < 0 || walk.Col >= cols)
             return true;
         ++steps;
-        if (row == startRow && col == startCol)
-            return steps == puzzle.Rows * puzzle.Cols;
-        if (visited[row][col])
+        if (walk.Row == startRow && walk.Col == startCol)
+            return steps == rows * cols;
+        if (visited[walk.Row][walk.Col])
             return true;
-        visited[row][col] = 1;
-        exit = ExitSide(puzzle.Cell(row, col), Opposite(side));
-        if (exit < 0)
-            return true;
+        visited[walk.Row][walk.Col] = 1;
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "generator/symmetry.h"
+#include "model/puzzle.h"
+
+#include <vector>
+
+// What one circle removal does at each group in the shared removal order.
+class TRemovalStep {
+public:
+    virtual ~TRemovalStep() = default;
+    // Whether the puzzle, the circles of `group` just taken away, still has
+    // one loop that this removal's solver finds.
+    virtual bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) = 0;
+    // A circle of the puzzle was taken away or put back; a step that keeps
+    // its own copy of the circles follows here.
+    virtual void CircleSet(TGridPos, TCircleKind) {}
+    // One more cell is marked: `marked` cells of the grid so far.
+    virtual void Marked(int) {}
+};
+
+// Draws cells at random (see SeedRandom) until every cell is marked. A cell
+// whose symmetry group has no marked cell yet marks the group; when the
+// drawn cell holds a circle, the group's circles are taken away and stay
+// away if `step` finds the puzzle still unique (the cells are redrawn),
+// else they are put back. Ends with the lines cleared.
+void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step);
