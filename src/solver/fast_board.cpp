@@ -434,7 +434,7 @@ bool TFastBoard::TrialBreaks(int edge) const
 // A trial that fails decides no line; so the pass's decisions do not
 // change one another, and only trials whose cells or chain ends gained a
 // line since the last pass can come out differently.
-bool TFastBoard::TryLines()
+bool TFastBoard::TryDirtyLines()
 {
     bool decided = false;
     auto attempt = [&](int edge) {
@@ -461,6 +461,27 @@ bool TFastBoard::TryLines()
     return decided;
 }
 
+// Every edge counts as changed, so the pass tries them all. The last
+// trial is found first: the pass itself may decide that edge.
+TFastBoard::TTrialPass TFastBoard::TryLines()
+{
+    TTrialPass pass;
+    for (int cell = CellCount - 1; cell >= 0 && pass.LastRow < 0; --cell)
+        for (TSide side : {sdLeft, sdTop}) {
+            const int edge = EdgeOf(cell, side);
+            if (Now.Edges[edge] == lsUnknown && IsInner(edge)) {
+                pass.LastRow = cell / ColCount;
+                pass.LastCol = cell % ColCount;
+                pass.LastSide = side;
+                pass.LastBrokeRule = TrialBreaksRule(edge);
+                break;
+            }
+        }
+    ForgetDirty();
+    pass.Decided = TryDirtyLines();
+    return pass;
+}
+
 bool TFastBoard::Solve()
 {
     BlockBorder();
@@ -470,31 +491,13 @@ bool TFastBoard::Solve()
         const int propagated = Propagate();
         if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
             return false;
-        const bool tried = TryLines();
+        const bool tried = TryDirtyLines();
         if (propagated != 2 && !tried)
             return true;
     }
 }
 
-bool TFastBoard::IsCleanForTrials()
+bool TFastBoard::IsCleanForTrials() const
 {
-    if (Now.FaultyCells > 0)
-        return false;
-    BuildChains();
-    return Now.ChainsValid && !Now.Overfull && !Now.ShortRing;
-}
-
-int TFastBoard::LastTrialEdge(int &row, int &col, bool &top) const
-{
-    for (int cell = CellCount - 1; cell >= 0; --cell)
-        for (TSide side : {sdLeft, sdTop}) {
-            const int edge = EdgeOf(cell, side);
-            if (Now.Edges[edge] == lsUnknown && IsInner(edge)) {
-                row = cell / ColCount;
-                col = cell % ColCount;
-                top = side == sdTop;
-                return edge;
-            }
-        }
-    return -1;
+    return Now.FaultyCells == 0 && Now.ChainsValid && !Now.Overfull && !Now.ShortRing;
 }

@@ -35,21 +35,30 @@ public:
     void BlockBorder();
     // 0 contradiction, 1 nothing decided, 2 something decided.
     int Propagate();
-    // One pass of trial lines. Needs a board without rule breaks, short
-    // rings or lines on outer sides (see IsCleanForTrials). True when a
-    // side was decided.
-    bool TryLines();
+    // What one pass of trial lines did, and its last trial in the
+    // step-by-step order: the side tried last (a top or a left side of
+    // LastRow, LastCol) and whether a line there broke a rule in one of
+    // its two cells. LastRow is -1 when the pass tried nothing.
+    struct TTrialPass {
+        bool Decided = false;
+        int LastRow = -1;
+        int LastCol = -1;
+        TSide LastSide = sdTop;
+        bool LastBrokeRule = false;
+    };
+    // One pass of trial lines over every undecided inner edge. Needs a
+    // board with chains built and clean for trials.
+    TTrialPass TryLines();
     bool Solve();
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
 
-    bool IsCleanForTrials();
-    // The last edge a TryLines pass would try, or -1. `top` tells a top
-    // side of (row, col) from a left side.
-    int LastTrialEdge(int &row, int &col, bool &top) const;
-    // Whether a line on that edge breaks a rule in one of its two cells.
-    bool TrialBreaksRule(int edge) const;
+    // Links the lines into chains, for the trials and the ring checks.
+    void BuildChains();
+    // No rule breaks, chains built, no cell with more than two lines, no
+    // short ring and no line on an outer side.
+    bool IsCleanForTrials() const;
 
 private:
     struct TEdgeEnds {
@@ -88,11 +97,14 @@ private:
     void Refresh(int cell);
     int NextActive(int from) const;
     bool Act(int cell);
-    void BuildChains();
     void Join(int a, int b);
     void MarkDirty(int edge);
     void MarkDirtyAround(int cell);
     void ForgetDirty();
+    // Trials of the edges that may have changed since the last pass; true
+    // when a side was decided.
+    bool TryDirtyLines();
+    bool TrialBreaksRule(int edge) const;
     bool TrialBreaks(int edge) const;
 
     // Deep trials (fast_deep.cpp).
