@@ -89,9 +89,7 @@ void TFastBoard::Resize(int rows, int cols)
         SetCircle(cell, ckNone);
 
     Now.Edges.assign(EdgeCount, lsUnknown);
-    Now.Lines.assign(CellCount, 0);
-    Now.Blocks.assign(CellCount, 0);
-    Now.Faulty.assign(CellCount, 0);
+    Now.Sides.assign(CellCount, 0);
     Now.Active.assign((CellCount + 63) / 64, 0);
     Now.Partner.assign(CellCount, 0);
     Now.Length.assign(CellCount, 0);
@@ -148,9 +146,7 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
 void TFastBoard::Clear()
 {
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
-    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
-    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
-    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
+    std::fill(Now.Sides.begin(), Now.Sides.end(), 0);
     std::fill(Now.Active.begin(), Now.Active.end(), 0);
     Now.FaultyCells = 0;
     Now.ChainsValid = false;
@@ -161,37 +157,28 @@ void TFastBoard::Clear()
 // Derives every mask, tally and chain from the edge states.
 void TFastBoard::Recount()
 {
-    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
-    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
-    for (int cell = 0; cell < CellCount; ++cell)
-        for (int side = 0; side < 4; ++side) {
-            const int state = Now.Edges[EdgeOf(cell, side)];
-            if (state == lsLine)
-                Now.Lines[cell] |= Bit(side);
-            else if (state == lsNone)
-                Now.Blocks[cell] |= Bit(side);
-        }
-    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
     Now.FaultyCells = 0;
-    for (int cell = 0; cell < CellCount; ++cell)
-        Refresh(cell);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        std::uint8_t sides = 0;
+        for (int side = 0; side < 4; ++side)
+            sides |= SideFlag(side, static_cast<TLineState>(Now.Edges[EdgeOf(cell, side)]));
+        Now.Sides[cell] = 0;
+        Refresh(cell, sides);
+    }
     Now.ChainsValid = false;
     BorderBlocked = false;
     ForgetDirty();
 }
 
-inline void TFastBoard::Refresh(int cell)
+// Gives a cell new sides and its verdicts with them.
+inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
 {
-    const std::uint8_t flags = kVerdicts.Flags[Kinds[cell]][Now.Lines[cell] | Now.Blocks[cell] << 4];
-    const std::uint8_t faulty = flags & kFaulty;
-    Now.FaultyCells += faulty - Now.Faulty[cell];
-    Now.Faulty[cell] = faulty;
-    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-    if (flags & kActive)
-        Now.Active[cell >> 6] |= bit;
-    else
-        Now.Active[cell >> 6] &= ~bit;
+    const std::uint8_t *verdicts = kVerdicts.Flags[Kinds[cell]];
+    Now.FaultyCells += (verdicts[sides] & kFaulty) - (verdicts[Now.Sides[cell]] & kFaulty);
+    Now.Sides[cell] = sides;
+    SetActive(cell, verdicts[sides] & kActive);
 }
+
 
 inline int TFastBoard::NextActive(int from) const
 {
@@ -224,14 +211,9 @@ void TFastBoard::SetEdge(int edge, TLineState state)
             continue;
         if (Logging)
             LogCell(cell);
-        const std::uint8_t bit = Bit(ends.Side[end]);
-        Now.Lines[cell] &= ~bit;
-        Now.Blocks[cell] &= ~bit;
-        if (state == lsLine)
-            Now.Lines[cell] |= bit;
-        else if (state == lsNone)
-            Now.Blocks[cell] |= bit;
-        Refresh(cell);
+        const int side = ends.Side[end];
+        Refresh(cell, static_cast<std::uint8_t>((Now.Sides[cell] & ~SideFlag(side, lsLine) & ~SideFlag(side, lsNone))
+                                                | SideFlag(side, state)));
     }
     if (old == lsLine)
         Now.ChainsValid = false;
@@ -240,12 +222,16 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     const int a = ends.Cell[0], b = ends.Cell[1];
     if (a < 0 || b < 0)
         Now.ChainsValid = false;
-    else if (Count(Now.Lines[a]) > 2 || Count(Now.Lines[b]) > 2)
+    else if (Count(LinesOf(a)) > 2 || Count(LinesOf(b)) > 2)
         Now.Overfull = true; // propagation will stop at this cell
     else {
         Join(a, b);
-        MarkDirtyAround(a);
-        MarkDirtyAround(b);
+        // Around a cell with two lines propagation blocks every open side
+        // before the next trials, so only cells with one line need marks.
+        if (Count(LinesOf(a)) == 1)
+            MarkDirtyAround(a);
+        if (Count(LinesOf(b)) == 1)
+            MarkDirtyAround(b);
     }
 }
 
@@ -280,10 +266,12 @@ int TFastBoard::Propagate()
 // The local rules for one active cell; false on a contradiction.
 bool TFastBoard::Act(int cell)
 {
-    const int l = Count(Now.Lines[cell]), n = Count(Now.Blocks[cell]);
+    const std::uint8_t lines = LinesOf(cell), blocks = BlocksOf(cell);
+    const int l = Count(lines), n = Count(blocks);
     if (l > 2 || n > 2)
         return false;
-    auto open = [&](TSide side) { return ((Now.Lines[cell] | Now.Blocks[cell]) & Bit(side)) == 0; };
+    // Setting one side of the cell leaves its other sides open or not.
+    auto open = [&, undecided = kAllSides & ~(lines | blocks)](TSide side) { return (undecided & Bit(side)) != 0; };
     auto inner = [&](TSide side) { return (InnerSides[cell] & Bit(side)) != 0; };
     if (n == 2) {
         for (TSide side : kPropagationOrder)
@@ -300,7 +288,7 @@ bool TFastBoard::Act(int cell)
                 SetEdge(EdgeOf(cell, side), lsNone);
         return true;
     }
-    const TSide blocked = static_cast<TSide>(std::countr_zero(Now.Blocks[cell]));
+    const TSide blocked = static_cast<TSide>(std::countr_zero(blocks));
     if (Circles[cell] == ckBlack) {
         const TSide opposite = Opposite(blocked);
         if (!inner(opposite))
@@ -330,7 +318,7 @@ void TFastBoard::BuildChains()
     Now.ShortRing = false;
     ForgetDirty();
     for (int cell = 0; cell < CellCount; ++cell)
-        if (Count(Now.Lines[cell]) > 2) {
+        if (Count(LinesOf(cell)) > 2) {
             Now.Overfull = true;
             return;
         }
@@ -383,9 +371,11 @@ int TFastBoard::EdgeBetween(int a, int b) const
     return -1;
 }
 
+// Only inner edges come here: the sides of a cell inside the grid, or the
+// edge between two neighbouring chain ends.
 inline void TFastBoard::MarkDirty(int edge)
 {
-    if (Now.AllDirty || Now.IsDirty[edge] || Now.Edges[edge] != lsUnknown || !IsInner(edge))
+    if (Now.AllDirty || Now.IsDirty[edge] || Now.Edges[edge] != lsUnknown)
         return;
     Now.IsDirty[edge] = 1;
     Now.Dirty.push_back(edge);
@@ -396,7 +386,7 @@ inline void TFastBoard::MarkDirtyAround(int cell)
     if (Now.AllDirty)
         return;
     // Only undecided inner edges can be dirty.
-    for (unsigned open = InnerSides[cell] & ~(Now.Lines[cell] | Now.Blocks[cell]) & kAllSides; open != 0;
+    for (unsigned open = InnerSides[cell] & ~(LinesOf(cell) | BlocksOf(cell)) & kAllSides; open != 0;
          open &= open - 1)
         MarkDirty(EdgeOf(cell, std::countr_zero(open)));
 }
@@ -414,7 +404,7 @@ bool TFastBoard::TrialBreaksRule(int edge) const
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
-        const int lines = Now.Lines[cell] | Bit(ends.Side[end]);
+        const int lines = LinesOf(cell) | Bit(ends.Side[end]);
         if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
             return true;
     }
@@ -437,19 +427,24 @@ bool TFastBoard::TrialBreaks(int edge) const
 bool TFastBoard::TryDirtyLines()
 {
     bool decided = false;
+    // Only undecided inner edges are tried; within a deep trial an edge
+    // decided since it was marked had its cells noted as they changed.
     auto attempt = [&](int edge) {
-        if (Logging && IsInner(edge)) {
+        if (Now.Edges[edge] != lsUnknown)
+            return;
+        if (Logging) {
             NoteRead(Ends[edge].Cell[0]);
             NoteRead(Ends[edge].Cell[1]);
         }
-        if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TrialBreaks(edge)) {
+        if (TrialBreaks(edge)) {
             SetEdge(edge, lsNone);
             decided = true;
         }
     };
     if (Now.AllDirty) {
         for (int edge = 0; edge < EdgeCount; ++edge)
-            attempt(edge);
+            if (IsInner(edge))
+                attempt(edge);
     } else {
         for (int edge : Now.Dirty) {
             Now.IsDirty[edge] = 0;

@@ -70,9 +70,7 @@ private:
     // makes and is undone from that log.
     struct TState {
         std::vector<std::int8_t> Edges;
-        std::vector<std::uint8_t> Lines;  // per cell, one bit per TSide
-        std::vector<std::uint8_t> Blocks; // per cell, one bit per TSide
-        std::vector<std::uint8_t> Faulty;
+        std::vector<std::uint8_t> Sides; // per cell, see SideFlag
         std::vector<std::uint64_t> Active;  // cells propagation would act on
         std::vector<std::int32_t> Partner;  // at a chain's end: its other end
         std::vector<std::int32_t> Length;   // at a chain's end: its cells
@@ -90,11 +88,27 @@ private:
     int EdgeOf(int cell, int side) const { return CellEdges[cell * 4 + side]; }
     bool IsInner(int edge) const { return Ends[edge].Cell[0] >= 0 && Ends[edge].Cell[1] >= 0; }
     int EdgeBetween(int a, int b) const;
+    // A cell's sides in one byte: bit `side` for a line, bit `side` + 4
+    // for no line, so that both masks index the verdict table together.
+    static constexpr std::uint8_t SideFlag(int side, TLineState state)
+    {
+        return static_cast<std::uint8_t>(state == lsLine ? 1u << side : state == lsNone ? 16u << side : 0u);
+    }
+    std::uint8_t LinesOf(int cell) const { return Now.Sides[cell] & 15; }
+    std::uint8_t BlocksOf(int cell) const { return Now.Sides[cell] >> 4; }
 
     void StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edges) const;
     void Recount();
     void SetEdge(int edge, TLineState state);
-    void Refresh(int cell);
+    void Refresh(int cell, std::uint8_t sides);
+    void SetActive(int cell, bool active)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (active)
+            Now.Active[cell >> 6] |= bit;
+        else
+            Now.Active[cell >> 6] &= ~bit;
+    }
     int NextActive(int from) const;
     bool Act(int cell);
     void Join(int a, int b);
@@ -116,7 +130,8 @@ private:
     };
     struct TCellUndo {
         std::int32_t Cell;
-        std::int32_t Flags; // lines, blocks << 4, faulty << 8, kActiveBit
+        std::uint8_t Sides;
+        bool Active;
     };
     struct TChainEndUndo {
         std::int32_t Cell;
@@ -128,30 +143,27 @@ private:
         std::int32_t Cell;
         std::int32_t Partner;
         std::int32_t Length;
-        std::uint8_t Lines;
-        std::uint8_t Blocks;
+        std::uint8_t Sides;
     };
-    static constexpr int kActiveBit = 1 << 9;
     // Undoing restores the oldest entry of each cell last, so a cell or
-    // chain end is logged once per trial, at its first change.
-    void LogCell(int cell)
+    // chain end is logged once per trial, at its first change; that is
+    // also when the trial has read it.
+    [[gnu::always_inline]] void LogCell(int cell)
     {
-        NoteRead(cell);
         if (CellLogged[cell] == Trial)
             return;
         CellLogged[cell] = Trial;
-        const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
-        CellLog.push_back(
-            {cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0)});
+        NoteRead(cell);
+        CellLog.push_back({cell, Now.Sides[cell], ((Now.Active[cell >> 6] >> (cell & 63)) & 1) != 0});
     }
-    void LogChainEnd(int cell)
+    [[gnu::always_inline]] void LogChainEnd(int cell)
     {
         if (EndLogged[cell] == Trial)
             return;
         EndLogged[cell] = Trial;
         EndLog.push_back({cell, Now.Partner[cell], Now.Length[cell]});
     }
-    void NoteRead(int cell)
+    [[gnu::always_inline]] void NoteRead(int cell)
     {
         if (cell >= 0 && !IsRead[cell]) {
             IsRead[cell] = 1;
