@@ -1,6 +1,7 @@
 #include "solver/fast_board.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -9,7 +10,16 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-constexpr int Count(std::uint8_t mask) { return SideCount(mask); }
+// SideCount as a table of this file: the hot paths read it in place
+// instead of building SideCount's local table on the stack at every call.
+constexpr auto kSideCounts = [] {
+    std::array<std::uint8_t, 16> counts{};
+    for (unsigned mask = 0; mask < 16; ++mask)
+        counts[mask] = static_cast<std::uint8_t>(SideCount(mask));
+    return counts;
+}();
+
+constexpr int Count(std::uint8_t mask) { return kSideCounts[mask & 15]; }
 
 // Whether propagation, visiting a cell now, would decide a side or meet a
 // contradiction there.
@@ -91,8 +101,7 @@ void TFastBoard::Resize(int rows, int cols)
     Now.Edges.assign(EdgeCount, lsUnknown);
     Now.Sides.assign(CellCount, 0);
     Now.Active.assign((CellCount + 63) / 64, 0);
-    Now.Partner.assign(CellCount, 0);
-    Now.Length.assign(CellCount, 0);
+    Now.Chains.assign(CellCount, TChainEnd{0, 0});
     Now.Dirty.clear();
     Now.Dirty.reserve(EdgeCount);
     Now.IsDirty.assign(EdgeCount, 0);
@@ -310,8 +319,7 @@ bool TFastBoard::Act(int cell)
 void TFastBoard::BuildChains()
 {
     for (int cell = 0; cell < CellCount; ++cell) {
-        Now.Partner[cell] = cell;
-        Now.Length[cell] = 1;
+        Now.Chains[cell] = {cell, 1};
     }
     Now.ChainsValid = true;
     Now.Overfull = false;
@@ -335,25 +343,23 @@ void TFastBoard::BuildChains()
 // Adds the line a-b to the chains; a and b are chain ends.
 void TFastBoard::Join(int a, int b)
 {
-    const int endA = Now.Partner[a], endB = Now.Partner[b];
+    const int endA = Now.Chains[a].Partner, endB = Now.Chains[b].Partner;
     if (Logging) { // a and b were noted as they changed
         NoteRead(endA);
         NoteRead(endB);
     }
     if (endA == b) {
-        if (Now.Length[a] < CellCount)
+        if (Now.Chains[a].Length < CellCount)
             Now.ShortRing = true;
         return;
     }
-    const int length = Now.Length[a] + Now.Length[b];
+    const int length = Now.Chains[a].Length + Now.Chains[b].Length;
     if (Logging) {
         LogChainEnd(endA);
         LogChainEnd(endB);
     }
-    Now.Partner[endA] = endB;
-    Now.Partner[endB] = endA;
-    Now.Length[endA] = length;
-    Now.Length[endB] = length;
+    Now.Chains[endA] = {endB, length};
+    Now.Chains[endB] = {endA, length};
     // A line between the new ends would now close a ring.
     const int closing = EdgeBetween(endA, endB);
     if (closing >= 0)
@@ -418,7 +424,7 @@ bool TFastBoard::TrialBreaks(int edge) const
     if (TrialBreaksRule(edge))
         return true;
     const int a = Ends[edge].Cell[0], b = Ends[edge].Cell[1];
-    return Now.Partner[a] == b && Now.Length[a] < CellCount;
+    return Now.Chains[a].Partner == b && Now.Chains[a].Length < CellCount;
 }
 
 // A trial that fails decides no line; so the pass's decisions do not

@@ -66,14 +66,20 @@ private:
         std::uint8_t Side[2]; // the edge as a TSide of each cell
     };
 
+    // At a chain's end: its other end and its number of cells.
+    struct TChainEnd {
+        std::int32_t Partner;
+        std::int32_t Length;
+        bool operator==(const TChainEnd &) const = default;
+    };
+
     // Everything that solving changes; a deep trial logs each change it
     // makes and is undone from that log.
     struct TState {
         std::vector<std::int8_t> Edges;
         std::vector<std::uint8_t> Sides; // per cell, see SideFlag
         std::vector<std::uint64_t> Active;  // cells propagation would act on
-        std::vector<std::int32_t> Partner;  // at a chain's end: its other end
-        std::vector<std::int32_t> Length;   // at a chain's end: its cells
+        std::vector<TChainEnd> Chains;
         std::vector<std::int32_t> Dirty;    // edges whose trial may have changed
         std::vector<std::uint8_t> IsDirty;
         int FaultyCells = 0;
@@ -135,14 +141,12 @@ private:
     };
     struct TChainEndUndo {
         std::int32_t Cell;
-        std::int32_t Partner;
-        std::int32_t Length;
+        TChainEnd Chain;
     };
     // What a trial read of one cell: the same values give the same trial.
     struct TSeen {
         std::int32_t Cell;
-        std::int32_t Partner;
-        std::int32_t Length;
+        TChainEnd Chain;
         std::uint8_t Sides;
     };
     // Undoing restores the oldest entry of each cell last, so a cell or
@@ -161,7 +165,7 @@ private:
         if (EndLogged[cell] == Trial)
             return;
         EndLogged[cell] = Trial;
-        EndLog.push_back({cell, Now.Partner[cell], Now.Length[cell]});
+        EndLog.push_back({cell, Now.Chains[cell]});
     }
     [[gnu::always_inline]] void NoteRead(int cell)
     {

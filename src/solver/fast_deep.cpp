@@ -107,8 +107,7 @@ void TFastBoard::UndoTrial()
     for (auto undo = EdgeLog.rbegin(); undo != EdgeLog.rend(); ++undo)
         Now.Edges[undo->Edge] = undo->State;
     for (auto undo = EndLog.rbegin(); undo != EndLog.rend(); ++undo) {
-        Now.Partner[undo->Cell] = undo->Partner;
-        Now.Length[undo->Cell] = undo->Length;
+        Now.Chains[undo->Cell] = undo->Chain;
     }
     for (auto undo = CellLog.rbegin(); undo != CellLog.rend(); ++undo) {
         Now.Sides[undo->Cell] = undo->Sides;
@@ -126,7 +125,7 @@ void TFastBoard::Learn(int edge)
     seen.clear();
     if (LearnedTotal + ReadCells.size() <= kLearnedLimit) {
         for (int cell : ReadCells)
-            seen.push_back({cell, Now.Partner[cell], Now.Length[cell], Now.Sides[cell]});
+            seen.push_back({cell, Now.Chains[cell], Now.Sides[cell]});
         LearnedTotal += seen.size();
     }
     for (int cell : ReadCells)
@@ -140,7 +139,7 @@ bool TFastBoard::LearnedStillHolds(int edge) const
     if (seen.empty())
         return false;
     for (const TSeen &cell : seen)
-        if (Now.Sides[cell.Cell] != cell.Sides || Now.Partner[cell.Cell] != cell.Partner || Now.Length[cell.Cell] != cell.Length)
+        if (Now.Sides[cell.Cell] != cell.Sides || Now.Chains[cell.Cell] != cell.Chain)
             return false;
     return true;
 }
