@@ -94,6 +94,10 @@ void TFastBoard::Resize(int rows, int cols)
         for (int side = 0; side < 4; ++side)
             if (IsInner(EdgeOf(cell, side)))
                 InnerSides[cell] |= Bit(side);
+    OuterEdges.clear();
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (!IsInner(edge))
+            OuterEdges.push_back(edge);
     Kinds.assign(CellCount, 0);
     for (int cell = 0; cell < CellCount; ++cell)
         SetCircle(cell, ckNone);
@@ -151,14 +155,19 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
 }
 
 // With every side undecided no cell breaks a rule or would act, so the
-// masks and tallies are simply zero.
+// masks and tallies are simply zero, and the chains single cells.
 void TFastBoard::Clear()
 {
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
     std::fill(Now.Sides.begin(), Now.Sides.end(), 0);
     std::fill(Now.Active.begin(), Now.Active.end(), 0);
     Now.FaultyCells = 0;
-    Now.ChainsValid = false;
+    // No lines: every cell is a chain of its own.
+    for (int cell = 0; cell < CellCount; ++cell)
+        Now.Chains[cell] = {cell, 1};
+    Now.ChainsValid = true;
+    Now.Overfull = false;
+    Now.ShortRing = false;
     BorderBlocked = false;
     ForgetDirty();
 }
@@ -248,9 +257,8 @@ void TFastBoard::BlockBorder()
 {
     if (BorderBlocked)
         return;
-    for (int edge = 0; edge < EdgeCount; ++edge)
-        if (!IsInner(edge))
-            SetEdge(edge, lsNone);
+    for (int edge : OuterEdges)
+        SetEdge(edge, lsNone);
     BorderBlocked = true;
 }
 
@@ -427,34 +435,45 @@ bool TFastBoard::TrialBreaks(int edge) const
     return Now.Chains[a].Partner == b && Now.Chains[a].Length < CellCount;
 }
 
+// The trial of one inner edge: no line there when a line breaks. Only
+// undecided edges are tried; within a deep trial an edge decided since it
+// was marked had its cells noted as they changed.
+inline bool TFastBoard::TryLine(int edge)
+{
+    if (Now.Edges[edge] != lsUnknown)
+        return false;
+    if (Logging) {
+        NoteRead(Ends[edge].Cell[0]);
+        NoteRead(Ends[edge].Cell[1]);
+    }
+    if (!TrialBreaks(edge))
+        return false;
+    SetEdge(edge, lsNone);
+    return true;
+}
+
 // A trial that fails decides no line; so the pass's decisions do not
 // change one another, and only trials whose cells or chain ends gained a
-// line since the last pass can come out differently.
+// line since the last pass can come out differently. Runs after a
+// complete propagation, where a cell with two lines has no open side
+// left; a line alone in a cell breaks no rule and closes no ring, so when
+// every edge counts as changed only the open sides of cells with one line
+// are tried.
 bool TFastBoard::TryDirtyLines()
 {
     bool decided = false;
-    // Only undecided inner edges are tried; within a deep trial an edge
-    // decided since it was marked had its cells noted as they changed.
-    auto attempt = [&](int edge) {
-        if (Now.Edges[edge] != lsUnknown)
-            return;
-        if (Logging) {
-            NoteRead(Ends[edge].Cell[0]);
-            NoteRead(Ends[edge].Cell[1]);
-        }
-        if (TrialBreaks(edge)) {
-            SetEdge(edge, lsNone);
-            decided = true;
-        }
-    };
     if (Now.AllDirty) {
-        for (int edge = 0; edge < EdgeCount; ++edge)
-            if (IsInner(edge))
-                attempt(edge);
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (Count(LinesOf(cell)) != 1)
+                continue;
+            for (unsigned open = InnerSides[cell] & ~(LinesOf(cell) | BlocksOf(cell)) & kAllSides; open != 0;
+                 open &= open - 1)
+                decided = TryLine(EdgeOf(cell, std::countr_zero(open))) || decided;
+        }
     } else {
         for (int edge : Now.Dirty) {
             Now.IsDirty[edge] = 0;
-            attempt(edge);
+            decided = TryLine(edge) || decided;
         }
     }
     Now.Dirty.clear();
@@ -462,8 +481,7 @@ bool TFastBoard::TryDirtyLines()
     return decided;
 }
 
-// Every edge counts as changed, so the pass tries them all. The last
-// trial is found first: the pass itself may decide that edge.
+// The last trial is found first: the pass itself may decide that edge.
 TFastBoard::TTrialPass TFastBoard::TryLines()
 {
     TTrialPass pass;
@@ -478,8 +496,10 @@ TFastBoard::TTrialPass TFastBoard::TryLines()
                 break;
             }
         }
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (IsInner(edge))
+            pass.Decided = TryLine(edge) || pass.Decided;
     ForgetDirty();
-    pass.Decided = TryDirtyLines();
     return pass;
 }
 

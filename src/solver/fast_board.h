@@ -124,6 +124,7 @@ private:
     // Trials of the edges that may have changed since the last pass; true
     // when a side was decided.
     bool TryDirtyLines();
+    bool TryLine(int edge);
     bool TrialBreaksRule(int edge) const;
     bool TrialBreaks(int edge) const;
 
@@ -189,6 +190,7 @@ private:
     std::vector<std::int32_t> CellEdges; // 4 per cell, indexed by TSide
     std::vector<TEdgeEnds> Ends;
     std::vector<std::uint8_t> InnerSides; // per cell, one bit per TSide
+    std::vector<std::int32_t> OuterEdges;
     std::vector<TCircleKind> Circles;
     std::vector<std::uint8_t> Kinds; // circle x 16 + inner sides
     TState Now;
