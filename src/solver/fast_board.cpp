@@ -1,6 +1,7 @@
 #include "solver/fast_board.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -9,7 +10,16 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-constexpr int Count(std::uint8_t mask) { return SideCount(mask); }
+// SideCount as a table of this file: the hot paths read it in place
+// instead of building SideCount's local table on the stack at every call.
+constexpr auto kSideCounts = [] {
+    std::array<std::uint8_t, 16> counts{};
+    for (unsigned mask = 0; mask < 16; ++mask)
+        counts[mask] = static_cast<std::uint8_t>(SideCount(mask));
+    return counts;
+}();
+
+constexpr int Count(std::uint8_t mask) { return kSideCounts[mask & 15]; }
 
 // Whether propagation, visiting a cell now, would decide a side or meet a
 // contradiction there.
@@ -84,17 +94,18 @@ void TFastBoard::Resize(int rows, int cols)
         for (int side = 0; side < 4; ++side)
             if (IsInner(EdgeOf(cell, side)))
                 InnerSides[cell] |= Bit(side);
+    OuterEdges.clear();
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (!IsInner(edge))
+            OuterEdges.push_back(edge);
     Kinds.assign(CellCount, 0);
     for (int cell = 0; cell < CellCount; ++cell)
         SetCircle(cell, ckNone);
 
     Now.Edges.assign(EdgeCount, lsUnknown);
-    Now.Lines.assign(CellCount, 0);
-    Now.Blocks.assign(CellCount, 0);
-    Now.Faulty.assign(CellCount, 0);
+    Now.Sides.assign(CellCount, 0);
     Now.Active.assign((CellCount + 63) / 64, 0);
-    Now.Partner.assign(CellCount, 0);
-    Now.Length.assign(CellCount, 0);
+    Now.Chains.assign(CellCount, TChainEnd{0, 0});
     Now.Dirty.clear();
     Now.Dirty.reserve(EdgeCount);
     Now.IsDirty.assign(EdgeCount, 0);
@@ -144,16 +155,19 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
 }
 
 // With every side undecided no cell breaks a rule or would act, so the
-// masks and tallies are simply zero.
+// masks and tallies are simply zero, and the chains single cells.
 void TFastBoard::Clear()
 {
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
-    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
-    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
-    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
+    std::fill(Now.Sides.begin(), Now.Sides.end(), 0);
     std::fill(Now.Active.begin(), Now.Active.end(), 0);
     Now.FaultyCells = 0;
-    Now.ChainsValid = false;
+    // No lines: every cell is a chain of its own.
+    for (int cell = 0; cell < CellCount; ++cell)
+        Now.Chains[cell] = {cell, 1};
+    Now.ChainsValid = true;
+    Now.Overfull = false;
+    Now.ShortRing = false;
     BorderBlocked = false;
     ForgetDirty();
 }
@@ -161,37 +175,28 @@ void TFastBoard::Clear()
 // Derives every mask, tally and chain from the edge states.
 void TFastBoard::Recount()
 {
-    std::fill(Now.Lines.begin(), Now.Lines.end(), 0);
-    std::fill(Now.Blocks.begin(), Now.Blocks.end(), 0);
-    for (int cell = 0; cell < CellCount; ++cell)
-        for (int side = 0; side < 4; ++side) {
-            const int state = Now.Edges[EdgeOf(cell, side)];
-            if (state == lsLine)
-                Now.Lines[cell] |= Bit(side);
-            else if (state == lsNone)
-                Now.Blocks[cell] |= Bit(side);
-        }
-    std::fill(Now.Faulty.begin(), Now.Faulty.end(), 0);
     Now.FaultyCells = 0;
-    for (int cell = 0; cell < CellCount; ++cell)
-        Refresh(cell);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        std::uint8_t sides = 0;
+        for (int side = 0; side < 4; ++side)
+            sides |= SideFlag(side, static_cast<TLineState>(Now.Edges[EdgeOf(cell, side)]));
+        Now.Sides[cell] = 0;
+        Refresh(cell, sides);
+    }
     Now.ChainsValid = false;
     BorderBlocked = false;
     ForgetDirty();
 }
 
-inline void TFastBoard::Refresh(int cell)
+// Gives a cell new sides and its verdicts with them.
+inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
 {
-    const std::uint8_t flags = kVerdicts.Flags[Kinds[cell]][Now.Lines[cell] | Now.Blocks[cell] << 4];
-    const std::uint8_t faulty = flags & kFaulty;
-    Now.FaultyCells += faulty - Now.Faulty[cell];
-    Now.Faulty[cell] = faulty;
-    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-    if (flags & kActive)
-        Now.Active[cell >> 6] |= bit;
-    else
-        Now.Active[cell >> 6] &= ~bit;
+    const std::uint8_t *verdicts = kVerdicts.Flags[Kinds[cell]];
+    Now.FaultyCells += (verdicts[sides] & kFaulty) - (verdicts[Now.Sides[cell]] & kFaulty);
+    Now.Sides[cell] = sides;
+    SetActive(cell, verdicts[sides] & kActive);
 }
+
 
 inline int TFastBoard::NextActive(int from) const
 {
@@ -224,14 +229,9 @@ void TFastBoard::SetEdge(int edge, TLineState state)
             continue;
         if (Logging)
             LogCell(cell);
-        const std::uint8_t bit = Bit(ends.Side[end]);
-        Now.Lines[cell] &= ~bit;
-        Now.Blocks[cell] &= ~bit;
-        if (state == lsLine)
-            Now.Lines[cell] |= bit;
-        else if (state == lsNone)
-            Now.Blocks[cell] |= bit;
-        Refresh(cell);
+        const int side = ends.Side[end];
+        Refresh(cell, static_cast<std::uint8_t>((Now.Sides[cell] & ~SideFlag(side, lsLine) & ~SideFlag(side, lsNone))
+                                                | SideFlag(side, state)));
     }
     if (old == lsLine)
         Now.ChainsValid = false;
@@ -240,12 +240,16 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     const int a = ends.Cell[0], b = ends.Cell[1];
     if (a < 0 || b < 0)
         Now.ChainsValid = false;
-    else if (Count(Now.Lines[a]) > 2 || Count(Now.Lines[b]) > 2)
+    else if (Count(LinesOf(a)) > 2 || Count(LinesOf(b)) > 2)
         Now.Overfull = true; // propagation will stop at this cell
     else {
         Join(a, b);
-        MarkDirtyAround(a);
-        MarkDirtyAround(b);
+        // Around a cell with two lines propagation blocks every open side
+        // before the next trials, so only cells with one line need marks.
+        if (Count(LinesOf(a)) == 1)
+            MarkDirtyAround(a);
+        if (Count(LinesOf(b)) == 1)
+            MarkDirtyAround(b);
     }
 }
 
@@ -253,9 +257,8 @@ void TFastBoard::BlockBorder()
 {
     if (BorderBlocked)
         return;
-    for (int edge = 0; edge < EdgeCount; ++edge)
-        if (!IsInner(edge))
-            SetEdge(edge, lsNone);
+    for (int edge : OuterEdges)
+        SetEdge(edge, lsNone);
     BorderBlocked = true;
 }
 
@@ -280,10 +283,12 @@ int TFastBoard::Propagate()
 // The local rules for one active cell; false on a contradiction.
 bool TFastBoard::Act(int cell)
 {
-    const int l = Count(Now.Lines[cell]), n = Count(Now.Blocks[cell]);
+    const std::uint8_t lines = LinesOf(cell), blocks = BlocksOf(cell);
+    const int l = Count(lines), n = Count(blocks);
     if (l > 2 || n > 2)
         return false;
-    auto open = [&](TSide side) { return ((Now.Lines[cell] | Now.Blocks[cell]) & Bit(side)) == 0; };
+    // Setting one side of the cell leaves its other sides open or not.
+    auto open = [&, undecided = kAllSides & ~(lines | blocks)](TSide side) { return (undecided & Bit(side)) != 0; };
     auto inner = [&](TSide side) { return (InnerSides[cell] & Bit(side)) != 0; };
     if (n == 2) {
         for (TSide side : kPropagationOrder)
@@ -300,7 +305,7 @@ bool TFastBoard::Act(int cell)
                 SetEdge(EdgeOf(cell, side), lsNone);
         return true;
     }
-    const TSide blocked = static_cast<TSide>(std::countr_zero(Now.Blocks[cell]));
+    const TSide blocked = static_cast<TSide>(std::countr_zero(blocks));
     if (Circles[cell] == ckBlack) {
         const TSide opposite = Opposite(blocked);
         if (!inner(opposite))
@@ -322,15 +327,14 @@ bool TFastBoard::Act(int cell)
 void TFastBoard::BuildChains()
 {
     for (int cell = 0; cell < CellCount; ++cell) {
-        Now.Partner[cell] = cell;
-        Now.Length[cell] = 1;
+        Now.Chains[cell] = {cell, 1};
     }
     Now.ChainsValid = true;
     Now.Overfull = false;
     Now.ShortRing = false;
     ForgetDirty();
     for (int cell = 0; cell < CellCount; ++cell)
-        if (Count(Now.Lines[cell]) > 2) {
+        if (Count(LinesOf(cell)) > 2) {
             Now.Overfull = true;
             return;
         }
@@ -347,25 +351,23 @@ void TFastBoard::BuildChains()
 // Adds the line a-b to the chains; a and b are chain ends.
 void TFastBoard::Join(int a, int b)
 {
-    const int endA = Now.Partner[a], endB = Now.Partner[b];
+    const int endA = Now.Chains[a].Partner, endB = Now.Chains[b].Partner;
     if (Logging) { // a and b were noted as they changed
         NoteRead(endA);
         NoteRead(endB);
     }
     if (endA == b) {
-        if (Now.Length[a] < CellCount)
+        if (Now.Chains[a].Length < CellCount)
             Now.ShortRing = true;
         return;
     }
-    const int length = Now.Length[a] + Now.Length[b];
+    const int length = Now.Chains[a].Length + Now.Chains[b].Length;
     if (Logging) {
         LogChainEnd(endA);
         LogChainEnd(endB);
     }
-    Now.Partner[endA] = endB;
-    Now.Partner[endB] = endA;
-    Now.Length[endA] = length;
-    Now.Length[endB] = length;
+    Now.Chains[endA] = {endB, length};
+    Now.Chains[endB] = {endA, length};
     // A line between the new ends would now close a ring.
     const int closing = EdgeBetween(endA, endB);
     if (closing >= 0)
@@ -383,9 +385,11 @@ int TFastBoard::EdgeBetween(int a, int b) const
     return -1;
 }
 
+// Only inner edges come here: the sides of a cell inside the grid, or the
+// edge between two neighbouring chain ends.
 inline void TFastBoard::MarkDirty(int edge)
 {
-    if (Now.AllDirty || Now.IsDirty[edge] || Now.Edges[edge] != lsUnknown || !IsInner(edge))
+    if (Now.AllDirty || Now.IsDirty[edge] || Now.Edges[edge] != lsUnknown)
         return;
     Now.IsDirty[edge] = 1;
     Now.Dirty.push_back(edge);
@@ -396,7 +400,7 @@ inline void TFastBoard::MarkDirtyAround(int cell)
     if (Now.AllDirty)
         return;
     // Only undecided inner edges can be dirty.
-    for (unsigned open = InnerSides[cell] & ~(Now.Lines[cell] | Now.Blocks[cell]) & kAllSides; open != 0;
+    for (unsigned open = InnerSides[cell] & ~(LinesOf(cell) | BlocksOf(cell)) & kAllSides; open != 0;
          open &= open - 1)
         MarkDirty(EdgeOf(cell, std::countr_zero(open)));
 }
@@ -414,7 +418,7 @@ bool TFastBoard::TrialBreaksRule(int edge) const
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
-        const int lines = Now.Lines[cell] | Bit(ends.Side[end]);
+        const int lines = LinesOf(cell) | Bit(ends.Side[end]);
         if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
             return true;
     }
@@ -428,37 +432,75 @@ bool TFastBoard::TrialBreaks(int edge) const
     if (TrialBreaksRule(edge))
         return true;
     const int a = Ends[edge].Cell[0], b = Ends[edge].Cell[1];
-    return Now.Partner[a] == b && Now.Length[a] < CellCount;
+    return Now.Chains[a].Partner == b && Now.Chains[a].Length < CellCount;
+}
+
+// The trial of one inner edge: no line there when a line breaks. Only
+// undecided edges are tried; within a deep trial an edge decided since it
+// was marked had its cells noted as they changed.
+inline bool TFastBoard::TryLine(int edge)
+{
+    if (Now.Edges[edge] != lsUnknown)
+        return false;
+    if (Logging) {
+        NoteRead(Ends[edge].Cell[0]);
+        NoteRead(Ends[edge].Cell[1]);
+    }
+    if (!TrialBreaks(edge))
+        return false;
+    SetEdge(edge, lsNone);
+    return true;
 }
 
 // A trial that fails decides no line; so the pass's decisions do not
 // change one another, and only trials whose cells or chain ends gained a
-// line since the last pass can come out differently.
-bool TFastBoard::TryLines()
+// line since the last pass can come out differently. Runs after a
+// complete propagation, where a cell with two lines has no open side
+// left; a line alone in a cell breaks no rule and closes no ring, so when
+// every edge counts as changed only the open sides of cells with one line
+// are tried.
+bool TFastBoard::TryDirtyLines()
 {
     bool decided = false;
-    auto attempt = [&](int edge) {
-        if (Logging && IsInner(edge)) {
-            NoteRead(Ends[edge].Cell[0]);
-            NoteRead(Ends[edge].Cell[1]);
-        }
-        if (Now.Edges[edge] == lsUnknown && IsInner(edge) && TrialBreaks(edge)) {
-            SetEdge(edge, lsNone);
-            decided = true;
-        }
-    };
     if (Now.AllDirty) {
-        for (int edge = 0; edge < EdgeCount; ++edge)
-            attempt(edge);
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (Count(LinesOf(cell)) != 1)
+                continue;
+            for (unsigned open = InnerSides[cell] & ~(LinesOf(cell) | BlocksOf(cell)) & kAllSides; open != 0;
+                 open &= open - 1)
+                decided = TryLine(EdgeOf(cell, std::countr_zero(open))) || decided;
+        }
     } else {
         for (int edge : Now.Dirty) {
             Now.IsDirty[edge] = 0;
-            attempt(edge);
+            decided = TryLine(edge) || decided;
         }
     }
     Now.Dirty.clear();
     Now.AllDirty = false;
     return decided;
+}
+
+// The last trial is found first: the pass itself may decide that edge.
+TFastBoard::TTrialPass TFastBoard::TryLines()
+{
+    TTrialPass pass;
+    for (int cell = CellCount - 1; cell >= 0 && pass.LastRow < 0; --cell)
+        for (TSide side : {sdLeft, sdTop}) {
+            const int edge = EdgeOf(cell, side);
+            if (Now.Edges[edge] == lsUnknown && IsInner(edge)) {
+                pass.LastRow = cell / ColCount;
+                pass.LastCol = cell % ColCount;
+                pass.LastSide = side;
+                pass.LastBrokeRule = TrialBreaksRule(edge);
+                break;
+            }
+        }
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (IsInner(edge))
+            pass.Decided = TryLine(edge) || pass.Decided;
+    ForgetDirty();
+    return pass;
 }
 
 bool TFastBoard::Solve()
@@ -470,31 +512,13 @@ bool TFastBoard::Solve()
         const int propagated = Propagate();
         if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
             return false;
-        const bool tried = TryLines();
+        const bool tried = TryDirtyLines();
         if (propagated != 2 && !tried)
             return true;
     }
 }
 
-bool TFastBoard::IsCleanForTrials()
+bool TFastBoard::IsCleanForTrials() const
 {
-    if (Now.FaultyCells > 0)
-        return false;
-    BuildChains();
-    return Now.ChainsValid && !Now.Overfull && !Now.ShortRing;
-}
-
-int TFastBoard::LastTrialEdge(int &row, int &col, bool &top) const
-{
-    for (int cell = CellCount - 1; cell >= 0; --cell)
-        for (TSide side : {sdLeft, sdTop}) {
-            const int edge = EdgeOf(cell, side);
-            if (Now.Edges[edge] == lsUnknown && IsInner(edge)) {
-                row = cell / ColCount;
-                col = cell % ColCount;
-                top = side == sdTop;
-                return edge;
-            }
-        }
-    return -1;
+    return Now.FaultyCells == 0 && Now.ChainsValid && !Now.Overfull && !Now.ShortRing;
 }

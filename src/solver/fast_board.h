@@ -35,21 +35,30 @@ public:
     void BlockBorder();
     // 0 contradiction, 1 nothing decided, 2 something decided.
     int Propagate();
-    // One pass of trial lines. Needs a board without rule breaks, short
-    // rings or lines on outer sides (see IsCleanForTrials). True when a
-    // side was decided.
-    bool TryLines();
+    // What one pass of trial lines did, and its last trial in the
+    // step-by-step order: the side tried last (a top or a left side of
+    // LastRow, LastCol) and whether a line there broke a rule in one of
+    // its two cells. LastRow is -1 when the pass tried nothing.
+    struct TTrialPass {
+        bool Decided = false;
+        int LastRow = -1;
+        int LastCol = -1;
+        TSide LastSide = sdTop;
+        bool LastBrokeRule = false;
+    };
+    // One pass of trial lines over every undecided inner edge. Needs a
+    // board with chains built and clean for trials.
+    TTrialPass TryLines();
     bool Solve();
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
 
-    bool IsCleanForTrials();
-    // The last edge a TryLines pass would try, or -1. `top` tells a top
-    // side of (row, col) from a left side.
-    int LastTrialEdge(int &row, int &col, bool &top) const;
-    // Whether a line on that edge breaks a rule in one of its two cells.
-    bool TrialBreaksRule(int edge) const;
+    // Links the lines into chains, for the trials and the ring checks.
+    void BuildChains();
+    // No rule breaks, chains built, no cell with more than two lines, no
+    // short ring and no line on an outer side.
+    bool IsCleanForTrials() const;
 
 private:
     struct TEdgeEnds {
@@ -57,16 +66,20 @@ private:
         std::uint8_t Side[2]; // the edge as a TSide of each cell
     };
 
+    // At a chain's end: its other end and its number of cells.
+    struct TChainEnd {
+        std::int32_t Partner;
+        std::int32_t Length;
+        bool operator==(const TChainEnd &) const = default;
+    };
+
     // Everything that solving changes; a deep trial logs each change it
     // makes and is undone from that log.
     struct TState {
         std::vector<std::int8_t> Edges;
-        std::vector<std::uint8_t> Lines;  // per cell, one bit per TSide
-        std::vector<std::uint8_t> Blocks; // per cell, one bit per TSide
-        std::vector<std::uint8_t> Faulty;
+        std::vector<std::uint8_t> Sides; // per cell, see SideFlag
         std::vector<std::uint64_t> Active;  // cells propagation would act on
-        std::vector<std::int32_t> Partner;  // at a chain's end: its other end
-        std::vector<std::int32_t> Length;   // at a chain's end: its cells
+        std::vector<TChainEnd> Chains;
         std::vector<std::int32_t> Dirty;    // edges whose trial may have changed
         std::vector<std::uint8_t> IsDirty;
         int FaultyCells = 0;
@@ -81,18 +94,38 @@ private:
     int EdgeOf(int cell, int side) const { return CellEdges[cell * 4 + side]; }
     bool IsInner(int edge) const { return Ends[edge].Cell[0] >= 0 && Ends[edge].Cell[1] >= 0; }
     int EdgeBetween(int a, int b) const;
+    // A cell's sides in one byte: bit `side` for a line, bit `side` + 4
+    // for no line, so that both masks index the verdict table together.
+    static constexpr std::uint8_t SideFlag(int side, TLineState state)
+    {
+        return static_cast<std::uint8_t>(state == lsLine ? 1u << side : state == lsNone ? 16u << side : 0u);
+    }
+    std::uint8_t LinesOf(int cell) const { return Now.Sides[cell] & 15; }
+    std::uint8_t BlocksOf(int cell) const { return Now.Sides[cell] >> 4; }
 
     void StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edges) const;
     void Recount();
     void SetEdge(int edge, TLineState state);
-    void Refresh(int cell);
+    void Refresh(int cell, std::uint8_t sides);
+    void SetActive(int cell, bool active)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (active)
+            Now.Active[cell >> 6] |= bit;
+        else
+            Now.Active[cell >> 6] &= ~bit;
+    }
     int NextActive(int from) const;
     bool Act(int cell);
-    void BuildChains();
     void Join(int a, int b);
     void MarkDirty(int edge);
     void MarkDirtyAround(int cell);
     void ForgetDirty();
+    // Trials of the edges that may have changed since the last pass; true
+    // when a side was decided.
+    bool TryDirtyLines();
+    bool TryLine(int edge);
+    bool TrialBreaksRule(int edge) const;
     bool TrialBreaks(int edge) const;
 
     // Deep trials (fast_deep.cpp).
@@ -104,42 +137,38 @@ private:
     };
     struct TCellUndo {
         std::int32_t Cell;
-        std::int32_t Flags; // lines, blocks << 4, faulty << 8, kActiveBit
+        std::uint8_t Sides;
+        bool Active;
     };
     struct TChainEndUndo {
         std::int32_t Cell;
-        std::int32_t Partner;
-        std::int32_t Length;
+        TChainEnd Chain;
     };
     // What a trial read of one cell: the same values give the same trial.
     struct TSeen {
         std::int32_t Cell;
-        std::int32_t Partner;
-        std::int32_t Length;
-        std::uint8_t Lines;
-        std::uint8_t Blocks;
+        TChainEnd Chain;
+        std::uint8_t Sides;
     };
-    static constexpr int kActiveBit = 1 << 9;
     // Undoing restores the oldest entry of each cell last, so a cell or
-    // chain end is logged once per trial, at its first change.
-    void LogCell(int cell)
+    // chain end is logged once per trial, at its first change; that is
+    // also when the trial has read it.
+    [[gnu::always_inline]] void LogCell(int cell)
     {
-        NoteRead(cell);
         if (CellLogged[cell] == Trial)
             return;
         CellLogged[cell] = Trial;
-        const bool active = (Now.Active[cell >> 6] >> (cell & 63)) & 1;
-        CellLog.push_back(
-            {cell, Now.Lines[cell] | Now.Blocks[cell] << 4 | Now.Faulty[cell] << 8 | (active ? kActiveBit : 0)});
+        NoteRead(cell);
+        CellLog.push_back({cell, Now.Sides[cell], ((Now.Active[cell >> 6] >> (cell & 63)) & 1) != 0});
     }
-    void LogChainEnd(int cell)
+    [[gnu::always_inline]] void LogChainEnd(int cell)
     {
         if (EndLogged[cell] == Trial)
             return;
         EndLogged[cell] = Trial;
-        EndLog.push_back({cell, Now.Partner[cell], Now.Length[cell]});
+        EndLog.push_back({cell, Now.Chains[cell]});
     }
-    void NoteRead(int cell)
+    [[gnu::always_inline]] void NoteRead(int cell)
     {
         if (cell >= 0 && !IsRead[cell]) {
             IsRead[cell] = 1;
@@ -161,6 +190,7 @@ private:
     std::vector<std::int32_t> CellEdges; // 4 per cell, indexed by TSide
     std::vector<TEdgeEnds> Ends;
     std::vector<std::uint8_t> InnerSides; // per cell, one bit per TSide
+    std::vector<std::int32_t> OuterEdges;
     std::vector<TCircleKind> Circles;
     std::vector<std::uint8_t> Kinds; // circle x 16 + inner sides
     TState Now;

@@ -107,19 +107,11 @@ void TFastBoard::UndoTrial()
     for (auto undo = EdgeLog.rbegin(); undo != EdgeLog.rend(); ++undo)
         Now.Edges[undo->Edge] = undo->State;
     for (auto undo = EndLog.rbegin(); undo != EndLog.rend(); ++undo) {
-        Now.Partner[undo->Cell] = undo->Partner;
-        Now.Length[undo->Cell] = undo->Length;
+        Now.Chains[undo->Cell] = undo->Chain;
     }
     for (auto undo = CellLog.rbegin(); undo != CellLog.rend(); ++undo) {
-        const int cell = undo->Cell;
-        Now.Lines[cell] = static_cast<std::uint8_t>(undo->Flags & 15);
-        Now.Blocks[cell] = static_cast<std::uint8_t>(undo->Flags >> 4 & 15);
-        Now.Faulty[cell] = static_cast<std::uint8_t>(undo->Flags >> 8 & 1);
-        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-        if (undo->Flags & kActiveBit)
-            Now.Active[cell >> 6] |= bit;
-        else
-            Now.Active[cell >> 6] &= ~bit;
+        Now.Sides[undo->Cell] = undo->Sides;
+        SetActive(undo->Cell, undo->Active);
     }
     EdgeLog.clear();
     EndLog.clear();
@@ -133,7 +125,7 @@ void TFastBoard::Learn(int edge)
     seen.clear();
     if (LearnedTotal + ReadCells.size() <= kLearnedLimit) {
         for (int cell : ReadCells)
-            seen.push_back({cell, Now.Partner[cell], Now.Length[cell], Now.Lines[cell], Now.Blocks[cell]});
+            seen.push_back({cell, Now.Chains[cell], Now.Sides[cell]});
         LearnedTotal += seen.size();
     }
     for (int cell : ReadCells)
@@ -147,8 +139,7 @@ bool TFastBoard::LearnedStillHolds(int edge) const
     if (seen.empty())
         return false;
     for (const TSeen &cell : seen)
-        if (Now.Lines[cell.Cell] != cell.Lines || Now.Blocks[cell.Cell] != cell.Blocks
-            || Now.Partner[cell.Cell] != cell.Partner || Now.Length[cell.Cell] != cell.Length)
+        if (Now.Sides[cell.Cell] != cell.Sides || Now.Chains[cell.Cell] != cell.Chain)
             return false;
     return true;
 }

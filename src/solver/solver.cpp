@@ -45,25 +45,23 @@ bool TPuzzle::HasNoShortLoop() const
 bool TPuzzle::TryLines(bool redraw)
 {
     TFastBoard board;
-    if (!board.Load(*this) || !board.IsCleanForTrials())
+    if (!board.Load(*this))
         return reference::TryLines(*this, redraw);
-    int row = 0, col = 0;
-    bool top = false;
-    const int last = board.LastTrialEdge(row, col, top);
-    if (last < 0)
+    board.BuildChains();
+    if (!board.IsCleanForTrials())
+        return reference::TryLines(*this, redraw);
+    const TFastBoard::TTrialPass pass = board.TryLines();
+    if (pass.LastRow < 0)
         return false;
-    const bool lastBreaksRule = board.TrialBreaksRule(last);
-    const bool decided = board.TryLines();
     board.Store(*this);
     // Leave the tints of the last trial's rule check, as trying each line
     // on the board would.
-    const TSide side = top ? sdTop : sdLeft;
-    if (lastBreaksRule)
-        SetEdge(row, col, side, lsLine);
+    if (pass.LastBrokeRule)
+        SetEdge(pass.LastRow, pass.LastCol, pass.LastSide, lsLine);
     CheckRules(redraw);
-    if (lastBreaksRule)
-        SetEdge(row, col, side, lsNone);
-    return decided;
+    if (pass.LastBrokeRule)
+        SetEdge(pass.LastRow, pass.LastCol, pass.LastSide, lsNone);
+    return pass.Decided;
 }
 
 bool TPuzzle::Solve(bool redraw)
