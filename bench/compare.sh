@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Two builds of kelvo-cli side by side, in one run on the same machine:
 # CPU seconds (median over seeds) for generation and the deep solver, and
-# callgrind instruction counts for start-up, which stay stable when times
-# do not. Also checks that both make the same files.
+# callgrind instruction counts for start-up and the deep solver, which stay
+# stable when times do not. Also checks that both make the same files.
 #   bench/compare.sh OLD_CLI NEW_CLI
 # Environment: SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
 # board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
@@ -72,12 +72,22 @@ for side in 20 30; do
   row "check --deep ${side}x$side" "$o" "$n" "one deep solve of a deep-made puzzle"
 done
 
-# Start-up and a small check in instructions (millions).
+# Start-up and a small check in instructions (millions); with `collect`
+# set, only the instructions inside that function.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$@" 2>&1 >/dev/null |
+  valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" ${collect:+"--toggle-collect=$collect"} "$@" 2>&1 >/dev/null |
     awk '/refs:/ { gsub(",", "", $NF); printf "%.1f", $NF / 1e6 }'
 }
 "$new" generate 10 10 --seed 1 -o "$work/small.kvz" >/dev/null
 printf '\n%-28s %10s %10s %8s\n' "start-up (M instructions)" old new ratio
 row "--version" "$(instructions "$old" --version)" "$(instructions "$new" --version)" ""
 row "check 10x10" "$(instructions "$old" check "$work/small.kvz")" "$(instructions "$new" check "$work/small.kvz")" ""
+
+# The deep solver alone in instructions (millions), on the deep-made puzzles.
+printf '\n%-28s %10s %10s %8s\n' "deep solve (M instructions)" old new ratio
+for side in 20 30; do
+  f=$work/deep$side.kvz
+  [[ -e $f ]] || continue
+  row "DeepSolve ${side}x$side" "$(collect='TPuzzle::DeepSolve()' instructions "$old" check --deep "$f")" \
+    "$(collect='TPuzzle::DeepSolve()' instructions "$new" check --deep "$f")" ""
+done

@@ -19,9 +19,9 @@ public:
     virtual void Marked(int) {}
 };
 
-// Draws cells at random (see SeedRandom) until every cell is marked. A cell
-// whose symmetry group has no marked cell yet marks the group; when the
-// drawn cell holds a circle, the group's circles are taken away and stay
-// away if `step` finds the puzzle still unique (the cells are redrawn),
-// else they are put back. Ends with the lines cleared.
+// Picks cells at random (see SeedRandom) until every cell is marked. A
+// picked cell whose symmetry group has no marked cell yet marks its group;
+// when the picked cell holds a circle, the group's circles are taken away
+// and stay away if `step` finds the puzzle still unique (the cells are then
+// drawn anew), else they are put back. Ends with the lines cleared.
 void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step);

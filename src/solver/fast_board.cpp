@@ -114,6 +114,11 @@ void TFastBoard::Resize(int rows, int cols)
     EndLogged.assign(CellCount, 0);
     Learned.assign(EdgeCount, {});
     LearnedTotal = 0;
+    Survivors.assign(EdgeCount * 2, {});
+    SurvivorsTotal = 0;
+    DecidedStamp.assign(EdgeCount, 0);
+    DecidedState.assign(EdgeCount, 0);
+    Check = 0;
     Snapshot = Now.Edges;
 }
 

@@ -131,9 +131,16 @@ private:
     // Deep trials (fast_deep.cpp).
     // A trial's changes, one log per kind of change; undoing walks each
     // backwards, so the oldest value of each entry is restored last.
-    struct TEdgeUndo {
+    struct TEdgeState {
         std::int32_t Edge;
         std::int8_t State;
+    };
+    // What a surviving trial decided, and how much of the base history it
+    // has been checked against.
+    struct TSurvivor {
+        bool Known = false;
+        std::size_t HistoryChecked = 0;
+        std::vector<TEdgeState> Decided;
     };
     struct TCellUndo {
         std::int32_t Cell;
@@ -181,6 +188,11 @@ private:
     void Learn(int edge);
     bool LearnedStillHolds(int edge) const;
     void ForgetLearned();
+    bool Survives(int edge, TLineState state, bool &ranTrial);
+    void KeepSurvivor(int edge, TLineState state);
+    bool StillSurvives(TSurvivor &survivor);
+    void NoteBaseChanges();
+    static int SurvivorSlot(int edge, TLineState state) { return edge * 2 + (state == lsLine ? 0 : 1); }
 
     int RowCount = 0;
     int ColCount = 0;
@@ -197,7 +209,7 @@ private:
     bool BorderBlocked = false; // every outer side is no line
 
     bool Logging = false; // inside a deep trial
-    std::vector<TEdgeUndo> EdgeLog;
+    std::vector<TEdgeState> EdgeLog;
     std::vector<TCellUndo> CellLog;
     std::vector<TChainEndUndo> EndLog;
     std::uint32_t Trial = 0; // counts trials; stamps what each has logged
@@ -209,5 +221,15 @@ private:
     // values survived; empty when nothing is known.
     std::vector<std::vector<TSeen>> Learned;
     std::size_t LearnedTotal = 0;
+    // Per edge and value (see SurvivorSlot), what its last surviving trial
+    // decided; the edges the board has decided since deep solving began,
+    // in order; the edges as the last pass found them.
+    std::vector<TSurvivor> Survivors;
+    std::size_t SurvivorsTotal = 0;
+    std::vector<std::int32_t> History;
+    std::vector<std::int8_t> PassEdges;
+    std::vector<std::uint32_t> DecidedStamp; // scratch for StillSurvives
+    std::vector<std::int8_t> DecidedState;
+    std::uint32_t Check = 0;
     std::vector<std::int8_t> Snapshot; // edges before the last deep trial
 };

@@ -27,9 +27,11 @@ bool TFastBoard::DeepSolve(bool &tried)
 {
     tried = false;
     ForgetLearned();
+    PassEdges = Now.Edges;
     for (;;) {
         if (!Solve())
             return false;
+        NoteBaseChanges();
         bool decided = false, triedInPass = false;
         for (int cell = 0; cell < CellCount && !decided; ++cell)
             for (TSide side : {sdTop, sdLeft}) {
@@ -58,11 +60,14 @@ bool TFastBoard::DeepSolve(bool &tried)
 bool TFastBoard::TryDeeply(int edge)
 {
     TLineState forced = lsUnknown;
-    if (!SolveTrial(edge, lsLine))
+    bool ranLine = false, ranNone = false;
+    if (!Survives(edge, lsLine, ranLine))
         forced = lsNone;
-    else if (!SolveTrial(edge, lsNone))
+    else if (!Survives(edge, lsNone, ranNone))
         forced = lsLine;
-    if (forced == lsUnknown) {
+    // The cells read tell when both trials would run the same only when
+    // both ran.
+    if (forced == lsUnknown && ranLine && ranNone) {
         Learn(edge);
         return false;
     }
@@ -71,6 +76,8 @@ bool TFastBoard::TryDeeply(int edge)
     ReadCells.clear();
     LearnedTotal -= Learned[edge].size();
     Learned[edge].clear();
+    if (forced == lsUnknown)
+        return false;
     Snapshot = Now.Edges;
     SetEdge(edge, forced);
     return true;
@@ -90,6 +97,8 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     SetEdge(edge, state);
     const bool solved = Solve();
     Logging = false;
+    if (solved)
+        KeepSurvivor(edge, state);
     UndoTrial();
     for (int dirty : Now.Dirty)
         Now.IsDirty[dirty] = 0;
@@ -149,4 +158,77 @@ void TFastBoard::ForgetLearned()
     for (std::vector<TSeen> &seen : Learned)
         seen.clear();
     LearnedTotal = 0;
+    for (TSurvivor &survivor : Survivors) {
+        survivor.Known = false;
+        survivor.Decided.clear();
+    }
+    SurvivorsTotal = 0;
+    History.clear();
+}
+
+// A value of an edge whose trial survived, and what it is known of since.
+bool TFastBoard::Survives(int edge, TLineState state, bool &ranTrial)
+{
+    TSurvivor &survivor = Survivors[SurvivorSlot(edge, state)];
+    if (survivor.Known && StillSurvives(survivor))
+        return true;
+    ranTrial = true;
+    return SolveTrial(edge, state);
+}
+
+// Before the trial is undone: its end, as the edges it decided.
+void TFastBoard::KeepSurvivor(int edge, TLineState state)
+{
+    TSurvivor &survivor = Survivors[SurvivorSlot(edge, state)];
+    SurvivorsTotal -= survivor.Decided.size();
+    survivor.Decided.clear();
+    survivor.Known = SurvivorsTotal + EdgeLog.size() <= kLearnedLimit;
+    if (!survivor.Known)
+        return;
+    for (const TEdgeState &change : EdgeLog)
+        survivor.Decided.push_back({change.Edge, Now.Edges[change.Edge]});
+    SurvivorsTotal += survivor.Decided.size();
+    survivor.HistoryChecked = History.size();
+}
+
+// A trial that survived ended in a fixed point of Solve without a
+// contradiction. On a board that holds only decisions of that end, each
+// step of Solve can only decide what the end holds (a cell's rules, a
+// trial line that breaks a rule or closes a short ring: all of them hold
+// or have been applied there), so Solve meets no contradiction. The board
+// only gains decisions; while each edge it has decided since the trial
+// is decided alike in the trial's end, the same trial survives again.
+bool TFastBoard::StillSurvives(TSurvivor &survivor)
+{
+    if (survivor.HistoryChecked == History.size())
+        return true;
+    if (++Check == 0) { // the stamps wrapped around
+        std::fill(DecidedStamp.begin(), DecidedStamp.end(), 0);
+        Check = 1;
+    }
+    for (const TEdgeState &decided : survivor.Decided) {
+        DecidedStamp[decided.Edge] = Check;
+        DecidedState[decided.Edge] = decided.State;
+    }
+    for (std::size_t i = survivor.HistoryChecked; i < History.size(); ++i) {
+        const int edge = History[i];
+        if (DecidedStamp[edge] != Check || DecidedState[edge] != Now.Edges[edge]) {
+            SurvivorsTotal -= survivor.Decided.size();
+            survivor.Decided.clear();
+            survivor.Known = false;
+            return false;
+        }
+    }
+    survivor.HistoryChecked = History.size();
+    return true;
+}
+
+// The edges that the last decision and its solve decided, in edge order.
+void TFastBoard::NoteBaseChanges()
+{
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (Now.Edges[edge] != PassEdges[edge]) {
+            History.push_back(edge);
+            PassEdges[edge] = Now.Edges[edge];
+        }
 }
