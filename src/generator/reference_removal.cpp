@@ -7,12 +7,12 @@ namespace reference {
 void RemoveCircles(TPuzzle &puzzle, bool deep, TSymmetry symmetry)
 {
     SeedRandom();
-    std::vector<std::vector<char>> visited(puzzle.Rows, std::vector<char>(puzzle.Cols, 0));
+    std::vector<std::vector<char>> visited(puzzle.GetRows(), std::vector<char>(puzzle.GetCols(), 0));
     int marked = 0;
     for (;;) {
-        const int row = RandomIndex(puzzle.Rows);
-        const int col = RandomIndex(puzzle.Cols);
-        const std::vector<TGridPos> group = SymmetryGroup(puzzle.Rows, puzzle.Cols, row, col, symmetry);
+        const int row = RandomIndex(puzzle.GetRows());
+        const int col = RandomIndex(puzzle.GetCols());
+        const std::vector<TGridPos> group = SymmetryGroup(puzzle.GetRows(), puzzle.GetCols(), row, col, symmetry);
 
         bool drawnBefore = false;
         for (const TGridPos &pos : group)
@@ -45,7 +45,7 @@ void RemoveCircles(TPuzzle &puzzle, bool deep, TSymmetry symmetry)
             }
         }
 
-        if (marked == puzzle.Rows * puzzle.Cols)
+        if (marked == puzzle.GetRows() * puzzle.GetCols())
             break;
     }
     puzzle.ClearLines();

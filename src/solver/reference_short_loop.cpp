@@ -17,11 +17,11 @@ bool WalkIsNoShortRing(const TPuzzle &puzzle, std::vector<std::vector<char>> &vi
         col += ColStep(side);
         // Only a line on an outer side leads off the grid; the solver never
         // draws one, but the walk must not leave the grid on any board.
-        if (row < 0 || row >= puzzle.Rows || col < 0 || col >= puzzle.Cols)
+        if (row < 0 || row >= puzzle.GetRows() || col < 0 || col >= puzzle.GetCols())
             return true;
         ++steps;
         if (row == startRow && col == startCol)
-            return steps == puzzle.Rows * puzzle.Cols;
+            return steps == puzzle.GetRows() * puzzle.GetCols();
         if (visited[row][col])
             return true;
         visited[row][col] = 1;
@@ -40,9 +40,9 @@ bool HasNoShortLoop(const TPuzzle &puzzle)
     if (puzzle.IsClosedLoop())
         return true;
 
-    std::vector<std::vector<char>> visited(puzzle.Rows, std::vector<char>(puzzle.Cols, 0));
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c) {
+    std::vector<std::vector<char>> visited(puzzle.GetRows(), std::vector<char>(puzzle.GetCols(), 0));
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c) {
             if (visited[r][c])
                 continue;
             visited[r][c] = 1;
