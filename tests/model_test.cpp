@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // ---- TCell ---------------------------------------------------------------
 
 TEST(Cell, FreshCellIsEmptyUndecidedAndNormalColoured)
@@ -380,4 +382,93 @@ TEST(Drawing, GridFramesTheCellsAndLaterCellsCoverSpills)
     EXPECT_EQ(sheet.At(10, 25), kBorderColor);
     EXPECT_EQ(sheet.At(39, 25), clBlue);        // the stub reaches its cell's last column
     EXPECT_EQ(sheet.At(40, 25), kBorderColor);  // the neighbour painted over the spill
+}
+
+// ---- Copies and the canvas -----------------------------------------------
+
+bool Blank(const Sheet &sheet)
+{
+    for (int y = 0; y < sheet.canvas.Image().height(); ++y)
+        for (int x = 0; x < sheet.canvas.Image().width(); ++x)
+            if (sheet.At(x, y) != kPaper)
+                return false;
+    return true;
+}
+
+// A 2 x 2 board at scale 3 from (10, 10) on `canvas`, with one circle and
+// a stored loop, so that drawing, checking and showing all paint.
+TPuzzle BoardOn(TCanvas *canvas)
+{
+    TPuzzle puzzle;
+    puzzle.SetCanvas(canvas);
+    puzzle.SetScale(3);
+    puzzle.SetOrigin(10, 10);
+    puzzle.SetSize(2, 2);
+    puzzle.Cell(0, 0).SetCircle(ckBlack);
+    puzzle.SetSolution({{3, 2}, {1, 0}});
+    puzzle.SetHasSolution(true);
+    return puzzle;
+}
+
+TEST(Copying, ACopyPaintsNothingOnTheOriginalsCanvas)
+{
+    Sheet sheet;
+    const TPuzzle original = BoardOn(&sheet.canvas);
+    ASSERT_TRUE(Blank(sheet));
+
+    TPuzzle copy = original;
+    copy.Draw();
+    copy.ShowSolution();
+    copy.PointerDown(25, 25, mbLeft);
+    copy.PointerMove(55, 25);
+    copy.PointerUp();
+    copy.SetEdge(1, 0, sdRight, lsLine);
+    copy.CheckRules(true);
+    EXPECT_TRUE(Blank(sheet));
+    EXPECT_EQ(TModelAccess::Canvas(copy), nullptr);
+    EXPECT_EQ(TModelAccess::Canvas(copy.Cell(1, 1)), nullptr);
+
+    // Given a canvas of its own, the copy draws there and only there.
+    Sheet own;
+    copy.SetCanvas(&own.canvas);
+    copy.Draw();
+    EXPECT_EQ(own.At(18, 18), kBlackCircleColor);
+    EXPECT_TRUE(Blank(sheet));
+}
+
+TEST(Copying, AnAssignedPuzzleKeepsDrawingOnItsOwnCanvas)
+{
+    Sheet window, elsewhere;
+    TPuzzle shown = BoardOn(&window.canvas);
+    const TPuzzle source = BoardOn(&elsewhere.canvas);
+    TPuzzle bigger = BoardOn(&elsewhere.canvas);
+    bigger.SetSize(3, 3); // new cells: every one must still find the window's canvas
+    bigger.Cell(0, 0).SetCircle(ckBlack);
+
+    const TPuzzle *sources[] = {&source, &bigger};
+    for (const TPuzzle *from : sources) {
+        shown = *from;
+        window.canvas.Image().fill(ToQRgb(kPaper));
+        shown.Draw();
+        EXPECT_EQ(window.At(25, 25), kBlackCircleColor);
+        EXPECT_EQ(window.At(45, 45), kCellColor);
+        EXPECT_TRUE(Blank(elsewhere));
+    }
+    EXPECT_EQ(TModelAccess::Canvas(shown.Cell(2, 2)), &window.canvas);
+
+    shown = TPuzzle(source); // and the same for a moved-in puzzle
+    window.canvas.Image().fill(ToQRgb(kPaper));
+    shown.Draw();
+    EXPECT_EQ(window.At(25, 25), kBlackCircleColor);
+    EXPECT_TRUE(Blank(elsewhere));
+}
+
+TEST(Copying, AMovedPuzzleTakesItsCanvasAlong)
+{
+    Sheet sheet;
+    TPuzzle first = BoardOn(&sheet.canvas);
+    const TPuzzle moved = std::move(first);
+    EXPECT_EQ(TModelAccess::Canvas(moved), &sheet.canvas);
+    EXPECT_EQ(TModelAccess::Canvas(moved.Cell(1, 1)), &sheet.canvas);
+    EXPECT_EQ(TModelAccess::Canvas(first), nullptr); // nothing left behind draws
 }

@@ -24,7 +24,13 @@ TPuzzle::TPuzzle()
 
 TPuzzle::TPuzzle(const TPuzzle &other) { AssignValue(other); }
 
-TPuzzle::TPuzzle(TPuzzle &&other) noexcept { AssignValue(std::move(other)); }
+TPuzzle::TPuzzle(TPuzzle &&other) noexcept
+{
+    TCanvas *canvas = other.Canvas;
+    AssignValue(std::move(other));
+    SetCanvas(canvas);
+    other.SetCanvas(nullptr);
+}
 
 TPuzzle &TPuzzle::operator=(const TPuzzle &other)
 {

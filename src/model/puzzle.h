@@ -12,8 +12,9 @@ using TIntGrid = std::vector<std::vector<std::int32_t>>;
 // state. Operations are defined in the folder of the area they belong to.
 //
 // A copied puzzle draws nowhere until it is given a canvas, so that work on
-// a copy never paints over the board it came from; assigning a puzzle keeps
-// the canvas the destination already had.
+// a copy never paints over the board it came from. Assigning a puzzle keeps
+// the canvas the destination already had (the window's board stays on the
+// window); a moved puzzle takes its canvas along and leaves none behind.
 class TPuzzle {
 public:
     TPuzzle();

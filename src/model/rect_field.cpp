@@ -12,7 +12,13 @@ TRectField::TRectField()
 
 TRectField::TRectField(const TRectField &other) { AssignValue(other); }
 
-TRectField::TRectField(TRectField &&other) noexcept { AssignValue(std::move(other)); }
+TRectField::TRectField(TRectField &&other) noexcept
+{
+    TCanvas *canvas = other.Canvas;
+    AssignValue(std::move(other));
+    SetCanvas(canvas);
+    other.SetCanvas(nullptr);
+}
 
 TRectField &TRectField::operator=(const TRectField &other)
 {

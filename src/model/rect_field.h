@@ -7,8 +7,8 @@
 // The rectangular grid of cells, laid out edge to edge from an origin.
 //
 // The canvas belongs to the field, not to its value: a copy draws nowhere
-// until it is given a canvas, and assigning a field keeps the canvas the
-// destination already had.
+// until it is given a canvas, assigning a field keeps the canvas the
+// destination already had, and a moved field takes its canvas along.
 class TRectField {
 public:
     TRectField();
