@@ -34,8 +34,8 @@ void Generated(TPuzzle &puzzle, int size, bool removeCircles)
 int ThinWhileUnique(TPuzzle &puzzle, unsigned seed)
 {
     std::vector<std::pair<int, int>> cells;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             cells.push_back({r, c});
     std::shuffle(cells.begin(), cells.end(), std::mt19937(seed));
     int left = static_cast<int>(cells.size());
@@ -56,7 +56,7 @@ void Row(const char *kind, const TPuzzle &puzzle, int runs)
     int loops = 0;
     const double find = MedianMs(runs, [&] { CountLoops(puzzle, 1, 0); });
     const double prove = MedianMs(runs, [&] { loops = CountLoops(puzzle, 2, 0).Count; });
-    std::printf("%-22s %2dx%-2d %7d %6d %12.2f %12.2f\n", kind, puzzle.Rows, puzzle.Cols, puzzle.CircleCount(), loops,
+    std::printf("%-22s %2dx%-2d %7d %6d %12.2f %12.2f\n", kind, puzzle.GetRows(), puzzle.GetCols(), puzzle.CircleCount(), loops,
                 find, prove);
 }
 

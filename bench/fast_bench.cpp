@@ -46,8 +46,8 @@ double MedianMs(const TPuzzle &board, int runs, const std::function<void(TPuzzle
 std::string Circles(const TPuzzle &puzzle)
 {
     std::string text;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             text += static_cast<char>('0' + puzzle.Cell(r, c).GetCircle());
     return text;
 }
@@ -55,8 +55,8 @@ std::string Circles(const TPuzzle &puzzle)
 std::string Sides(const TPuzzle &puzzle)
 {
     std::string text;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             for (int side = 0; side < 4; ++side)
                 text += static_cast<char>('0' + puzzle.Cell(r, c).GetSide(side));
     return text + Circles(puzzle);
@@ -96,12 +96,12 @@ void Compare(const char *operation, const TPuzzle &board, int runs, const std::f
     TPuzzle quick, slow;
     const double fastMs = MedianMs(board, runs, fast, quick);
     if (estimateMs > kReferenceLimitMs) {
-        PrintRow(operation, board.Rows, estimateMs, true, fastMs, "reference not run");
+        PrintRow(operation, board.GetRows(), estimateMs, true, fastMs, "reference not run");
         return;
     }
     const int referenceRuns = estimateMs * runs > kReferenceLimitMs ? 1 : runs;
     const double referenceMs = MedianMs(board, referenceRuns, reference, slow);
-    PrintRow(operation, board.Rows, referenceMs, false, fastMs, Sides(quick) == Sides(slow) ? "same result" : "DIFFERENT");
+    PrintRow(operation, board.GetRows(), referenceMs, false, fastMs, Sides(quick) == Sides(slow) ? "same result" : "DIFFERENT");
 }
 
 double ReferenceSolveMs(const TPuzzle &puzzle)

@@ -20,7 +20,7 @@ std::string StateOf(const TPuzzle &puzzle)
     TStrings lines;
     copy.WriteToLines(lines, true);
     std::string state = lines.Text() + "mode " + std::to_string(puzzle.GetMode()) + "\nsnapshot ";
-    for (const auto &row : puzzle.Progress)
+    for (const auto &row : puzzle.GetProgress())
         for (std::int32_t digit : row)
             state += std::to_string(digit) + ",";
     return state;
@@ -42,7 +42,9 @@ TPuzzle StartingBoard()
     puzzle.Cell(2, 2).SetCircle(ckWhite);
     puzzle.SetEdge(1, 1, sdRight, lsLine);
     puzzle.SetHasSolution(true);
-    puzzle.Solution[0][0] = 3;
+    TIntGrid solution = puzzle.GetSolution();
+    solution[0][0] = 3;
+    puzzle.SetSolution(solution);
     puzzle.SetMode(pmEdit);
     return puzzle;
 }

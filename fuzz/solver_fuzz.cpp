@@ -28,7 +28,7 @@ void CheckSolver(const TPuzzle &board, const TLoopCount &exact, bool deep)
     if (puzzle.IsSolved(false)) {
         Require(exact.Count == 1);
         puzzle.StoreSolution();
-        Require(puzzle.Solution == exact.Loops.at(0));
+        Require(puzzle.GetSolution() == exact.Loops.at(0));
     }
 }
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TLoopCount exact = CountLoops(board, 2, 1);
     if (exact.Count == 1) {
         TPuzzle shown = board;
-        shown.Solution = exact.Loops[0];
+        shown.SetSolution(exact.Loops[0]);
         shown.ShowSolution();
         Require(shown.IsSolved(false));
     }

@@ -288,7 +288,7 @@ TEST_F(CliFiles, GeneratedPuzzlesAreUniqueAndStoreTheLoopThatWasDrawn)
         drawn.SetSize(c.rows, c.cols);
         DrawRandomLoop(drawn, c.seed);
         drawn.StoreSolution();
-        EXPECT_EQ(file.Solution, drawn.Solution) << name.toStdString();
+        EXPECT_EQ(file.GetSolution(), drawn.GetSolution()) << name.toStdString();
     }
 }
 
@@ -401,7 +401,7 @@ TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
         drawn.SetSize(file.GetRows(), file.GetCols());
         ASSERT_TRUE(DrawRandomLoop(drawn, c.seed));
         drawn.StoreSolution();
-        EXPECT_EQ(file.Solution, drawn.Solution) << c.name;
+        EXPECT_EQ(file.GetSolution(), drawn.GetSolution()) << c.name;
     }
 }
 
@@ -531,7 +531,7 @@ TEST_F(CliExact, CountShowDrawsLoopsThatKeepEveryRule)
         const auto loops = LoopsShown(run.Out, board.GetRows(), board.GetCols());
         ASSERT_EQ(static_cast<int>(loops.size()), c.shown) << run.Out.toStdString();
         for (const TIntGrid &loop : loops) {
-            board.Solution = loop;
+            board.SetSolution(loop);
             board.ShowSolution();
             EXPECT_TRUE(board.IsSolved(false)) << c.file << "\n" << run.Out.toStdString();
         }
@@ -792,7 +792,7 @@ TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
             continue;
         const TLoopCount loops = CountLoops(puzzle, 2, 1);
         ASSERT_EQ(loops.Count, 1);
-        EXPECT_EQ(loops.Loops.front(), puzzle.Solution);
+        EXPECT_EQ(loops.Loops.front(), puzzle.GetSolution());
 
         for (int r = 0; r < row.Rows; ++r)
             for (int c = 0; c < row.Cols; ++c) {

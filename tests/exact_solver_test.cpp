@@ -70,7 +70,7 @@ private:
 // it onto the board.
 bool Fits(TPuzzle &board, const TIntGrid &loop)
 {
-    board.Solution = loop;
+    board.SetSolution(loop);
     board.ShowSolution();
     return board.IsSolved(false);
 }
@@ -88,7 +88,7 @@ TIntGrid LoopOf(int rows, int cols, const CellPath &path)
     MakeBoard(board, rows, cols);
     DrawPath(board, path, true);
     board.StoreSolution();
-    return board.Solution;
+    return board.GetSolution();
 }
 
 
@@ -130,7 +130,7 @@ TEST(ExactSolver, AgreesWithBruteForceOnRandomCircles)
         for (int round = 0; round < 12; ++round) {
             TPuzzle shaped;
             MakeBoard(shaped, rows, cols);
-            shaped.Solution = allLoops[random() % allLoops.size()];
+            shaped.SetSolution(allLoops[random() % allLoops.size()]);
             shaped.ShowSolution();
             shaped.FillCircles();
 
@@ -263,7 +263,7 @@ TEST(ExactSolver, ProvesLargeBoardsUnique)
         const TLoopCount found = CountLoops(board, 2);
         EXPECT_EQ(found.Count, 1);
         ASSERT_EQ(found.Loops.size(), 1u);
-        EXPECT_EQ(found.Loops[0], board.Solution);
+        EXPECT_EQ(found.Loops[0], board.GetSolution());
     }
 }
 
@@ -312,5 +312,5 @@ TEST(ExactSolver, ProvesGeneratedThirtyByThirtyUnique)
     const TLoopCount found = CountLoops(board, 2);
     EXPECT_EQ(found.Count, 1);
     ASSERT_EQ(found.Loops.size(), 1u);
-    EXPECT_EQ(found.Loops[0], drawn.Solution);
+    EXPECT_EQ(found.Loops[0], drawn.GetSolution());
 }

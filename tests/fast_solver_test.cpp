@@ -26,8 +26,8 @@ constexpr int kBoards = 3;
 std::string TintsPicture(const TPuzzle &puzzle)
 {
     std::string picture;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             picture += puzzle.Cell(r, c).GetColor() == kErrorColor ? 'x' : '.';
     return picture;
 }
@@ -37,7 +37,7 @@ std::string Picture(const TPuzzle &puzzle, bool withTints)
 {
     std::ostringstream out;
     out << SidesPicture(puzzle) << "circles " << CirclesPicture(puzzle) << "\nprogress";
-    for (const auto &row : puzzle.Progress)
+    for (const auto &row : puzzle.GetProgress())
         for (int entry : row)
             out << ' ' << entry;
     if (withTints)

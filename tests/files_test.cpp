@@ -63,12 +63,12 @@ void PrintGrid(std::ostream &out, const TIntGrid &grid)
 std::string StateOf(const TPuzzle &puzzle)
 {
     std::ostringstream out;
-    out << puzzle.Rows << 'x' << puzzle.Cols << " mode " << puzzle.Mode << " kind " << puzzle.KindUnknown
-        << " solution " << puzzle.HasSolution << '\n';
-    PrintGrid(out, puzzle.Solution);
-    PrintGrid(out, puzzle.Progress);
-    for (int r = 0; r < puzzle.Rows; ++r) {
-        for (int c = 0; c < puzzle.Cols; ++c)
+    out << puzzle.GetRows() << 'x' << puzzle.GetCols() << " mode " << puzzle.GetMode() << " kind " << puzzle.GetKindUnknown()
+        << " solution " << puzzle.GetHasSolution() << '\n';
+    PrintGrid(out, puzzle.GetSolution());
+    PrintGrid(out, puzzle.GetProgress());
+    for (int r = 0; r < puzzle.GetRows(); ++r) {
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             out << puzzle.Cell(r, c).GetCircle() << (puzzle.Cell(r, c).GetColor() == kCellColor ? ' ' : '!');
         out << '/';
     }
@@ -123,8 +123,8 @@ TEST(PuzzleFile, ExampleReadsBackToItsBoard)
     EXPECT_EQ(puzzle.GetMode(), pmPlay);
     EXPECT_EQ(puzzle.GetKindUnknown(), 0);
     EXPECT_TRUE(puzzle.GetHasSolution());
-    EXPECT_EQ(puzzle.Solution, (TIntGrid{{3, 1, 2}, {1, 1, 0}}));
-    EXPECT_EQ(puzzle.Progress, (TIntGrid{{6, 6, 0}, {0, 0, 0}}));
+    EXPECT_EQ(puzzle.GetSolution(), (TIntGrid{{3, 1, 2}, {1, 1, 0}}));
+    EXPECT_EQ(puzzle.GetProgress(), (TIntGrid{{6, 6, 0}, {0, 0, 0}}));
 
     TPuzzle expected;
     MakeBoard(expected, 2, 3, {"12-"});
@@ -262,9 +262,9 @@ TEST(PuzzleFile, UnusualDigitsOfSolutionAndProgress)
     TPuzzle puzzle;
     const Lines lines = Replaced(Replaced(kExample, 8, "942"), 11, "960");
     ASSERT_TRUE(puzzle.ReadFromLines(ListOf(lines)));
-    EXPECT_EQ(puzzle.Solution[0], (std::vector<std::int32_t>{9, 4, 2}));
+    EXPECT_EQ(puzzle.GetSolution()[0], (std::vector<std::int32_t>{9, 4, 2}));
     // 9 keeps the right edge (fresh, so undecided) and clears the bottom.
-    EXPECT_EQ(puzzle.Progress[0], (std::vector<std::int32_t>{0, 6, 0}));
+    EXPECT_EQ(puzzle.GetProgress()[0], (std::vector<std::int32_t>{0, 6, 0}));
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
 
     TStrings out;
@@ -281,7 +281,7 @@ TEST(PuzzleFile, WithoutProgressEverySideIsUndecided)
     MakeBoard(fresh, 2, 3);
     EXPECT_EQ(SidesPicture(puzzle), SidesPicture(fresh));
     EXPECT_FALSE(puzzle.GetHasSolution());
-    EXPECT_EQ(puzzle.Progress, (TIntGrid{{0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(puzzle.GetProgress(), (TIntGrid{{0, 0, 0}, {0, 0, 0}}));
     EXPECT_EQ(puzzle.GetMode(), pmPlay);
 }
 

@@ -41,9 +41,9 @@ std::set<std::set<std::pair<int, int>>> Groups(int rows, int cols, TSymmetry sym
 
 bool IsSymmetric(const TPuzzle &puzzle, TSymmetry symmetry)
 {
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
-            for (TGridPos pos : SymmetryGroup(puzzle.Rows, puzzle.Cols, r, c, symmetry))
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
+            for (TGridPos pos : SymmetryGroup(puzzle.GetRows(), puzzle.GetCols(), r, c, symmetry))
                 if ((puzzle.Cell(r, c).GetCircle() == ckNone) != (puzzle.Cell(pos.Row, pos.Col).GetCircle() == ckNone))
                     return false;
     return true;
@@ -123,7 +123,7 @@ TEST_F(FixedSeed, BoardWithoutCirclesEndsWithEverySideUndecided)
         puzzle.RemoveCircles(false, symmetry);
         EXPECT_EQ(puzzle.CircleCount(), 0);
         EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
-        EXPECT_EQ(puzzle.Progress, TIntGrid(5, std::vector<std::int32_t>(5, 0)));
+        EXPECT_EQ(puzzle.GetProgress(), TIntGrid(5, std::vector<std::int32_t>(5, 0)));
     }
 }
 

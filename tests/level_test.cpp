@@ -78,7 +78,7 @@ TEST(Level, AgreesWithThePlainAndTheDeepSolver)
             EXPECT_EQ(deep, report.Level <= lvHard);
             EXPECT_EQ(RingRulesFinish(puzzle), report.Level == lvEasy);
             // The loop is still the one that was drawn.
-            EXPECT_EQ(CountLoops(puzzle, 2, 1).Loops.front(), puzzle.Solution);
+            EXPECT_EQ(CountLoops(puzzle, 2, 1).Loops.front(), puzzle.GetSolution());
         }
     for (TLevel level : {lvEasy, lvMedium, lvHard, lvExpert})
         EXPECT_GT(seen[level], 0) << LevelName(level);

@@ -1,10 +1,12 @@
 #include "support/board_fixtures.h"
+#include "support/puzzle_access.h"
 
 #include "model/line_walk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 // ---- TCell ---------------------------------------------------------------
 
@@ -17,8 +19,8 @@ TEST(Cell, FreshCellIsEmptyUndecidedAndNormalColoured)
     EXPECT_EQ(cell.GetColor(), kCellColor);
     EXPECT_EQ(cell.GetX(), 0);
     EXPECT_EQ(cell.GetY(), 0);
-    EXPECT_EQ(cell.Scale, 1);
-    EXPECT_EQ(cell.Label, ' ');
+    EXPECT_EQ(TModelAccess::Scale(cell), 1);
+    EXPECT_EQ(TModelAccess::Label(cell), ' ');
 }
 
 TEST(Cell, SidesOutsideTheFourAreIgnored)
@@ -51,10 +53,10 @@ TEST(RectField, LaysCellsOutEdgeToEdgeFromTheOrigin)
     field.SetSize(4, 5);
     field.SetScale(3);
     field.SetOrigin(100, 50);
-    EXPECT_EQ(field.Cells[0][0].GetX(), 100);
-    EXPECT_EQ(field.Cells[0][0].GetY(), 50);
-    EXPECT_EQ(field.Cells[1][2].GetX(), 160);
-    EXPECT_EQ(field.Cells[1][2].GetY(), 80);
+    EXPECT_EQ(field.Cell(0, 0).GetX(), 100);
+    EXPECT_EQ(field.Cell(0, 0).GetY(), 50);
+    EXPECT_EQ(field.Cell(1, 2).GetX(), 160);
+    EXPECT_EQ(field.Cell(1, 2).GetY(), 80);
 
     struct Case { int x, y; bool inside; };
     for (Case c : {Case{100, 50, true}, Case{250, 170, true}, Case{99, 60, false}, Case{251, 60, false},
@@ -63,9 +65,9 @@ TEST(RectField, LaysCellsOutEdgeToEdgeFromTheOrigin)
 
     // The grid's own left pixel column lies on the grid but in no cell.
     ASSERT_TRUE(field.Contains(100, 60));
-    for (const auto &row : field.Cells)
-        for (const TCell &cell : row)
-            EXPECT_FALSE(cell.Contains(100, 60));
+    for (int r = 0; r < field.GetRows(); ++r)
+        for (int c = 0; c < field.GetCols(); ++c)
+            EXPECT_FALSE(field.Cell(r, c).Contains(100, 60)) << r << "," << c;
 }
 
 TEST(RectField, SetSizeMakesFreshCellsWithoutScaleOrCanvas)
@@ -75,15 +77,15 @@ TEST(RectField, SetSizeMakesFreshCellsWithoutScaleOrCanvas)
     field.SetCanvas(&canvas);
     field.SetScale(2);
     field.SetOrigin(-7, 5);
-    field.Cells[0][0].SetCircle(ckBlack);
+    field.Cell(0, 0).SetCircle(ckBlack);
     field.SetSize(3, 4);
-    ASSERT_EQ(field.Cells.size(), 3u);
-    ASSERT_EQ(field.Cells[2].size(), 4u);
-    EXPECT_EQ(field.Cells[0][0].GetCircle(), ckNone);
-    EXPECT_EQ(field.Cells[2][3].Scale, 1);
-    EXPECT_EQ(field.Cells[2][3].Canvas, nullptr);
-    EXPECT_EQ(field.Cells[2][3].GetX(), -7 + 3 * 20); // laid out at the grid's scale
-    EXPECT_EQ(field.Cells[2][3].GetY(), 5 + 2 * 20);
+    ASSERT_EQ(TModelAccess::Cells(field).size(), 3u);
+    ASSERT_EQ(TModelAccess::Cells(field)[2].size(), 4u);
+    EXPECT_EQ(field.Cell(0, 0).GetCircle(), ckNone);
+    EXPECT_EQ(TModelAccess::Scale(field.Cell(2, 3)), 1);
+    EXPECT_EQ(TModelAccess::Canvas(field.Cell(2, 3)), nullptr);
+    EXPECT_EQ(field.Cell(2, 3).GetX(), -7 + 3 * 20); // laid out at the grid's scale
+    EXPECT_EQ(field.Cell(2, 3).GetY(), 5 + 2 * 20);
 }
 
 // ---- TPuzzle set-up ------------------------------------------------------
@@ -91,15 +93,15 @@ TEST(RectField, SetSizeMakesFreshCellsWithoutScaleOrCanvas)
 TEST(Puzzle, StartsAsOnePlayableCell)
 {
     TPuzzle puzzle;
-    EXPECT_EQ(puzzle.Rows, 1);
-    EXPECT_EQ(puzzle.Cols, 1);
-    EXPECT_EQ(puzzle.Scale, 1);
-    EXPECT_EQ(puzzle.Mode, pmPlay);
-    EXPECT_FALSE(puzzle.HasSolution);
-    EXPECT_EQ(puzzle.KindUnknown, 0);
-    EXPECT_EQ(puzzle.StartRow, -1);
-    EXPECT_EQ(puzzle.EndCol, -1);
-    EXPECT_EQ(puzzle.Progress, (TIntGrid{{0}}));
+    EXPECT_EQ(puzzle.GetRows(), 1);
+    EXPECT_EQ(puzzle.GetCols(), 1);
+    EXPECT_EQ(puzzle.GetScale(), 1);
+    EXPECT_EQ(puzzle.GetMode(), pmPlay);
+    EXPECT_FALSE(puzzle.GetHasSolution());
+    EXPECT_EQ(puzzle.GetKindUnknown(), 0);
+    EXPECT_EQ(TModelAccess::Drag(puzzle).StartRow, -1);
+    EXPECT_EQ(TModelAccess::Drag(puzzle).EndCol, -1);
+    EXPECT_EQ(puzzle.GetProgress(), (TIntGrid{{0}}));
 }
 
 TEST(Puzzle, SetSizeKeepsPlacementScaleModeAndSolutionFlag)
@@ -113,16 +115,16 @@ TEST(Puzzle, SetSizeKeepsPlacementScaleModeAndSolutionFlag)
     puzzle.SetHasSolution(true);
     puzzle.SetSize(4, 7);
 
-    EXPECT_EQ(puzzle.Scale, 3);
-    EXPECT_EQ(puzzle.Mode, pmEdit);
-    EXPECT_TRUE(puzzle.HasSolution);
+    EXPECT_EQ(puzzle.GetScale(), 3);
+    EXPECT_EQ(puzzle.GetMode(), pmEdit);
+    EXPECT_TRUE(puzzle.GetHasSolution());
     EXPECT_EQ(puzzle.FieldWidth(), 3 * 70);
     EXPECT_EQ(puzzle.FieldHeight(), 3 * 40);
-    ASSERT_EQ(puzzle.Progress.size(), 4u);
-    ASSERT_EQ(puzzle.Solution[3].size(), 7u);
+    ASSERT_EQ(puzzle.GetProgress().size(), 4u);
+    ASSERT_EQ(puzzle.GetSolution()[3].size(), 7u);
     const TCell &last = puzzle.Cell(3, 6);
-    EXPECT_EQ(last.Canvas, &canvas);
-    EXPECT_EQ(last.Scale, 3);
+    EXPECT_EQ(TModelAccess::Canvas(last), &canvas);
+    EXPECT_EQ(TModelAccess::Scale(last), 3);
     EXPECT_EQ(last.GetX(), 12 + 6 * 30);
     EXPECT_EQ(last.GetY(), 34 + 3 * 30);
 }
@@ -154,8 +156,8 @@ TEST(Puzzle, ProgressEncodesRightAndBottomSides)
         puzzle.SetEdge(0, 0, sdRight, c.right);
         puzzle.SetEdge(0, 0, sdBottom, c.bottom);
         puzzle.SaveProgress();
-        EXPECT_EQ(puzzle.Progress[0][0], c.entry);
-        EXPECT_EQ(puzzle.Progress[1][1], 0);
+        EXPECT_EQ(puzzle.GetProgress()[0][0], c.entry);
+        EXPECT_EQ(puzzle.GetProgress()[1][1], 0);
     }
 }
 
@@ -165,8 +167,8 @@ TEST(Puzzle, SolutionOfTheRimLoopOnTwoByThree)
     MakeBoard(puzzle, 2, 3);
     DrawPath(puzzle, RimLoop(2, 3), true);
     puzzle.StoreSolution();
-    EXPECT_EQ(puzzle.Solution, (TIntGrid{{3, 1, 2}, {1, 1, 0}}));
-    EXPECT_FALSE(puzzle.HasSolution); // storing never sets the flag
+    EXPECT_EQ(puzzle.GetSolution(), (TIntGrid{{3, 1, 2}, {1, 1, 0}}));
+    EXPECT_FALSE(puzzle.GetHasSolution()); // storing never sets the flag
 }
 
 TEST(Puzzle, SetModeAlwaysTakesASnapshot)
@@ -175,7 +177,7 @@ TEST(Puzzle, SetModeAlwaysTakesASnapshot)
     MakeBoard(puzzle, 2, 2);
     puzzle.SetEdge(0, 0, sdRight, lsLine);
     puzzle.SetMode(pmPlay);
-    EXPECT_EQ(puzzle.Progress[0][0], 6);
+    EXPECT_EQ(puzzle.GetProgress()[0][0], 6);
 }
 
 TEST(Puzzle, ClearLinesKeepsCirclesAndTintsUntilTheNextCheck)
@@ -189,7 +191,7 @@ TEST(Puzzle, ClearLinesKeepsCirclesAndTintsUntilTheNextCheck)
     EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdLeft), lsUnknown);
     EXPECT_EQ(puzzle.Cell(0, 0).GetColor(), kErrorColor);
-    EXPECT_EQ(puzzle.Progress, (TIntGrid{{0, 0}, {0, 0}}));
+    EXPECT_EQ(puzzle.GetProgress(), (TIntGrid{{0, 0}, {0, 0}}));
     EXPECT_TRUE(puzzle.CheckRules(false));
     EXPECT_EQ(puzzle.Cell(0, 0).GetColor(), kCellColor);
 }
@@ -243,7 +245,7 @@ TEST(Snapshot, OutOfRangeEntriesLeaveTheirEdgeUnchanged)
     puzzle.SetEdge(0, 0, sdRight, lsLine);
     puzzle.SetEdge(0, 0, sdBottom, lsLine);
     puzzle.SetEdge(1, 0, sdRight, lsNone);
-    puzzle.Progress = {{9, 0}, {-1, 0}};
+    TModelAccess::Progress(puzzle) = {{9, 0}, {-1, 0}};
     puzzle.LoadProgress();
     EXPECT_EQ(puzzle.Cell(0, 1).GetSide(sdLeft), lsLine);  // 9: right edge kept
     EXPECT_EQ(puzzle.Cell(1, 0).GetSide(sdTop), lsUnknown); // 9: bottom edge undecided
@@ -254,13 +256,13 @@ TEST(Snapshot, ShowSolutionDrawsLinesAndUndecidesEverythingElse)
 {
     TPuzzle puzzle;
     MakeBoard(puzzle, 2, 3, {"12"});
-    puzzle.Solution = {{3, 1, 2}, {1, 5, 0}};
+    puzzle.SetSolution({{3, 1, 2}, {1, 5, 0}});
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             for (TSide side : kWalkOrder)
                 puzzle.SetEdge(r, c, side, lsNone);
     puzzle.SaveProgress();
-    const TIntGrid progress = puzzle.Progress;
+    const TIntGrid progress = puzzle.GetProgress();
 
     puzzle.ShowSolution();
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsLine);
@@ -269,8 +271,8 @@ TEST(Snapshot, ShowSolutionDrawsLinesAndUndecidesEverythingElse)
     EXPECT_EQ(puzzle.Cell(1, 2).GetSide(sdLeft), lsUnknown);
     EXPECT_EQ(puzzle.Cell(1, 2).GetSide(sdRight), lsUnknown);
     EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdTop), lsNone); // outside the grid
-    EXPECT_EQ(puzzle.Progress, progress);
-    EXPECT_EQ(puzzle.Mode, pmPlay);
+    EXPECT_EQ(puzzle.GetProgress(), progress);
+    EXPECT_EQ(puzzle.GetMode(), pmPlay);
 }
 
 // ---- Line walk -----------------------------------------------------------
@@ -423,7 +425,7 @@ TEST(Drawing, GridFramesTheCellsAndLaterCellsCoverSpills)
     field.SetCanvas(&sheet.canvas);
     field.SetScale(3);
     field.SetOrigin(10, 10);
-    field.Cells[0][0].SetSide(sdRight, lsLine); // one copy only: the stub spills
+    field.Cell(0, 0).SetSide(sdRight, lsLine); // one copy only: the stub spills
     field.Draw();
 
     for (int i = 12; i < 68; i += 11) {
@@ -437,4 +439,93 @@ TEST(Drawing, GridFramesTheCellsAndLaterCellsCoverSpills)
     EXPECT_EQ(sheet.At(10, 25), kBorderColor);
     EXPECT_EQ(sheet.At(39, 25), clBlue);        // the stub reaches its cell's last column
     EXPECT_EQ(sheet.At(40, 25), kBorderColor);  // the neighbour painted over the spill
+}
+
+// ---- Copies and the canvas -----------------------------------------------
+
+bool Blank(const Sheet &sheet)
+{
+    for (int y = 0; y < sheet.canvas.Image().height(); ++y)
+        for (int x = 0; x < sheet.canvas.Image().width(); ++x)
+            if (sheet.At(x, y) != kPaper)
+                return false;
+    return true;
+}
+
+// A 2 x 2 board at scale 3 from (10, 10) on `canvas`, with one circle and
+// a stored loop, so that drawing, checking and showing all paint.
+TPuzzle BoardOn(TCanvas *canvas)
+{
+    TPuzzle puzzle;
+    puzzle.SetCanvas(canvas);
+    puzzle.SetScale(3);
+    puzzle.SetOrigin(10, 10);
+    puzzle.SetSize(2, 2);
+    puzzle.Cell(0, 0).SetCircle(ckBlack);
+    puzzle.SetSolution({{3, 2}, {1, 0}});
+    puzzle.SetHasSolution(true);
+    return puzzle;
+}
+
+TEST(Copying, ACopyPaintsNothingOnTheOriginalsCanvas)
+{
+    Sheet sheet;
+    const TPuzzle original = BoardOn(&sheet.canvas);
+    ASSERT_TRUE(Blank(sheet));
+
+    TPuzzle copy = original;
+    copy.Draw();
+    copy.ShowSolution();
+    copy.PointerDown(25, 25, mbLeft);
+    copy.PointerMove(55, 25);
+    copy.PointerUp();
+    copy.SetEdge(1, 0, sdRight, lsLine);
+    copy.CheckRules(true);
+    EXPECT_TRUE(Blank(sheet));
+    EXPECT_EQ(TModelAccess::Canvas(copy), nullptr);
+    EXPECT_EQ(TModelAccess::Canvas(copy.Cell(1, 1)), nullptr);
+
+    // Given a canvas of its own, the copy draws there and only there.
+    Sheet own;
+    copy.SetCanvas(&own.canvas);
+    copy.Draw();
+    EXPECT_EQ(own.At(18, 18), kBlackCircleColor);
+    EXPECT_TRUE(Blank(sheet));
+}
+
+TEST(Copying, AnAssignedPuzzleKeepsDrawingOnItsOwnCanvas)
+{
+    Sheet window, elsewhere;
+    TPuzzle shown = BoardOn(&window.canvas);
+    const TPuzzle source = BoardOn(&elsewhere.canvas);
+    TPuzzle bigger = BoardOn(&elsewhere.canvas);
+    bigger.SetSize(3, 3); // new cells: every one must still find the window's canvas
+    bigger.Cell(0, 0).SetCircle(ckBlack);
+
+    const TPuzzle *sources[] = {&source, &bigger};
+    for (const TPuzzle *from : sources) {
+        shown = *from;
+        window.canvas.Image().fill(ToQRgb(kPaper));
+        shown.Draw();
+        EXPECT_EQ(window.At(25, 25), kBlackCircleColor);
+        EXPECT_EQ(window.At(45, 45), kCellColor);
+        EXPECT_TRUE(Blank(elsewhere));
+    }
+    EXPECT_EQ(TModelAccess::Canvas(shown.Cell(2, 2)), &window.canvas);
+
+    shown = TPuzzle(source); // and the same for a moved-in puzzle
+    window.canvas.Image().fill(ToQRgb(kPaper));
+    shown.Draw();
+    EXPECT_EQ(window.At(25, 25), kBlackCircleColor);
+    EXPECT_TRUE(Blank(elsewhere));
+}
+
+TEST(Copying, AMovedPuzzleTakesItsCanvasAlong)
+{
+    Sheet sheet;
+    TPuzzle first = BoardOn(&sheet.canvas);
+    const TPuzzle moved = std::move(first);
+    EXPECT_EQ(TModelAccess::Canvas(moved), &sheet.canvas);
+    EXPECT_EQ(TModelAccess::Canvas(moved.Cell(1, 1)), &sheet.canvas);
+    EXPECT_EQ(TModelAccess::Canvas(first), nullptr); // nothing left behind draws
 }

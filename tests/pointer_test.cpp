@@ -1,4 +1,5 @@
 #include "support/board_fixtures.h"
+#include "support/puzzle_access.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,11 @@ struct PointerTest : ::testing::Test {
     }
     void ExpectDrag(int startRow, int startCol, int endRow, int endCol) const
     {
-        EXPECT_EQ(puzzle.StartRow, startRow);
-        EXPECT_EQ(puzzle.StartCol, startCol);
-        EXPECT_EQ(puzzle.EndRow, endRow);
-        EXPECT_EQ(puzzle.EndCol, endCol);
+        const TModelAccess::TDrag drag = TModelAccess::Drag(puzzle);
+        EXPECT_EQ(drag.StartRow, startRow);
+        EXPECT_EQ(drag.StartCol, startCol);
+        EXPECT_EQ(drag.EndRow, endRow);
+        EXPECT_EQ(drag.EndCol, endCol);
     }
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 bool LoopHas(const TPuzzle &puzzle, const TStep &step)
 {
-    return (puzzle.Solution[step.Row][step.Col] & (step.Side == sdRight ? 1 : 2)) != 0;
+    return (puzzle.GetSolution()[step.Row][step.Col] & (step.Side == sdRight ? 1 : 2)) != 0;
 }
 
 int Count(const TPuzzle &board, int row, int col, TLineState state)
@@ -18,7 +18,7 @@ int Count(const TPuzzle &board, int row, int col, TLineState state)
     int count = 0;
     for (TSide side : kWalkOrder) {
         const int r = row + RowStep(side), c = col + ColStep(side);
-        const bool outer = r < 0 || r >= board.Rows || c < 0 || c >= board.Cols;
+        const bool outer = r < 0 || r >= board.GetRows() || c < 0 || c >= board.GetCols();
         const TLineState value = outer ? lsNone : board.Cell(row, col).GetSide(side);
         count += value == state;
     }

@@ -1,5 +1,6 @@
 #include "generator/random_loop.h"
 #include "support/board_fixtures.h"
+#include "support/puzzle_access.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ std::function<void(TPuzzle &)> Sides(int row, int col, std::vector<TSide> sides,
 
 std::vector<std::vector<TColor>> Tints(const TPuzzle &puzzle)
 {
-    std::vector<std::vector<TColor>> tints(puzzle.Rows);
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    std::vector<std::vector<TColor>> tints(puzzle.GetRows());
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             tints[r].push_back(puzzle.Cell(r, c).GetColor());
     return tints;
 }
@@ -112,10 +113,10 @@ TEST(BlockBorder, OverwritesOuterLinesOnly)
 {
     TPuzzle puzzle;
     MakeBoard(puzzle, 3, 4);
-    for (auto &row : puzzle.Field.Cells)
-        for (TCell &cell : row)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             for (TSide side : kWalkOrder)
-                cell.SetSide(side, lsLine);
+                puzzle.Cell(r, c).SetSide(side, lsLine);
     puzzle.BlockBorder();
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
@@ -262,11 +263,11 @@ TEST(DeepSolve, PuzzleThatSolveCompletesNeedsNoTrial)
     ASSERT_TRUE(DrawRandomLoop(puzzle, 3));
     puzzle.FillCircles();
     puzzle.ClearLines();
-    puzzle.Progress[2][3] = 7; // a snapshot the user took
-    const TIntGrid snapshot = puzzle.Progress;
+    TModelAccess::Progress(puzzle)[2][3] = 7; // a snapshot the user took
+    const TIntGrid snapshot = puzzle.GetProgress();
     EXPECT_TRUE(puzzle.DeepSolve());
     EXPECT_TRUE(puzzle.IsSolved(false));
-    EXPECT_EQ(puzzle.Progress, snapshot);
+    EXPECT_EQ(puzzle.GetProgress(), snapshot);
 }
 
 TEST(DeepSolve, FirstSolveContradictionReturnsAtOnce)
@@ -274,10 +275,10 @@ TEST(DeepSolve, FirstSolveContradictionReturnsAtOnce)
     TPuzzle puzzle;
     MakeBoard(puzzle, 4, 4);
     Sides(1, 1, {sdTop, sdLeft, sdRight}, lsLine)(puzzle);
-    puzzle.Progress[2][3] = 7;
-    const TIntGrid snapshot = puzzle.Progress;
+    TModelAccess::Progress(puzzle)[2][3] = 7;
+    const TIntGrid snapshot = puzzle.GetProgress();
     EXPECT_FALSE(puzzle.DeepSolve());
-    EXPECT_EQ(puzzle.Progress, snapshot);
+    EXPECT_EQ(puzzle.GetProgress(), snapshot);
 }
 
 TEST(DeepSolve, UndecidedTrialsLeaveTheBoardExactlyAsSolveLeftIt)
@@ -295,7 +296,7 @@ TEST(DeepSolve, UndecidedTrialsLeaveTheBoardExactlyAsSolveLeftIt)
     EXPECT_EQ(SidesPicture(deep), SidesPicture(plain));
     EXPECT_EQ(Tints(deep), Tints(plain));
     // The snapshot is the one taken before the last trial.
-    EXPECT_EQ(deep.Progress, plain.Progress);
+    EXPECT_EQ(deep.GetProgress(), plain.GetProgress());
 }
 
 TEST(DeepSolve, LineTrialFailureDecidesNoneWithoutTryingNone)

@@ -55,11 +55,11 @@ TEST_F(AuthoringTest, SolveReportsOnlyAContradiction)
     EXPECT_FALSE(puzzle.IsClosedLoop());
 
     MakeBoard(puzzle, 2, 2);
-    const bool hadSolution = puzzle.HasSolution;
+    const bool hadSolution = puzzle.GetHasSolution();
     form.SolveClick();
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_TRUE(puzzle.IsSolved(false));
-    EXPECT_EQ(puzzle.HasSolution, hadSolution);
+    EXPECT_EQ(puzzle.GetHasSolution(), hadSolution);
 }
 
 TEST_F(AuthoringTest, DeepSolveShowsNoMessageAndLeavesFinalTints)

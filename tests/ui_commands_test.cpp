@@ -75,7 +75,7 @@ TEST_F(CommandTest, CancelledPromptStillStoresSolutionAndAsksAgain)
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Status(2), "Solution");
     EXPECT_TRUE(ui.ShowSolution()->isEnabled());
-    EXPECT_EQ(puzzle.Solution, (TIntGrid{{3, 2}, {1, 0}}));
+    EXPECT_EQ(puzzle.GetSolution(), (TIntGrid{{3, 2}, {1, 0}}));
 
     // Every further release on the solved board asks again, wherever it is.
     QTest::mouseClick(Board(), Qt::LeftButton, {}, {1, 1});

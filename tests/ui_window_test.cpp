@@ -1,3 +1,4 @@
+#include "support/puzzle_access.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
@@ -61,8 +62,8 @@ TEST_F(WindowTest, PreviewFollowsThePointerInLine)
     EXPECT_EQ(Between(2, 2, 2, 3), kPreview);
 
     QTest::mouseMove(Board(), Centre(4, 5)); // diagonal from the start: ignored
-    EXPECT_EQ(puzzle.EndRow, 2);
-    EXPECT_EQ(puzzle.EndCol, 4);
+    EXPECT_EQ(TModelAccess::Drag(puzzle).EndRow, 2);
+    EXPECT_EQ(TModelAccess::Drag(puzzle).EndCol, 4);
     EXPECT_EQ(Between(2, 3, 2, 4), kPreview);
 
     QTest::mouseMove(Board(), Centre(2, 2)); // back along the row: shortened
@@ -136,7 +137,7 @@ TEST_F(WindowTest, RightPressOutsideBoardOpensPopupMenu)
     EXPECT_TRUE(ui.PopupMenu1()->isVisible());
     ui.PopupMenu1()->close();
     QTest::mouseRelease(Board(), Qt::RightButton, {}, {3, 3});
-    EXPECT_EQ(puzzle.StartRow, -1);
+    EXPECT_EQ(TModelAccess::Drag(puzzle).StartRow, -1);
 }
 
 TEST_F(WindowTest, CopyThenPasteRestoresCopiedLines)

@@ -18,8 +18,8 @@ int Margin(int scale) { return 2 + 2 * scale; }
 void SaveBoardPicture(TPuzzle puzzle, int scale, const QString &path)
 {
     const int margin = Margin(scale);
-    const int width = scale * 10 * puzzle.GetCols() + 2 * margin;
-    const int height = scale * 10 * puzzle.GetRows() + 2 * margin;
+    const int width = CellPitch(scale) * puzzle.GetCols() + 2 * margin;
+    const int height = CellPitch(scale) * puzzle.GetRows() + 2 * margin;
     if (width > kMaxPicture || height > kMaxPicture)
         throw TCliError(ecBadInput, QStringLiteral("%1: the picture would be %2x%3 pixels, more than %4 a side; "
                                                    "choose a smaller --scale").arg(path).arg(width).arg(height).arg(kMaxPicture));

@@ -159,5 +159,5 @@ bool LinesMatchSolution(const TPuzzle &puzzle)
 {
     TPuzzle stored = puzzle;
     stored.StoreSolution();
-    return puzzle.GetHasSolution() && stored.Solution == puzzle.Solution;
+    return puzzle.GetHasSolution() && stored.GetSolution() == puzzle.GetSolution();
 }

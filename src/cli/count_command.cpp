@@ -19,14 +19,13 @@ constexpr int kMaxLimit = 1000000;
 TPuzzle WithLoop(const TPuzzle &puzzle, const TIntGrid &loop)
 {
     TPuzzle drawn = puzzle;
-    drawn.SetCanvas(nullptr);
-    drawn.Solution = loop;
+    drawn.SetSolution(loop);
     drawn.ShowSolution();
-    for (auto &row : drawn.Field.Cells)
-        for (TCell &cell : row)
+    for (int r = 0; r < drawn.GetRows(); ++r)
+        for (int c = 0; c < drawn.GetCols(); ++c)
             for (TSide side : kWalkOrder)
-                if (cell.GetSide(side) != lsLine)
-                    cell.SetSide(side, lsNone);
+                if (drawn.Cell(r, c).GetSide(side) != lsLine)
+                    drawn.Cell(r, c).SetSide(side, lsNone);
     return drawn;
 }
 

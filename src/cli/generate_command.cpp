@@ -42,7 +42,7 @@ std::optional<TLevel> ParseGradeOption(const QString &text)
 bool IsOnlyLoopStored(const TPuzzle &puzzle)
 {
     const TLoopCount count = CountLoops(puzzle, 2, 1);
-    return count.Count == 1 && count.Loops.front() == puzzle.Solution;
+    return count.Count == 1 && count.Loops.front() == puzzle.GetSolution();
 }
 
 std::uint32_t ParseSeed(const QString &text)

@@ -20,10 +20,10 @@ struct TMistake {
 std::vector<TMistake> Mistakes(const TPuzzle &puzzle, const TIntGrid &loop)
 {
     std::vector<TMistake> mistakes;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             for (TSide side : {sdRight, sdBottom}) {
-                if (side == sdRight ? c + 1 >= puzzle.Cols : r + 1 >= puzzle.Rows)
+                if (side == sdRight ? c + 1 >= puzzle.GetCols() : r + 1 >= puzzle.GetRows())
                     continue;
                 const bool loopHas = (loop[r][c] & (side == sdRight ? 1 : 2)) != 0;
                 const TLineState state = puzzle.Cell(r, c).GetSide(side);

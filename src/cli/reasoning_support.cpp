@@ -18,11 +18,11 @@ TPlayerBoard LoadPlayerBoard(const QString &path)
     LoadPuzzle(path, board.Puzzle, board.Lines);
     TPuzzle &puzzle = board.Puzzle;
     puzzle.SetCanvas(nullptr);
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             for (TSide side : kWalkOrder) {
                 const int nr = r + RowStep(side), nc = c + ColStep(side);
-                const bool outer = nr < 0 || nr >= puzzle.Rows || nc < 0 || nc >= puzzle.Cols;
+                const bool outer = nr < 0 || nr >= puzzle.GetRows() || nc < 0 || nc >= puzzle.GetCols();
                 if (outer && puzzle.Cell(r, c).GetSide(side) == lsLine)
                     throw TCliError(ecBadInput, QStringLiteral("%1: the progress has a line leaving the board at "
                                                                "%2 (%3); the loop stays inside the grid")

@@ -4,8 +4,9 @@
 // straight through, black where they turn, none unless there are two.
 void TPuzzle::FillCircles()
 {
-    for (auto &row : Field.Cells)
-        for (TCell &cell : row) {
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            TCell &cell = Cell(r, c);
             const TSideMask lines = LineMask(cell);
             if (SideCount(lines) != 2)
                 cell.SetCircle(ckNone);

@@ -36,8 +36,8 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
                  const std::function<bool(const TPuzzle &)> &done)
 {
     std::vector<TGridPos> order;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c)
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c)
             if (puzzle.Cell(r, c).GetCircle() != ckNone)
                 order.push_back({r, c});
     // Our own shuffle, so that the same seed gives the same order everywhere.
@@ -49,7 +49,7 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
         if (puzzle.Cell(pos.Row, pos.Col).GetCircle() == ckNone)
             continue;
         std::vector<std::pair<TGridPos, TCircleKind>> removed;
-        for (const TGridPos &cell : SymmetryGroup(puzzle.Rows, puzzle.Cols, pos.Row, pos.Col, symmetry)) {
+        for (const TGridPos &cell : SymmetryGroup(puzzle.GetRows(), puzzle.GetCols(), pos.Row, pos.Col, symmetry)) {
             const TCircleKind circle = puzzle.Cell(cell.Row, cell.Col).GetCircle();
             if (circle == ckNone)
                 continue;

@@ -120,7 +120,7 @@ std::vector<TGridPos> RandomLoop(int rows, int cols, std::uint32_t seed)
 
 bool DrawRandomLoop(TPuzzle &puzzle, std::uint32_t seed)
 {
-    const std::vector<TGridPos> loop = RandomLoop(puzzle.Rows, puzzle.Cols, seed);
+    const std::vector<TGridPos> loop = RandomLoop(puzzle.GetRows(), puzzle.GetCols(), seed);
     if (loop.empty())
         return false;
     puzzle.ClearLines();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "generator/symmetry.h"
 #include "model/puzzle.h"
 
 #include <cstdint>

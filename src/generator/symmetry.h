@@ -4,12 +4,6 @@
 
 #include <vector>
 
-struct TGridPos {
-    int Row = 0;
-    int Col = 0;
-    bool operator==(const TGridPos &) const = default;
-};
-
 // The cells removed together with (row, col): the cell itself, then its
 // half-turn image, then (quarter turns only) its clockwise and its
 // counter-clockwise quarter-turn image. Positions may repeat at the centre.

@@ -6,7 +6,7 @@ void TCell::Draw() const
         return;
     TCanvas &canvas = *Canvas;
     const int s = Scale;
-    const int last = 10 * s - 1;
+    const int pitch = CellPitch(s), last = pitch - 1;
 
     canvas.Pen.Width = 1;
     canvas.Brush.Color = Color;
@@ -25,12 +25,12 @@ void TCell::Draw() const
     canvas.TextOut(X + 3 * s, Y + s, std::string(1, Label));
 
     if (Circle == ckBlack || Circle == ckWhite) {
-        canvas.Pen.Color = clBlack;
-        canvas.Brush.Color = Circle == ckBlack ? clBlack : clWhite;
-        canvas.Ellipse(X + 2, Y + 2, X + 10 * s - 2, Y + 10 * s - 2);
+        canvas.Pen.Color = kCircleEdgeColor;
+        canvas.Brush.Color = Circle == ckBlack ? kBlackCircleColor : kWhiteCircleColor;
+        canvas.Ellipse(X + 2, Y + 2, X + pitch - 2, Y + pitch - 2);
     }
 
-    canvas.Pen.Color = clBlue;
+    canvas.Pen.Color = kLineColor;
     canvas.Pen.Width = 4;
     const int cx = X + 5 * s, cy = Y + 5 * s;
     struct Stub { TSide side; int x, y; };

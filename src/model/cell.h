@@ -1,28 +1,19 @@
 #pragma once
 
+#include "model/board_colors.h"
 #include "model/types.h"
 #include "platform/canvas.h"
 
 #include <bit>
 
-constexpr TColor kCellColor = 0xF2B2A0;
-constexpr TColor kErrorColor = 0xAAAAFF;
-constexpr TColor kLabelColor = 0x0000AA;
-constexpr TColor kBorderColor = 0x666666;
+// The side of a cell in pixels at a scale: cells lie edge to edge at this
+// pitch, so it is also the distance between neighbouring cells' corners.
+constexpr int CellPitch(int scale) { return 10 * scale; }
 
 // One square of the board. Cells know nothing of their neighbours: the
 // owner keeps both copies of every inner edge in step.
-struct TCell {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    TCanvas *Canvas = nullptr;
-    std::int32_t Scale = 1;
-    char Label = ' ';
-    TCircleKind Circle = ckNone;
-    TColor Color = kCellColor;
-    TColor LabelColor = kLabelColor;
-    TLineState Sides[4] = {lsUnknown, lsUnknown, lsUnknown, lsUnknown};
-
+class TCell {
+public:
     void SetPos(int x, int y) { X = x; Y = y; }
     int GetX() const { return X; }
     int GetY() const { return Y; }
@@ -47,10 +38,24 @@ struct TCell {
 
     bool Contains(int x, int y) const
     {
-        return X < x && x <= X + 10 * Scale && Y < y && y <= Y + 10 * Scale;
+        const int pitch = CellPitch(Scale);
+        return X < x && x <= X + pitch && Y < y && y <= Y + pitch;
     }
 
     void Draw() const;
+
+private:
+    friend struct TModelAccess;
+
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    TCanvas *Canvas = nullptr;
+    std::int32_t Scale = 1;
+    char Label = ' ';
+    TCircleKind Circle = ckNone;
+    TColor Color = kCellColor;
+    TColor LabelColor = kLabelColor;
+    TLineState Sides[4] = {lsUnknown, lsUnknown, lsUnknown, lsUnknown};
 };
 
 // The line sides of a cell as a set of bits, one per side (bit `side`).

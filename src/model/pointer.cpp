@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr TColor kPreviewColor = 0xFF7777;
-
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Side of a cell that faces the next cell of a run going (dr, dc).
@@ -50,7 +48,7 @@ void TPuzzle::PointerDown(int x, int y, TMouseButton button)
         return;
     }
 
-    const int size = 10 * Scale;
+    const int size = CellPitch(Scale);
     // The board's right and bottom pixel lines would divide to a column or
     // row past the grid; such a press is ignored.
     if (x < Left || y < Top)

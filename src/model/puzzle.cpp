@@ -1,5 +1,7 @@
 #include "model/puzzle.h"
 
+#include <utility>
+
 namespace {
 
 // Digit of one side in the progress encoding: undecided 0, no line 1, line 2.
@@ -18,6 +20,52 @@ TPuzzle::TPuzzle()
     : Solution(1, std::vector<std::int32_t>(1, 0)), Progress(1, std::vector<std::int32_t>(1, 0))
 {
     SetMode(pmPlay);
+}
+
+TPuzzle::TPuzzle(const TPuzzle &other) { AssignValue(other); }
+
+TPuzzle::TPuzzle(TPuzzle &&other) noexcept
+{
+    TCanvas *canvas = other.Canvas;
+    AssignValue(std::move(other));
+    SetCanvas(canvas);
+    other.SetCanvas(nullptr);
+}
+
+TPuzzle &TPuzzle::operator=(const TPuzzle &other)
+{
+    if (this != &other)
+        AssignValue(other);
+    return *this;
+}
+
+TPuzzle &TPuzzle::operator=(TPuzzle &&other) noexcept
+{
+    if (this != &other)
+        AssignValue(std::move(other));
+    return *this;
+}
+
+// The field keeps its own canvas when assigned, which is always this
+// puzzle's canvas.
+template <typename Puzzle>
+void TPuzzle::AssignValue(Puzzle &&other)
+{
+    Left = other.Left;
+    Top = other.Top;
+    Scale = other.Scale;
+    Rows = other.Rows;
+    Cols = other.Cols;
+    HasSolution = other.HasSolution;
+    Solution = std::forward<Puzzle>(other).Solution;
+    Progress = std::forward<Puzzle>(other).Progress;
+    Mode = other.Mode;
+    KindUnknown = other.KindUnknown;
+    StartRow = other.StartRow;
+    StartCol = other.StartCol;
+    EndRow = other.EndRow;
+    EndCol = other.EndCol;
+    Field = std::forward<Puzzle>(other).Field;
 }
 
 void TPuzzle::SetOrigin(int left, int top)
@@ -61,9 +109,9 @@ void TPuzzle::SetMode(TPuzzleMode mode)
 int TPuzzle::CircleCount() const
 {
     int count = 0;
-    for (const auto &row : Field.Cells)
-        for (const TCell &cell : row)
-            count += cell.GetCircle() != ckNone;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            count += Cell(r, c).GetCircle() != ckNone;
     return count;
 }
 
@@ -77,10 +125,10 @@ void TPuzzle::SetEdge(int row, int col, TSide side, TLineState state)
 
 void TPuzzle::ClearLines()
 {
-    for (auto &row : Field.Cells)
-        for (TCell &cell : row)
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
             for (TSide side : kPropagationOrder)
-                cell.SetSide(side, lsUnknown);
+                Cell(r, c).SetSide(side, lsUnknown);
     SaveProgress();
 }
 

@@ -10,9 +10,19 @@ using TIntGrid = std::vector<std::vector<std::int32_t>>;
 
 // The puzzle: board, mode, stored solution, progress snapshot and drag
 // state. Operations are defined in the folder of the area they belong to.
+//
+// A copied puzzle draws nowhere until it is given a canvas, so that work on
+// a copy never paints over the board it came from. Assigning a puzzle keeps
+// the canvas the destination already had (the window's board stays on the
+// window); a moved puzzle takes its canvas along and leaves none behind.
 class TPuzzle {
 public:
     TPuzzle();
+    TPuzzle(const TPuzzle &other);
+    TPuzzle(TPuzzle &&other) noexcept;
+    TPuzzle &operator=(const TPuzzle &other);
+    TPuzzle &operator=(TPuzzle &&other) noexcept;
+    ~TPuzzle() = default;
 
     // Set-up and accessors (model/puzzle.cpp).
     void SetOrigin(int left, int top);
@@ -30,18 +40,23 @@ public:
     TPuzzleMode GetMode() const { return Mode; }
     int GetKindUnknown() const { return KindUnknown; }
     bool GetHasSolution() const { return HasSolution; }
-    int FieldWidth() const { return Scale * Cols * 10; }
-    int FieldHeight() const { return Scale * Rows * 10; }
+    int FieldWidth() const { return CellPitch(Scale) * Cols; }
+    int FieldHeight() const { return CellPitch(Scale) * Rows; }
     bool Contains(int x, int y) const { return Field.Contains(x, y); }
     int CircleCount() const;
     void Draw() { Field.Draw(); }
 
-    TCell &Cell(int row, int col) { return Field.Cells[row][col]; }
-    const TCell &Cell(int row, int col) const { return Field.Cells[row][col]; }
+    TCell &Cell(int row, int col) { return Field.Cell(row, col); }
+    const TCell &Cell(int row, int col) const { return Field.Cell(row, col); }
     // Writes a side and, for an inner edge, the neighbour's copy after it.
     void SetEdge(int row, int col, TSide side, TLineState state);
 
     // Lines, snapshot and solution (model/puzzle.cpp, model/snapshot.cpp).
+    // The solution grid holds a digit a cell: 1 for a line to the right,
+    // 2 for one below; the progress grid is the snapshot SaveProgress takes.
+    const TIntGrid &GetSolution() const { return Solution; }
+    void SetSolution(const TIntGrid &solution) { Solution = solution; }
+    const TIntGrid &GetProgress() const { return Progress; }
     void ClearLines();
     void SaveProgress();
     void StoreSolution();
@@ -74,6 +89,13 @@ public:
     void PointerMove(int x, int y);
     bool PointerUp();
     void DrawDragPreview(int row, int col);
+
+private:
+    friend struct TModelAccess;
+
+    // Takes everything but the canvas from `other`.
+    template <typename Puzzle>
+    void AssignValue(Puzzle &&other);
 
     std::int32_t Left = 0;
     std::int32_t Top = 0;

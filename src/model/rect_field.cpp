@@ -1,11 +1,49 @@
 #include "model/rect_field.h"
 
+#include <utility>
+
 TRectField::TRectField()
     : Cells(1, std::vector<TCell>(1))
 {
     SetOrigin(0, 0);
     SetCanvas(nullptr);
     SetScale(1);
+}
+
+TRectField::TRectField(const TRectField &other) { AssignValue(other); }
+
+TRectField::TRectField(TRectField &&other) noexcept
+{
+    TCanvas *canvas = other.Canvas;
+    AssignValue(std::move(other));
+    SetCanvas(canvas);
+    other.SetCanvas(nullptr);
+}
+
+TRectField &TRectField::operator=(const TRectField &other)
+{
+    if (this != &other)
+        AssignValue(other);
+    return *this;
+}
+
+TRectField &TRectField::operator=(TRectField &&other) noexcept
+{
+    if (this != &other)
+        AssignValue(std::move(other));
+    return *this;
+}
+
+template <typename Field>
+void TRectField::AssignValue(Field &&other)
+{
+    Top = other.Top;
+    Left = other.Left;
+    Scale = other.Scale;
+    Rows = other.Rows;
+    Cols = other.Cols;
+    Cells = std::forward<Field>(other).Cells;
+    SetCanvas(Canvas);
 }
 
 void TRectField::SetSize(int rows, int cols)
@@ -44,19 +82,19 @@ void TRectField::Layout()
 {
     for (int i = 0; i < Rows; ++i)
         for (int j = 0; j < Cols; ++j)
-            Cells[i][j].SetPos(j * Scale * 10 + Left, i * Scale * 10 + Top);
+            Cells[i][j].SetPos(j * CellPitch(Scale) + Left, i * CellPitch(Scale) + Top);
 }
 
 bool TRectField::Contains(int x, int y) const
 {
-    return Left <= x && x <= Left + 10 * Scale * Cols && Top <= y && y <= Top + 10 * Scale * Rows;
+    return Left <= x && x <= Left + CellPitch(Scale) * Cols && Top <= y && y <= Top + CellPitch(Scale) * Rows;
 }
 
 void TRectField::Draw()
 {
     if (Canvas) {
-        const int w = 10 * Scale * Cols, h = 10 * Scale * Rows;
-        Canvas->Brush.Color = clBlack;
+        const int w = CellPitch(Scale) * Cols, h = CellPitch(Scale) * Rows;
+        Canvas->Brush.Color = kFrameColor;
         Canvas->FrameRect(Left - 1, Top - 1, Left + w + 1, Top + h + 1);
         Canvas->FrameRect(Left - 2, Top - 2, Left + w + 2, Top + h + 2);
     }

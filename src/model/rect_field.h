@@ -5,9 +5,18 @@
 #include <vector>
 
 // The rectangular grid of cells, laid out edge to edge from an origin.
+//
+// The canvas belongs to the field, not to its value: a copy draws nowhere
+// until it is given a canvas, assigning a field keeps the canvas the
+// destination already had, and a moved field takes its canvas along.
 class TRectField {
 public:
     TRectField();
+    TRectField(const TRectField &other);
+    TRectField(TRectField &&other) noexcept;
+    TRectField &operator=(const TRectField &other);
+    TRectField &operator=(TRectField &&other) noexcept;
+    ~TRectField() = default;
 
     void SetSize(int rows, int cols);
     void SetCanvas(TCanvas *canvas);
@@ -16,6 +25,19 @@ public:
     void Layout();
     bool Contains(int x, int y) const;
     void Draw();
+
+    int GetRows() const { return Rows; }
+    int GetCols() const { return Cols; }
+    TCell &Cell(int row, int col) { return Cells[row][col]; }
+    const TCell &Cell(int row, int col) const { return Cells[row][col]; }
+
+private:
+    friend struct TModelAccess;
+
+    // Takes everything but the canvas from `other`; the cells then draw on
+    // this field's canvas.
+    template <typename Field>
+    void AssignValue(Field &&other);
 
     std::int32_t Top = 0;
     std::int32_t Left = 0;

@@ -12,6 +12,13 @@ enum TPuzzleMode : std::int32_t { pmPlay = 0, pmEdit = 1 };
 
 enum TSymmetry : std::int32_t { smNone = 0, smHalfTurn = 1, smQuarterTurn = 2 };
 
+// A cell's place on the board.
+struct TGridPos {
+    int Row = 0;
+    int Col = 0;
+    bool operator==(const TGridPos &) const = default;
+};
+
 // Sides in the order in which walks along the lines look for an exit.
 constexpr TSide kWalkOrder[4] = {sdTop, sdLeft, sdRight, sdBottom};
 

@@ -8,16 +8,6 @@
 #include <cstdlib>
 #include <cwchar>
 
-QRgb ToQRgb(TColor color)
-{
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TColor FromQRgb(QRgb rgb)
-{
-    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
-}
-
 TCanvas::TCanvas(int width, int height)
 {
     Resize(width, height);

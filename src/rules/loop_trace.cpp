@@ -4,8 +4,9 @@
 bool TPuzzle::IsClosedLoop() const
 {
     int withLines = 0;
-    for (const auto &row : Field.Cells)
-        for (const TCell &cell : row) {
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            const TCell &cell = Cell(r, c);
             const int count = LineCount(cell);
             if (count != 2)
                 return false;

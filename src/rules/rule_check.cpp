@@ -3,8 +3,9 @@
 bool TPuzzle::CheckRules(bool redraw)
 {
     bool sound = true;
-    for (auto &row : Field.Cells)
-        for (TCell &cell : row) {
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            TCell &cell = Cell(r, c);
             const bool faulty = BreaksRule(LineMask(cell), cell.GetCircle());
             if (faulty)
                 sound = false;

@@ -49,7 +49,7 @@ private:
 };
 
 TLoopFormula::TLoopFormula(const TPuzzle &puzzle, const TCountControl &control)
-    : Rows(puzzle.Rows), Cols(puzzle.Cols), Control(control), StopAsked(control.Stop)
+    : Rows(puzzle.GetRows()), Cols(puzzle.GetCols()), Control(control), StopAsked(control.Stop)
 {
     Sat.set("quiet", 1);
     Sat.connect_terminator(&StopAsked);
@@ -226,7 +226,7 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountCo
     TLoopCount result;
     // A loop alternates between the two colours of a chessboard, so it needs
     // an even number of cells, and it needs room to turn.
-    if (puzzle.Rows < 2 || puzzle.Cols < 2 || puzzle.Rows * puzzle.Cols % 2 != 0)
+    if (puzzle.GetRows() < 2 || puzzle.GetCols() < 2 || puzzle.GetRows() * puzzle.GetCols() % 2 != 0)
         return result;
 
     TLoopFormula formula(puzzle, control);

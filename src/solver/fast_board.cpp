@@ -124,7 +124,7 @@ void TFastBoard::Resize(int rows, int cols)
 
 bool TFastBoard::Load(const TPuzzle &puzzle)
 {
-    Resize(puzzle.Rows, puzzle.Cols);
+    Resize(puzzle.GetRows(), puzzle.GetCols());
     for (int cell = 0; cell < CellCount; ++cell) {
         const TCircleKind circle = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
         if (circle != ckNone && circle != ckBlack && circle != ckWhite)

@@ -6,7 +6,6 @@
 TPuzzle EmptyCopy(const TPuzzle &puzzle)
 {
     TPuzzle board = puzzle;
-    board.SetCanvas(nullptr);
     board.ClearLines();
     return board;
 }
@@ -37,8 +36,8 @@ bool SolveCountingRounds(TPuzzle &board, int &rounds)
 bool DeepPass(TPuzzle &board, int &decisions)
 {
     bool decided = false;
-    for (int r = 0; r < board.Rows; ++r)
-        for (int c = 0; c < board.Cols; ++c)
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
             for (TSide side : {sdTop, sdLeft}) {
                 if ((side == sdTop ? r : c) == 0 || board.Cell(r, c).GetSide(side) != lsUnknown)
                     continue;

@@ -18,7 +18,7 @@ struct TCellView {
 bool IsInner(const TPuzzle &board, int row, int col, TSide side)
 {
     const int r = row + RowStep(side), c = col + ColStep(side);
-    return r >= 0 && r < board.Rows && c >= 0 && c < board.Cols;
+    return r >= 0 && r < board.GetRows() && c >= 0 && c < board.GetCols();
 }
 
 TCellView ViewOf(const TPuzzle &board, int row, int col)
@@ -75,8 +75,8 @@ std::optional<TConflict> CellConflict(const TPuzzle &board, int row, int col)
 // by row as propagation does.
 std::optional<TStep> CellRuleStep(const TPuzzle &board)
 {
-    for (int r = 0; r < board.Rows; ++r)
-        for (int c = 0; c < board.Cols; ++c) {
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c) {
             const TCellView view = ViewOf(board, r, c);
             const int lines = view.LineCount(), closed = view.ClosedCount();
             for (TSide side : kPropagationOrder) {
@@ -109,15 +109,15 @@ std::optional<TStep> CellRuleStep(const TPuzzle &board)
 
 } // namespace
 
-TChains::TChains(const TPuzzle &board) : Cols(board.Cols)
+TChains::TChains(const TPuzzle &board) : Cols(board.GetCols())
 {
-    const int cells = board.Rows * board.Cols;
+    const int cells = board.GetRows() * board.GetCols();
     Partner.resize(cells);
     Length.assign(cells, 1);
     for (int cell = 0; cell < cells; ++cell)
         Partner[cell] = cell;
-    for (int r = 0; r < board.Rows; ++r)
-        for (int c = 0; c < board.Cols; ++c)
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
             for (TSide side : {sdRight, sdBottom})
                 if (IsInner(board, r, c, side) && board.Cell(r, c).GetSide(side) == lsLine)
                     Join(r * Cols + c, (r + RowStep(side)) * Cols + c + ColStep(side), cells);
@@ -146,8 +146,8 @@ bool TChains::WouldCloseShortRing(int a, int b, int cells) const
 // the top side before the left one.
 template <typename Visit> static std::optional<TStep> FirstOpenEdge(const TPuzzle &board, Visit visit)
 {
-    for (int r = 0; r < board.Rows; ++r)
-        for (int c = 0; c < board.Cols; ++c)
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
             for (TSide side : {sdTop, sdLeft})
                 if (IsInner(board, r, c, side) && board.Cell(r, c).GetSide(side) == lsUnknown)
                     if (std::optional<TStep> step = visit(r, c, side))
@@ -157,13 +157,13 @@ template <typename Visit> static std::optional<TStep> FirstOpenEdge(const TPuzzl
 
 std::optional<TConflict> BoardConflict(const TPuzzle &board)
 {
-    for (int r = 0; r < board.Rows; ++r)
-        for (int c = 0; c < board.Cols; ++c)
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
             if (std::optional<TConflict> conflict = CellConflict(board, r, c))
                 return conflict;
     const TChains chains(board);
     if (chains.RingCell >= 0)
-        return TConflict{cfShortRing, chains.RingCell / board.Cols, chains.RingCell % board.Cols};
+        return TConflict{cfShortRing, chains.RingCell / board.GetCols(), chains.RingCell % board.GetCols()};
     return std::nullopt;
 }
 
@@ -172,9 +172,9 @@ namespace {
 std::optional<TStep> ShortRingStep(const TPuzzle &board)
 {
     const TChains chains(board);
-    const int cells = board.Rows * board.Cols;
+    const int cells = board.GetRows() * board.GetCols();
     return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
-        const int a = r * board.Cols + c, b = (r + RowStep(side)) * board.Cols + c + ColStep(side);
+        const int a = r * board.GetCols() + c, b = (r + RowStep(side)) * board.GetCols() + c + ColStep(side);
         if (chains.WouldCloseShortRing(a, b, cells))
             return MakeStep(r, c, side, lsNone, rnShortRing);
         return std::nullopt;
@@ -208,13 +208,6 @@ std::optional<TStep> TrialLineStep(const TPuzzle &board)
     });
 }
 
-TPuzzle QuietCopy(const TPuzzle &board)
-{
-    TPuzzle copy = board;
-    copy.SetCanvas(nullptr);
-    return copy;
-}
-
 // What a board that the plain solver rejects runs into first, followed
 // with the same reasoning a player would use.
 std::optional<TConflict> FollowToConflict(TPuzzle board)
@@ -233,7 +226,7 @@ std::optional<TStep> DeepTrialStep(const TPuzzle &board)
 {
     return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
         for (TLineState tried : {lsLine, lsNone}) {
-            TPuzzle trial = QuietCopy(board);
+            TPuzzle trial = board;
             trial.SetEdge(r, c, side, tried);
             TPuzzle solved = trial;
             if (solved.Solve(false))

@@ -29,8 +29,8 @@ TTrial TryEdgeDeeply(TPuzzle &puzzle, int row, int col, TSide side)
 // One scan over every inner edge; stops at the first decision.
 TTrial DeepPass(TPuzzle &puzzle)
 {
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c) {
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c) {
             if (r >= 1 && puzzle.Cell(r, c).GetSide(sdTop) == lsUnknown
                 && TryEdgeDeeply(puzzle, r, c, sdTop) == TTrial::Decided)
                 return TTrial::Decided;

@@ -5,7 +5,7 @@ namespace {
 bool IsOuter(const TPuzzle &puzzle, int row, int col, TSide side)
 {
     const int r = row + RowStep(side), c = col + ColStep(side);
-    return r < 0 || r >= puzzle.Rows || c < 0 || c >= puzzle.Cols;
+    return r < 0 || r >= puzzle.GetRows() || c < 0 || c >= puzzle.GetCols();
 }
 
 enum class TOutcome { Contradiction, Unchanged, Changed };
@@ -91,8 +91,8 @@ int Propagate(TPuzzle &puzzle)
     int result = 1;
     for (;;) {
         bool changed = false;
-        for (int r = 0; r < puzzle.Rows; ++r)
-            for (int c = 0; c < puzzle.Cols; ++c)
+        for (int r = 0; r < puzzle.GetRows(); ++r)
+            for (int c = 0; c < puzzle.GetCols(); ++c)
                 switch (PropagateCell(puzzle, r, c)) {
                 case TOutcome::Contradiction: return 0;
                 case TOutcome::Changed: changed = true; break;

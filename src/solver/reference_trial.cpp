@@ -34,8 +34,8 @@ namespace reference {
 bool TryLines(TPuzzle &puzzle, bool redraw)
 {
     bool decided = false;
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c) {
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c) {
             if (r >= 1 && puzzle.Cell(r, c).GetSide(sdTop) == lsUnknown)
                 decided = TryEdge(puzzle, r, c, sdTop, redraw) || decided;
             if (c >= 1 && puzzle.Cell(r, c).GetSide(sdLeft) == lsUnknown)

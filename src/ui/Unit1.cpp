@@ -26,7 +26,6 @@ const char *const kUnknownFileName = "Unknown";
 
 namespace {
 
-constexpr TColor kBackgroundColor = 0xCDCDCD;
 const char *const kSolvedTitle = "Find solution!";
 const char *const kAskSavePuzzle = "            Save puzzle and solution?";
 const char *const kAskSaveSolution = "\t   Save solution?";

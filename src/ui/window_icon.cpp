@@ -1,5 +1,7 @@
 #include "ui/window_icon.h"
 
+#include "model/board_colors.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
@@ -18,11 +20,12 @@ struct TIconShape {
     bool Round;               // round caps and joins
 };
 
-constexpr QRgb kBorder = qRgb(102, 102, 102);
-constexpr QRgb kCell = qRgb(160, 178, 242);
-constexpr QRgb kLoop = qRgb(0, 0, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kBorder = ToQRgb(kBorderColor);
+constexpr QRgb kCell = ToQRgb(kCellColor);
+constexpr QRgb kLoop = ToQRgb(kLineColor);
+constexpr QRgb kBlack = ToQRgb(kBlackCircleColor);
+constexpr QRgb kWhite = ToQRgb(kWhiteCircleColor);
+constexpr QRgb kEdge = ToQRgb(kCircleEdgeColor);
 
 const std::vector<TIconShape> &Shapes()
 {
@@ -36,8 +39,8 @@ const std::vector<TIconShape> &Shapes()
         list.push_back({TIconShape::Rect, 6, 6, 20, 20, kLoop, 3, std::nullopt, true});
         // A black circle in a corner, where the loop turns; a white one on a
         // side, where it runs straight.
-        list.push_back({TIconShape::Circle, 6, 6, 3.5, 3.5, kBlack, 1, kBlack, false});
-        list.push_back({TIconShape::Circle, 26, 16, 3.5, 3.5, kBlack, 1, kWhite, false});
+        list.push_back({TIconShape::Circle, 6, 6, 3.5, 3.5, kEdge, 1, kBlack, false});
+        list.push_back({TIconShape::Circle, 26, 16, 3.5, 3.5, kEdge, 1, kWhite, false});
         return list;
     }();
     return shapes;

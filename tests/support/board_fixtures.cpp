@@ -57,9 +57,9 @@ CellPath SerpentineLoop(int rows, int cols)
 std::string CirclesPicture(const TPuzzle &puzzle)
 {
     std::string picture;
-    for (const auto &row : puzzle.Field.Cells) {
-        for (const TCell &cell : row)
-            picture += "-12"[cell.GetCircle()];
+    for (int r = 0; r < puzzle.GetRows(); ++r) {
+        for (int c = 0; c < puzzle.GetCols(); ++c)
+            picture += "-12"[puzzle.Cell(r, c).GetCircle()];
         picture += '\n';
     }
     return picture;
@@ -68,8 +68,8 @@ std::string CirclesPicture(const TPuzzle &puzzle)
 std::string SidesPicture(const TPuzzle &puzzle)
 {
     std::string picture;
-    for (int r = 0; r < puzzle.Rows; ++r) {
-        for (int c = 0; c < puzzle.Cols; ++c) {
+    for (int r = 0; r < puzzle.GetRows(); ++r) {
+        for (int c = 0; c < puzzle.GetCols(); ++c) {
             for (TSide side : kWalkOrder)
                 picture += static_cast<char>('0' + puzzle.Cell(r, c).GetSide(side));
             picture += ' ';
