@@ -38,9 +38,9 @@ bool HasNoShortLoop(const TPuzzle &puzzle)
     if (puzzle.IsClosedLoop())
         return true;
 
-    std::vector<std::vector<char>> visited(puzzle.Rows, std::vector<char>(puzzle.Cols, 0));
-    for (int r = 0; r < puzzle.Rows; ++r)
-        for (int c = 0; c < puzzle.Cols; ++c) {
+    std::vector<std::vector<char>> visited(puzzle.GetRows(), std::vector<char>(puzzle.GetCols(), 0));
+    for (int r = 0; r < puzzle.GetRows(); ++r)
+        for (int c = 0; c < puzzle.GetCols(); ++c) {
             if (visited[r][c])
                 continue;
             visited[r][c] = 1;
