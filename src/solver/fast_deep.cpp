@@ -4,7 +4,8 @@
 
 // Deep solving tries both values of each undecided edge, each with a whole
 // solve, in the step-by-step solver's order, and starts over after every
-// decision. Two things keep that affordable without changing one decision:
+// decision. Three things keep that affordable without changing one
+// decision:
 //
 // - A trial logs every change it makes and is undone from the log, so it
 //   costs what it touches rather than the whole board.
@@ -14,6 +15,8 @@
 //   the edges it tests and the chain ends it joins. When it decides nothing
 //   those cells and what they held are kept; while they still hold the
 //   same, the trial would run exactly as before, so it is not run again.
+// - A trial that survived is known to survive again while the board holds
+//   only decisions of the trial's end (see StillSurvives).
 
 namespace {
 
