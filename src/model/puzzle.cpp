@@ -1,7 +1,5 @@
 #include "model/puzzle.h"
 
-#include <utility>
-
 namespace {
 
 // Digit of one side in the progress encoding: undecided 0, no line 1, line 2.
@@ -20,52 +18,6 @@ TPuzzle::TPuzzle()
     : Solution(1, std::vector<std::int32_t>(1, 0)), Progress(1, std::vector<std::int32_t>(1, 0))
 {
     SetMode(pmPlay);
-}
-
-TPuzzle::TPuzzle(const TPuzzle &other) { AssignValue(other); }
-
-TPuzzle::TPuzzle(TPuzzle &&other) noexcept
-{
-    TCanvas *canvas = other.Canvas;
-    AssignValue(std::move(other));
-    SetCanvas(canvas);
-    other.SetCanvas(nullptr);
-}
-
-TPuzzle &TPuzzle::operator=(const TPuzzle &other)
-{
-    if (this != &other)
-        AssignValue(other);
-    return *this;
-}
-
-TPuzzle &TPuzzle::operator=(TPuzzle &&other) noexcept
-{
-    if (this != &other)
-        AssignValue(std::move(other));
-    return *this;
-}
-
-// The field keeps its own canvas when assigned, which is always this
-// puzzle's canvas.
-template <typename Puzzle>
-void TPuzzle::AssignValue(Puzzle &&other)
-{
-    Left = other.Left;
-    Top = other.Top;
-    Scale = other.Scale;
-    Rows = other.Rows;
-    Cols = other.Cols;
-    HasSolution = other.HasSolution;
-    Solution = std::forward<Puzzle>(other).Solution;
-    Progress = std::forward<Puzzle>(other).Progress;
-    Mode = other.Mode;
-    KindUnknown = other.KindUnknown;
-    StartRow = other.StartRow;
-    StartCol = other.StartCol;
-    EndRow = other.EndRow;
-    EndCol = other.EndCol;
-    Field = std::forward<Puzzle>(other).Field;
 }
 
 void TPuzzle::SetOrigin(int left, int top)
@@ -94,7 +46,7 @@ void TPuzzle::SetSize(int rows, int cols)
     Cols = cols;
     Field.SetSize(rows, cols);
     if (Canvas)
-        SetCanvas(Canvas);
+        SetCanvas(Canvas.Get());
     SetScale(Scale);
     Solution.assign(rows, std::vector<std::int32_t>(cols, 0));
     Progress.assign(rows, std::vector<std::int32_t>(cols, 0));

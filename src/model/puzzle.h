@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/canvas_slot.h"
 #include "model/rect_field.h"
 
 #include <vector>
@@ -10,19 +11,11 @@ using TIntGrid = std::vector<std::vector<std::int32_t>>;
 
 // The puzzle: board, mode, stored solution, progress snapshot and drag
 // state. Operations are defined in the folder of the area they belong to.
-//
-// A copied puzzle draws nowhere until it is given a canvas, so that work on
-// a copy never paints over the board it came from. Assigning a puzzle keeps
-// the canvas the destination already had (the window's board stays on the
-// window); a moved puzzle takes its canvas along and leaves none behind.
+// A copy draws nowhere until it is given a canvas; assignment keeps the
+// destination's canvas; a move takes it along (TCanvasSlot, TRectField).
 class TPuzzle {
 public:
     TPuzzle();
-    TPuzzle(const TPuzzle &other);
-    TPuzzle(TPuzzle &&other) noexcept;
-    TPuzzle &operator=(const TPuzzle &other);
-    TPuzzle &operator=(TPuzzle &&other) noexcept;
-    ~TPuzzle() = default;
 
     // Set-up and accessors (model/puzzle.cpp).
     void SetOrigin(int left, int top);
@@ -93,16 +86,12 @@ public:
 private:
     friend struct TModelAccess;
 
-    // Takes everything but the canvas from `other`.
-    template <typename Puzzle>
-    void AssignValue(Puzzle &&other);
-
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Scale = 1;
     std::int32_t Rows = 1;
     std::int32_t Cols = 1;
-    TCanvas *Canvas = nullptr;
+    TCanvasSlot Canvas;
     bool HasSolution = false;
     TIntGrid Solution;
     TIntGrid Progress;

@@ -14,7 +14,7 @@ struct TModelAccess {
 
     static const std::vector<std::vector<TCell>> &Cells(const TRectField &field) { return field.Cells; }
 
-    static const TCanvas *Canvas(const TPuzzle &puzzle) { return puzzle.Canvas; }
+    static const TCanvas *Canvas(const TPuzzle &puzzle) { return puzzle.Canvas.Get(); }
     static TIntGrid &Progress(TPuzzle &puzzle) { return puzzle.Progress; }
 
     // The cells where the drag started and where it is now, -1 when none.
