@@ -101,15 +101,15 @@ TEST(Canvas, WideLineIsABandAroundTheSegment)
 // and wide pens, and where they pass the image's edge.
 TEST(Canvas, StraightLinesCoverThePixelsOfAPointByPointLine)
 {
-    struct Segment { int x1, y1, x2, y2; };
+    struct Segment { int X1, Y1, X2, Y2; };
     const Segment segments[] = {{3, 7, 12, 7}, {12, 7, 3, 7}, {6, 2, 6, 14}, {6, 14, 6, 2},
                                 {5, 5, 5, 5}, {-4, 1, 8, 1}, {18, 3, 18, 25}, {9, 9, 10, 9}};
     for (const int width : {1, 2, 3, 4, 5})
         for (const Segment &seg : segments) {
             TCanvas canvas = Paper(20, 20);
             canvas.Pen = {kRed, width};
-            canvas.MoveTo(seg.x1, seg.y1);
-            canvas.LineTo(seg.x2, seg.y2);
+            canvas.MoveTo(seg.X1, seg.Y1);
+            canvas.LineTo(seg.X2, seg.Y2);
 
             QImage expected(20, 20, QImage::Format_RGB32);
             expected.fill(ToQRgb(kPaper));
@@ -120,17 +120,17 @@ TEST(Canvas, StraightLinesCoverThePixelsOfAPointByPointLine)
                         if (px >= 0 && py >= 0 && px < 20 && py < 20)
                             expected.setPixel(px, py, ToQRgb(kRed));
             };
-            const int stepX = seg.x2 > seg.x1 ? 1 : seg.x2 < seg.x1 ? -1 : 0;
-            const int stepY = seg.y2 > seg.y1 ? 1 : seg.y2 < seg.y1 ? -1 : 0;
-            int x = seg.x1, y = seg.y1;
-            for (; x != seg.x2 || y != seg.y2; x += stepX, y += stepY)
+            const int stepX = seg.X2 > seg.X1 ? 1 : seg.X2 < seg.X1 ? -1 : 0;
+            const int stepY = seg.Y2 > seg.Y1 ? 1 : seg.Y2 < seg.Y1 ? -1 : 0;
+            int x = seg.X1, y = seg.Y1;
+            for (; x != seg.X2 || y != seg.Y2; x += stepX, y += stepY)
                 dot(x, y);
             if (width > 1)
                 dot(x, y);
-            EXPECT_EQ(canvas.Image(), expected) << "width " << width << " from " << seg.x1 << "," << seg.y1
-                                                << " to " << seg.x2 << "," << seg.y2;
-            EXPECT_EQ(canvas.PenX(), seg.x2);
-            EXPECT_EQ(canvas.PenY(), seg.y2);
+            EXPECT_EQ(canvas.Image(), expected) << "width " << width << " from " << seg.X1 << "," << seg.Y1
+                                                << " to " << seg.X2 << "," << seg.Y2;
+            EXPECT_EQ(canvas.PenX(), seg.X2);
+            EXPECT_EQ(canvas.PenY(), seg.Y2);
         }
 }
 
@@ -158,28 +158,28 @@ TEST(Canvas, EllipseStaysInsideItsRectangle)
 // painting each ellipse in place, also where it passes the image's edge.
 TEST(Canvas, EllipsesMatchPaintingInPlace)
 {
-    struct Case { int x1, y1, x2, y2, penWidth; TColor pen, brush; };
+    struct Case { int X1, Y1, X2, Y2, PenWidth; TColor Pen, Brush; };
     const Case cases[] = {{2, 2, 28, 28, 1, clBlack, clWhite}, {5, 3, 12, 25, 1, clBlack, clBlack},
                           {-6, -4, 14, 18, 1, kRed, clWhite},  {20, 22, 45, 40, 3, kRed, clBlack},
                           {7, 9, 8, 10, 1, clBlack, kRed},     {3, 4, 23, 24, 4, clBlue, clWhite}};
     for (const Case &c : cases) {
         TCanvas canvas = Paper(32, 32);
-        canvas.Pen = {c.pen, c.penWidth};
-        canvas.Brush.Color = c.brush;
-        canvas.Ellipse(c.x1, c.y1, c.x2, c.y2);
-        canvas.Ellipse(c.x1, c.y1, c.x2, c.y2); // a second time, from the sprite
+        canvas.Pen = {c.Pen, c.PenWidth};
+        canvas.Brush.Color = c.Brush;
+        canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
+        canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2); // a second time, from the sprite
 
         QImage expected(32, 32, QImage::Format_RGB32);
         expected.fill(ToQRgb(kPaper));
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBrush(QColor(ToQRgb(c.brush)));
-        QPen pen(QColor(ToQRgb(c.pen)));
-        pen.setWidth(c.penWidth);
+        painter.setBrush(QColor(ToQRgb(c.Brush)));
+        QPen pen(QColor(ToQRgb(c.Pen)));
+        pen.setWidth(c.PenWidth);
         painter.setPen(pen);
-        painter.drawEllipse(QRect(c.x1, c.y1, c.x2 - c.x1 - 1, c.y2 - c.y1 - 1));
+        painter.drawEllipse(QRect(c.X1, c.Y1, c.X2 - c.X1 - 1, c.Y2 - c.Y1 - 1));
         painter.end();
-        EXPECT_EQ(canvas.Image(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+        EXPECT_EQ(canvas.Image(), expected) << c.X1 << "," << c.Y1 << " to " << c.X2 << "," << c.Y2;
     }
 }
 

@@ -84,8 +84,8 @@ const char *const kGood = "[BASIC]\r\nRows=2\r\nColumns=3\r\nKind=Black & White\
 
 class CliHostile : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    std::string PathOf(const std::string &name) const { return dir.path().toStdString() + "/" + name; }
+    QTemporaryDir Dir;
+    std::string PathOf(const std::string &name) const { return Dir.path().toStdString() + "/" + name; }
 };
 
 TEST(CliFullDisk, EveryWritingCommandKeepsTheOldFileAndFails)
@@ -150,8 +150,8 @@ TEST_F(CliHostile, HugeFilesAreRefusedBeforeTheyAreRead)
 TEST_F(CliHostile, MessagesShowAShortPrintableExcerptAndTheLine)
 {
     struct TCase {
-        std::string field;   // the bad size on line 2
-        std::string excerpt; // what the message shows of it
+        std::string Field;   // the bad size on line 2
+        std::string Excerpt; // what the message shows of it
     };
     const TCase cases[] = {
         {"x", "'x'"},
@@ -163,11 +163,11 @@ TEST_F(CliHostile, MessagesShowAShortPrintableExcerptAndTheLine)
     };
     for (const TCase &c : cases) {
         const std::string path = PathOf("bad.kvz");
-        WriteBytes(path, "[BASIC]\r\nRows=" + c.field + "\r\nColumns=3\r\n");
+        WriteBytes(path, "[BASIC]\r\nRows=" + c.Field + "\r\nColumns=3\r\n");
         const TRawRun run = RunCliBytes({"check", path});
         EXPECT_EQ(run.Code, 3);
         EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
-        EXPECT_EQ(run.Err, "kelvo-cli: " + path + ": line 2: " + c.excerpt + " is not a valid integer value\n");
+        EXPECT_EQ(run.Err, "kelvo-cli: " + path + ": line 2: " + c.Excerpt + " is not a valid integer value\n");
     }
     WriteBytes(PathOf("short.kvz"), "[BASIC]\r\nRows=2\r\nColumns=3\r\nKind=Black & White\r\n[CONDITIONS]\r\n12-\r\n--\r\n");
     EXPECT_EQ(RunCliBytes({"check", PathOf("short.kvz")}).Err,

@@ -160,19 +160,19 @@ TEST_F(CliFiles, WrongArgumentsAreBadInputWithOneLineOfError)
 TEST_F(CliFiles, CheckGivesEachFileItsCodeAndTheHighestOverAll)
 {
     struct Case {
-        const char *file;
-        int code;
-        const char *solve;
+        const char *File;
+        int Code;
+        const char *Solve;
     };
     for (const Case &c : {Case{"unique.kvz", 0, "solved"}, Case{"open.kvz", 1, "unfinished"},
                           Case{"contradiction.kvz", 2, "contradiction"}}) {
-        const TRun run = RunCli({"check", "--json", "--deep", Path(c.file)});
-        EXPECT_EQ(run.Code, c.code) << c.file;
+        const TRun run = RunCli({"check", "--json", "--deep", Path(c.File)});
+        EXPECT_EQ(run.Code, c.Code) << c.File;
         const QJsonObject report = JsonLine(run.Out);
-        EXPECT_EQ(report["solve"].toString(), c.solve) << c.file;
-        EXPECT_EQ(report["deepSolve"].toString(), c.solve) << c.file;
-        EXPECT_EQ(report["unique"].toBool(), c.code == 0) << c.file;
-        EXPECT_EQ(report["exitCode"].toInt(), c.code) << c.file;
+        EXPECT_EQ(report["solve"].toString(), c.Solve) << c.File;
+        EXPECT_EQ(report["deepSolve"].toString(), c.Solve) << c.File;
+        EXPECT_EQ(report["unique"].toBool(), c.Code == 0) << c.File;
+        EXPECT_EQ(report["exitCode"].toInt(), c.Code) << c.File;
     }
 
     const TRun text = RunCli({"check", Path("unique.kvz")});
@@ -235,9 +235,9 @@ TEST_F(CliFiles, SolveWriteStoresTheLoopAndKeepsEveryOtherLine)
 {
     const QByteArray solved = Crlf(kRimHead) + Crlf(kRimSolution);
     struct Case {
-        const char *name;
-        QByteArray before;
-        QByteArray after;
+        const char *Name;
+        QByteArray Before;
+        QByteArray After;
     };
     const Case cases[] = {
         {"none.kvz", Crlf(kRimHead) + Crlf("[END]\n"), solved + Crlf("[END]\n")},
@@ -247,9 +247,9 @@ TEST_F(CliFiles, SolveWriteStoresTheLoopAndKeepsEveryOtherLine)
          solved + Crlf(kRimProgress) + Crlf("[END]\nnotes\n")},
     };
     for (const Case &c : cases) {
-        Write(c.name, c.before);
-        EXPECT_EQ(RunCli({"solve", "--write", Path(c.name)}).Code, 0) << c.name;
-        EXPECT_EQ(ReadBytes(Path(c.name)), c.after) << c.name;
+        Write(c.Name, c.Before);
+        EXPECT_EQ(RunCli({"solve", "--write", Path(c.Name)}).Code, 0) << c.Name;
+        EXPECT_EQ(ReadBytes(Path(c.Name)), c.After) << c.Name;
     }
 
     const QByteArray open = ReadBytes(Path("open.kvz"));
@@ -267,13 +267,13 @@ TEST_F(CliFiles, SolveWriteStoresTheLoopAndKeepsEveryOtherLine)
 TEST_F(CliFiles, GeneratedPuzzlesAreUniqueAndStoreTheLoopThatWasDrawn)
 {
     struct Case {
-        int rows, cols;
-        std::uint32_t seed;
+        int Rows, Cols;
+        std::uint32_t Seed;
     };
     for (const Case &c : {Case{6, 6, 1}, Case{10, 10, 2}, Case{6, 10, 3}}) {
-        const QString name = QStringLiteral("g%1x%2.kvz").arg(c.rows).arg(c.cols);
-        const TRun made = RunCli({"generate", QString::number(c.rows), QString::number(c.cols), "--seed",
-                                  QString::number(c.seed), "-o", Path(name)});
+        const QString name = QStringLiteral("g%1x%2.kvz").arg(c.Rows).arg(c.Cols);
+        const TRun made = RunCli({"generate", QString::number(c.Rows), QString::number(c.Cols), "--seed",
+                                  QString::number(c.Seed), "-o", Path(name)});
         ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
 
         const TRun check = RunCli({"check", "--json", Path(name)});
@@ -281,12 +281,12 @@ TEST_F(CliFiles, GeneratedPuzzlesAreUniqueAndStoreTheLoopThatWasDrawn)
         const QJsonObject report = JsonLine(check.Out);
         EXPECT_TRUE(report["solutionValid"].toBool());
         EXPECT_TRUE(report["unique"].toBool());
-        EXPECT_LT(report["circles"].toInt(), c.rows * c.cols);
+        EXPECT_LT(report["circles"].toInt(), c.Rows * c.Cols);
 
         TPuzzle file, drawn;
         ASSERT_TRUE(ReadPuzzle(Path(name), file));
-        drawn.SetSize(c.rows, c.cols);
-        DrawRandomLoop(drawn, c.seed);
+        drawn.SetSize(c.Rows, c.Cols);
+        DrawRandomLoop(drawn, c.Seed);
         drawn.StoreSolution();
         EXPECT_EQ(file.GetSolution(), drawn.GetSolution()) << name.toStdString();
     }
@@ -307,21 +307,21 @@ TEST(CliGenerate, SameSeedSameFileOtherSeedOtherPuzzle)
 TEST_F(CliFiles, GenerateKeepsTheChosenSymmetry)
 {
     struct Case {
-        const char *symmetry;
-        int size;
+        const char *Symmetry;
+        int Size;
     };
     for (const Case &c : {Case{"half", 8}, Case{"quarter", 8}}) {
-        const QString name = QStringLiteral("%1.kvz").arg(c.symmetry);
-        const QString size = QString::number(c.size);
-        ASSERT_EQ(RunCli({"generate", size, size, "--symmetry", c.symmetry, "--seed", "5", "-o", Path(name)}).Code, 0);
+        const QString name = QStringLiteral("%1.kvz").arg(c.Symmetry);
+        const QString size = QString::number(c.Size);
+        ASSERT_EQ(RunCli({"generate", size, size, "--symmetry", c.Symmetry, "--seed", "5", "-o", Path(name)}).Code, 0);
         TPuzzle puzzle;
         ASSERT_TRUE(ReadPuzzle(Path(name), puzzle));
-        const int n = c.size - 1;
+        const int n = c.Size - 1;
         for (int r = 0; r <= n; ++r)
             for (int col = 0; col <= n; ++col) {
                 const bool has = puzzle.Cell(r, col).GetCircle() != ckNone;
-                EXPECT_EQ(has, puzzle.Cell(n - r, n - col).GetCircle() != ckNone) << c.symmetry;
-                if (std::string(c.symmetry) == "quarter") {
+                EXPECT_EQ(has, puzzle.Cell(n - r, n - col).GetCircle() != ckNone) << c.Symmetry;
+                if (std::string(c.Symmetry) == "quarter") {
                     EXPECT_EQ(has, puzzle.Cell(col, n - r).GetCircle() != ckNone);
                 }
             }
@@ -391,17 +391,17 @@ TEST(CliCollection, StoredSolutionsAreTheLoopsDrawnFromTheirSeeds)
 {
     // Seeds as in scripts/make-puzzles.sh.
     struct Case {
-        const char *name;
-        std::uint32_t seed;
+        const char *Name;
+        std::uint32_t Seed;
     };
     for (const Case &c : {Case{"06x06-01.kvz", 101}, Case{"10x10-01.kvz", 301}, Case{"20x20-01.kvz", 801}}) {
         TPuzzle file, drawn;
-        ASSERT_TRUE(ReadPuzzle(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.name), file)) << c.name;
-        ASSERT_TRUE(file.GetHasSolution()) << c.name;
+        ASSERT_TRUE(ReadPuzzle(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.Name), file)) << c.Name;
+        ASSERT_TRUE(file.GetHasSolution()) << c.Name;
         drawn.SetSize(file.GetRows(), file.GetCols());
-        ASSERT_TRUE(DrawRandomLoop(drawn, c.seed));
+        ASSERT_TRUE(DrawRandomLoop(drawn, c.Seed));
         drawn.StoreSolution();
-        EXPECT_EQ(file.GetSolution(), drawn.GetSolution()) << c.name;
+        EXPECT_EQ(file.GetSolution(), drawn.GetSolution()) << c.Name;
     }
 }
 
@@ -409,17 +409,17 @@ TEST_F(CliFiles, DeepBundledPuzzlesAreMadeAgainByteForByte)
 {
     // Seeds as in scripts/make-puzzles.sh.
     struct Case {
-        const char *name;
-        const char *rows;
-        const char *seed;
+        const char *Name;
+        const char *Rows;
+        const char *Seed;
     };
     for (const Case &c : {Case{"06x06-05.kvz", "6", "105"}, Case{"08x08-04.kvz", "8", "204"},
                           Case{"10x10-05.kvz", "10", "305"}, Case{"12x12-04.kvz", "12", "404"}}) {
-        const TRun run = RunCli({"generate", c.rows, c.rows, "--seed", c.seed, "--deep", "-o", Path(c.name)});
+        const TRun run = RunCli({"generate", c.Rows, c.Rows, "--seed", c.Seed, "--deep", "-o", Path(c.Name)});
         ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
-        QFile made(Path(c.name)), bundled(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.name));
-        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && bundled.open(QIODevice::ReadOnly)) << c.name;
-        EXPECT_EQ(made.readAll(), bundled.readAll()) << c.name;
+        QFile made(Path(c.Name)), bundled(QDir(QStringLiteral(KELVO_PUZZLES_DIR)).filePath(c.Name));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && bundled.open(QIODevice::ReadOnly)) << c.Name;
+        EXPECT_EQ(made.readAll(), bundled.readAll()) << c.Name;
     }
 }
 
@@ -489,10 +489,10 @@ std::vector<TIntGrid> LoopsShown(const QString &out, int rows, int cols)
 TEST_F(CliExact, CountTellsNoneOneAndSeveralByExitCode)
 {
     struct Case {
-        const char *file;
-        QStringList options;
-        int code;
-        QString line;
+        const char *File;
+        QStringList Options;
+        int Code;
+        QString Line;
     };
     const Case cases[] = {
         {"unique.kvz", {}, 0, "1 loop, unique"},
@@ -503,9 +503,9 @@ TEST_F(CliExact, CountTellsNoneOneAndSeveralByExitCode)
         {"odd.kvz", {}, 2, "no loop"},
     };
     for (const Case &c : cases) {
-        const TRun run = RunCli(QStringList{"count", Path(c.file)} + c.options);
-        EXPECT_EQ(run.Code, c.code) << c.file;
-        EXPECT_EQ(run.Out, Path(c.file) + ": " + c.line + "\n");
+        const TRun run = RunCli(QStringList{"count", Path(c.File)} + c.Options);
+        EXPECT_EQ(run.Code, c.Code) << c.File;
+        EXPECT_EQ(run.Out, Path(c.File) + ": " + c.Line + "\n");
         EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
     }
     for (const QStringList &args : {QStringList{"count", Path("missing.kvz")}, QStringList{"count", Path("badnumber.kvz")},
@@ -521,22 +521,22 @@ TEST_F(CliExact, CountTellsNoneOneAndSeveralByExitCode)
 TEST_F(CliExact, CountShowDrawsLoopsThatKeepEveryRule)
 {
     struct Case {
-        const char *file;
-        int shown;
+        const char *File;
+        int Shown;
     };
     for (const Case &c : {Case{"twoloops.kvz", 2}, Case{"open.kvz", 2}, Case{"hard.kvz", 1}}) {
-        const TRun run = RunCli({"count", "--show", Path(c.file)});
+        const TRun run = RunCli({"count", "--show", Path(c.File)});
         TPuzzle board;
-        ASSERT_TRUE(ReadPuzzle(Path(c.file), board));
+        ASSERT_TRUE(ReadPuzzle(Path(c.File), board));
         const auto loops = LoopsShown(run.Out, board.GetRows(), board.GetCols());
-        ASSERT_EQ(static_cast<int>(loops.size()), c.shown) << run.Out.toStdString();
+        ASSERT_EQ(static_cast<int>(loops.size()), c.Shown) << run.Out.toStdString();
         for (const TIntGrid &loop : loops) {
             board.SetSolution(loop);
             board.ShowSolution();
-            EXPECT_TRUE(board.IsSolved(false)) << c.file << "\n" << run.Out.toStdString();
+            EXPECT_TRUE(board.IsSolved(false)) << c.File << "\n" << run.Out.toStdString();
         }
-        if (c.shown == 2) {
-            EXPECT_NE(loops[0], loops[1]) << c.file;
+        if (c.Shown == 2) {
+            EXPECT_NE(loops[0], loops[1]) << c.File;
         }
     }
 }
@@ -544,11 +544,11 @@ TEST_F(CliExact, CountShowDrawsLoopsThatKeepEveryRule)
 TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
 {
     struct Case {
-        const char *file;
-        const char *exact;
-        const char *grade;
-        int level;
-        int code; // still the solver's verdict
+        const char *File;
+        const char *Exact;
+        const char *Grade;
+        int Level;
+        int Code; // still the solver's verdict
     };
     const Case cases[] = {
         {"unique.kvz", "unique", "easy", 1, 0},          {"hard.kvz", "unique", "hard", 3, 1},
@@ -556,20 +556,20 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
         {"twoloops.kvz", "several", "ambiguous", 5, 1}, {"contradiction.kvz", "none", "none", 0, 2},
     };
     for (const Case &c : cases) {
-        const TRun json = RunCli({"check", "--exact", "--json", Path(c.file)});
-        EXPECT_EQ(json.Code, c.code) << c.file;
+        const TRun json = RunCli({"check", "--exact", "--json", Path(c.File)});
+        EXPECT_EQ(json.Code, c.Code) << c.File;
         const QJsonObject report = JsonLine(json.Out);
-        EXPECT_EQ(report["exact"].toString(), c.exact) << c.file;
-        EXPECT_EQ(report["grade"].toString(), c.grade) << c.file;
-        EXPECT_EQ(report["level"].toInt(), c.level) << c.file;
+        EXPECT_EQ(report["exact"].toString(), c.Exact) << c.File;
+        EXPECT_EQ(report["grade"].toString(), c.Grade) << c.File;
+        EXPECT_EQ(report["level"].toInt(), c.Level) << c.File;
         EXPECT_EQ(report["effort"].toInt(), report["trialRounds"].toInt() + 10 * report["deepTrials"].toInt());
-        EXPECT_EQ(report["deepTrials"].toInt() > 0, c.level == 3 || c.level == 4) << c.file;
+        EXPECT_EQ(report["deepTrials"].toInt() > 0, c.Level == 3 || c.Level == 4) << c.File;
 
-        const TRun text = RunCli({"check", "--exact", Path(c.file)});
-        const QString grade = c.level >= 1 && c.level <= 4
-                                  ? QStringLiteral("%1 %2 (effort %3: ").arg(c.level).arg(c.grade).arg(report["effort"].toInt())
-                                  : QString(c.grade) + "\n";
-        EXPECT_TRUE(text.Out.contains(QStringLiteral(", exact: %1, grade: %2").arg(c.exact, grade)))
+        const TRun text = RunCli({"check", "--exact", Path(c.File)});
+        const QString grade = c.Level >= 1 && c.Level <= 4
+                                  ? QStringLiteral("%1 %2 (effort %3: ").arg(c.Level).arg(c.Grade).arg(report["effort"].toInt())
+                                  : QString(c.Grade) + "\n";
+        EXPECT_TRUE(text.Out.contains(QStringLiteral(", exact: %1, grade: %2").arg(c.Exact, grade)))
             << text.Out.toStdString();
     }
     EXPECT_FALSE(JsonLine(RunCli({"check", "--json", Path("hard.kvz")}).Out).contains("grade"));
@@ -578,17 +578,17 @@ TEST_F(CliExact, CheckExactAddsVerdictAndGrade)
 TEST_F(CliExact, GenerateKeepsTryingUntilTheGradeIsMet)
 {
     struct Case {
-        const char *asked;
-        const char *size;
-        const char *grade;
+        const char *Asked;
+        const char *Size;
+        const char *Grade;
     };
     for (const Case &c : {Case{"easy", "6", "easy"}, Case{"2", "6", "medium"}, Case{"hard", "6", "hard"},
                           Case{"4", "10", "expert"}, Case{"beyond", "10", "expert"}}) {
-        const QString name = QStringLiteral("%1.kvz").arg(c.asked);
-        const TRun made = RunCli({"generate", c.size, c.size, "--grade", c.asked, "--seed", "1", "-o", Path(name)});
+        const QString name = QStringLiteral("%1.kvz").arg(c.Asked);
+        const TRun made = RunCli({"generate", c.Size, c.Size, "--grade", c.Asked, "--seed", "1", "-o", Path(name)});
         ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
         const QJsonObject report = JsonLine(RunCli({"check", "--exact", "--json", Path(name)}).Out);
-        EXPECT_EQ(report["grade"].toString(), c.grade);
+        EXPECT_EQ(report["grade"].toString(), c.Grade);
         EXPECT_TRUE(report["solutionValid"].toBool());
         EXPECT_EQ(report["exact"].toString(), "unique");
     }
@@ -647,9 +647,9 @@ TEST_F(CliExact, HintsLeadStepByStepToTheOneLoop)
 TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
 {
     struct Case {
-        const char *progress;
-        int code;
-        QStringList out;
+        const char *Progress;
+        int Code;
+        QStringList Out;
     };
     const Case cases[] = {
         {"780\n000\n", 2, {"row 1, column 1: the cross below is wrong", "row 1, column 2: the line below is wrong"}},
@@ -657,12 +657,12 @@ TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
         {"872\n660\n", 0, {"the loop is complete"}},
     };
     for (const Case &c : cases) {
-        Write("player.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(QByteArray("[PROGRESS]\n") + c.progress) +
+        Write("player.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(QByteArray("[PROGRESS]\n") + c.Progress) +
                                 Crlf("[END]\n"));
         const TRun run = RunCli({"hint", Path("player.kvz")});
-        EXPECT_EQ(run.Code, c.code) << c.progress;
-        for (const QString &line : c.out)
-            EXPECT_TRUE(run.Out.contains(line)) << c.progress << "\n" << run.Out.toStdString();
+        EXPECT_EQ(run.Code, c.Code) << c.Progress;
+        for (const QString &line : c.Out)
+            EXPECT_TRUE(run.Out.contains(line)) << c.Progress << "\n" << run.Out.toStdString();
     }
 
     // A line off the board, in any file, is bad input: one line, no hint.

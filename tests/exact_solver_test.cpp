@@ -156,9 +156,9 @@ TEST(ExactSolver, AgreesWithBruteForceOnRandomCircles)
 TEST(ExactSolver, BoardsWithoutLoop)
 {
     struct Case {
-        const char *why;
-        int rows, cols;
-        std::vector<std::string> circles;
+        const char *Why;
+        int Rows, Cols;
+        std::vector<std::string> Circles;
     };
     const Case cases[] = {
         {"odd number of cells", 3, 5, {}},
@@ -169,14 +169,14 @@ TEST(ExactSolver, BoardsWithoutLoop)
         {"black circle on a straight run", 2, 4, {"-1"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(c.Why);
         TPuzzle board;
-        MakeBoard(board, c.rows, c.cols, c.circles);
+        MakeBoard(board, c.Rows, c.Cols, c.Circles);
         const TLoopCount found = CountLoops(board, 2);
         EXPECT_EQ(found.Count, 0);
         EXPECT_TRUE(found.Loops.empty());
-        if (c.rows > 1 && c.cols > 1) {
-            EXPECT_EQ(CountByBruteForce(board, TBruteForce(c.rows, c.cols).Loops), 0);
+        if (c.Rows > 1 && c.Cols > 1) {
+            EXPECT_EQ(CountByBruteForce(board, TBruteForce(c.Rows, c.Cols).Loops), 0);
         }
     }
 }
@@ -244,17 +244,17 @@ TEST(ExactSolver, IgnoresDrawnLines)
 TEST(ExactSolver, ProvesLargeBoardsUnique)
 {
     struct Case {
-        int size;
-        bool removeCircles;
+        int Size;
+        bool RemoveCircles;
     };
     for (const Case c : {Case{10, true}, Case{30, false}}) {
-        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(c.Size);
         TPuzzle board;
-        board.SetSize(c.size, c.size);
+        board.SetSize(c.Size, c.Size);
         ASSERT_TRUE(DrawRandomLoop(board, 5));
         board.StoreSolution();
         board.FillCircles();
-        if (c.removeCircles) {
+        if (c.RemoveCircles) {
             FixRandomSeed(5);
             board.RemoveCircles(false, smNone);
             FixRandomSeed(std::nullopt);

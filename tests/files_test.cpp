@@ -9,16 +9,16 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TLines = std::vector<std::string>;
 
 // 2 x 3, black and white circle on the top row, the rim loop as solution and
 // the line along the top row as progress.
-const Lines kExample = {
+const TLines kExample = {
     "[BASIC]", "Rows=2", "Columns=3", "Kind=Black & White", "[CONDITIONS]", "12-", "---",
     "[SOLUTION]", "312", "110", "[PROGRESS]", "660", "000", "[END]",
 };
 
-TStrings ListOf(const Lines &lines)
+TStrings ListOf(const TLines &lines)
 {
     TStrings list;
     for (const std::string &line : lines)
@@ -26,24 +26,24 @@ TStrings ListOf(const Lines &lines)
     return list;
 }
 
-std::string CrLfText(const Lines &lines)
+std::string CrLfText(const TLines &lines)
 {
     return ListOf(lines).Text();
 }
 
-Lines Replaced(Lines lines, int index, const std::string &line)
+TLines Replaced(TLines lines, int index, const std::string &line)
 {
     lines[index] = line;
     return lines;
 }
 
-Lines Erased(Lines lines, int first, int count)
+TLines Erased(TLines lines, int first, int count)
 {
     lines.erase(lines.begin() + first, lines.begin() + first + count);
     return lines;
 }
 
-Lines Truncated(Lines lines, int count)
+TLines Truncated(TLines lines, int count)
 {
     lines.resize(count);
     return lines;
@@ -90,21 +90,21 @@ void MakeLivedInPuzzle(TPuzzle &puzzle)
     puzzle.SetKindUnknown(7);
 }
 
-enum class Outcome { Accepted, Rejected, ConvertError, RangeError };
+enum class TOutcome { Accepted, Rejected, ConvertError, RangeError };
 
 struct Result {
-    Outcome outcome;
-    std::string message;
+    TOutcome Outcome;
+    std::string Message;
 };
 
 Result Read(TPuzzle &puzzle, const TStrings &lines)
 {
     try {
-        return {puzzle.ReadFromLines(lines) ? Outcome::Accepted : Outcome::Rejected, ""};
+        return {puzzle.ReadFromLines(lines) ? TOutcome::Accepted : TOutcome::Rejected, ""};
     } catch (const EConvertError &e) {
-        return {Outcome::ConvertError, e.Message()};
+        return {TOutcome::ConvertError, e.Message()};
     } catch (const ERangeError &e) {
-        return {Outcome::RangeError, e.Message()};
+        return {TOutcome::RangeError, e.Message()};
     }
 }
 
@@ -186,63 +186,63 @@ TEST(PuzzleFile, ReadsWhatItWroteOnEverySize)
 TEST(PuzzleFile, ReadOutcomes)
 {
     struct Case {
-        const char *what;
-        Lines lines;
-        Outcome outcome;
-        std::string message;
+        const char *What;
+        TLines Lines;
+        TOutcome Outcome;
+        std::string Message;
     };
     const std::string range = "Range check error";
     const Case cases[] = {
-        {"the example", kExample, Outcome::Accepted, ""},
-        {"lines after the end", [] { Lines l = kExample; l.insert(l.end(), {"[BASIC]", "junk"}); return l; }(),
-         Outcome::Accepted, ""},
-        {"lower-case section name", Replaced(kExample, 0, "[basic]"), Outcome::Rejected, ""},
-        {"lower-case key", Replaced(kExample, 1, "rows=2"), Outcome::Rejected, ""},
-        {"blank before the equals sign", Replaced(kExample, 1, "Rows =2"), Outcome::Rejected, ""},
-        {"blank after the equals sign", Replaced(kExample, 2, "Columns= 3"), Outcome::Accepted, ""},
-        {"plus sign", Replaced(kExample, 1, "Rows=+2"), Outcome::Accepted, ""},
-        {"blank after the number", Replaced(kExample, 1, "Rows=2 "), Outcome::ConvertError,
+        {"the example", kExample, TOutcome::Accepted, ""},
+        {"lines after the end", [] { TLines l = kExample; l.insert(l.end(), {"[BASIC]", "junk"}); return l; }(),
+         TOutcome::Accepted, ""},
+        {"lower-case section name", Replaced(kExample, 0, "[basic]"), TOutcome::Rejected, ""},
+        {"lower-case key", Replaced(kExample, 1, "rows=2"), TOutcome::Rejected, ""},
+        {"blank before the equals sign", Replaced(kExample, 1, "Rows =2"), TOutcome::Rejected, ""},
+        {"blank after the equals sign", Replaced(kExample, 2, "Columns= 3"), TOutcome::Accepted, ""},
+        {"plus sign", Replaced(kExample, 1, "Rows=+2"), TOutcome::Accepted, ""},
+        {"blank after the number", Replaced(kExample, 1, "Rows=2 "), TOutcome::ConvertError,
          "'2 ' is not a valid integer value"},
-        {"no number", Replaced(kExample, 2, "Columns="), Outcome::ConvertError, "'' is not a valid integer value"},
-        {"short key line", Replaced(kExample, 1, "Row"), Outcome::Rejected, ""},
-        {"size beyond 32 bits", Replaced(kExample, 1, "Rows=4294967298"), Outcome::ConvertError,
+        {"no number", Replaced(kExample, 2, "Columns="), TOutcome::ConvertError, "'' is not a valid integer value"},
+        {"short key line", Replaced(kExample, 1, "Row"), TOutcome::Rejected, ""},
+        {"size beyond 32 bits", Replaced(kExample, 1, "Rows=4294967298"), TOutcome::ConvertError,
          "'4294967298' is not a valid integer value"},
-        {"no rows", Replaced(kExample, 1, "Rows=0"), Outcome::Rejected, ""},
-        {"negative columns", Replaced(kExample, 2, "Columns=-3"), Outcome::Rejected, ""},
-        {"too many columns", Replaced(kExample, 2, "Columns=101"), Outcome::Rejected, ""},
-        {"unknown kind", Replaced(kExample, 3, "Kind=unknown"), Outcome::Rejected, ""},
-        {"no conditions", Replaced(kExample, 4, "[SOLUTION]"), Outcome::Rejected, ""},
-        {"circle digit 0", Replaced(kExample, 5, "1-0"), Outcome::Rejected, ""},
-        {"circle digit 3 before a letter", Replaced(kExample, 5, "3x-"), Outcome::Rejected, ""},
-        {"circle letter", Replaced(kExample, 5, "1-x"), Outcome::ConvertError, "'x' is not a valid integer value"},
-        {"circle blank", Replaced(kExample, 6, "- -"), Outcome::ConvertError, "' ' is not a valid integer value"},
-        {"short conditions row", Replaced(kExample, 5, "1-"), Outcome::RangeError, range},
-        {"bad character before a short end", Replaced(kExample, 6, "x"), Outcome::ConvertError,
+        {"no rows", Replaced(kExample, 1, "Rows=0"), TOutcome::Rejected, ""},
+        {"negative columns", Replaced(kExample, 2, "Columns=-3"), TOutcome::Rejected, ""},
+        {"too many columns", Replaced(kExample, 2, "Columns=101"), TOutcome::Rejected, ""},
+        {"unknown kind", Replaced(kExample, 3, "Kind=unknown"), TOutcome::Rejected, ""},
+        {"no conditions", Replaced(kExample, 4, "[SOLUTION]"), TOutcome::Rejected, ""},
+        {"circle digit 0", Replaced(kExample, 5, "1-0"), TOutcome::Rejected, ""},
+        {"circle digit 3 before a letter", Replaced(kExample, 5, "3x-"), TOutcome::Rejected, ""},
+        {"circle letter", Replaced(kExample, 5, "1-x"), TOutcome::ConvertError, "'x' is not a valid integer value"},
+        {"circle blank", Replaced(kExample, 6, "- -"), TOutcome::ConvertError, "' ' is not a valid integer value"},
+        {"short conditions row", Replaced(kExample, 5, "1-"), TOutcome::RangeError, range},
+        {"bad character before a short end", Replaced(kExample, 6, "x"), TOutcome::ConvertError,
          "'x' is not a valid integer value"},
-        {"long conditions row", Replaced(kExample, 5, "1-2abc"), Outcome::Accepted, ""},
-        {"solution letter", Replaced(kExample, 9, "1a0"), Outcome::ConvertError, "'a' is not a valid integer value"},
-        {"solution hyphen", Replaced(kExample, 8, "-12"), Outcome::ConvertError, "'-' is not a valid integer value"},
-        {"short solution row", Replaced(kExample, 9, "11"), Outcome::RangeError, range},
-        {"short progress row", Replaced(kExample, 12, ""), Outcome::RangeError, range},
+        {"long conditions row", Replaced(kExample, 5, "1-2abc"), TOutcome::Accepted, ""},
+        {"solution letter", Replaced(kExample, 9, "1a0"), TOutcome::ConvertError, "'a' is not a valid integer value"},
+        {"solution hyphen", Replaced(kExample, 8, "-12"), TOutcome::ConvertError, "'-' is not a valid integer value"},
+        {"short solution row", Replaced(kExample, 9, "11"), TOutcome::RangeError, range},
+        {"short progress row", Replaced(kExample, 12, ""), TOutcome::RangeError, range},
         {"progress before solution",
          {"[BASIC]", "Rows=2", "Columns=3", "Kind=Black & White", "[CONDITIONS]", "12-", "---", "[PROGRESS]", "660",
           "000", "[SOLUTION]", "312", "110", "[END]"},
-         Outcome::Rejected, ""},
-        {"lower-case end", Replaced(kExample, 13, "[end]"), Outcome::Rejected, ""},
-        {"stops after the conditions rows", Truncated(kExample, 7), Outcome::Rejected, ""},
-        {"stops in the conditions rows", Truncated(kExample, 6), Outcome::RangeError, range},
-        {"stops in the progress rows", Truncated(kExample, 12), Outcome::RangeError, range},
-        {"empty", {}, Outcome::Rejected, ""},
+         TOutcome::Rejected, ""},
+        {"lower-case end", Replaced(kExample, 13, "[end]"), TOutcome::Rejected, ""},
+        {"stops after the conditions rows", Truncated(kExample, 7), TOutcome::Rejected, ""},
+        {"stops in the conditions rows", Truncated(kExample, 6), TOutcome::RangeError, range},
+        {"stops in the progress rows", Truncated(kExample, 12), TOutcome::RangeError, range},
+        {"empty", {}, TOutcome::Rejected, ""},
     };
     for (const Case &c : cases) {
         TPuzzle puzzle;
         MakeLivedInPuzzle(puzzle);
         const std::string before = StateOf(puzzle);
-        const Result result = Read(puzzle, ListOf(c.lines));
-        EXPECT_EQ(result.outcome, c.outcome) << c.what;
-        EXPECT_EQ(result.message, c.message) << c.what;
-        if (c.outcome != Outcome::Accepted) {
-            EXPECT_EQ(StateOf(puzzle), before) << c.what;
+        const Result result = Read(puzzle, ListOf(c.Lines));
+        EXPECT_EQ(result.Outcome, c.Outcome) << c.What;
+        EXPECT_EQ(result.Message, c.Message) << c.What;
+        if (c.Outcome != TOutcome::Accepted) {
+            EXPECT_EQ(StateOf(puzzle), before) << c.What;
         }
     }
 }
@@ -251,7 +251,7 @@ TEST(PuzzleFile, ExtraCharactersAndTrailingLinesChangeNothing)
 {
     TPuzzle plain, padded;
     ASSERT_TRUE(plain.ReadFromLines(ListOf(kExample)));
-    Lines lines = Replaced(kExample, 5, "12-2x?");
+    TLines lines = Replaced(kExample, 5, "12-2x?");
     lines.push_back("[PROGRESS]");
     ASSERT_TRUE(padded.ReadFromLines(ListOf(lines)));
     EXPECT_EQ(StateOf(padded), StateOf(plain));
@@ -260,7 +260,7 @@ TEST(PuzzleFile, ExtraCharactersAndTrailingLinesChangeNothing)
 TEST(PuzzleFile, UnusualDigitsOfSolutionAndProgress)
 {
     TPuzzle puzzle;
-    const Lines lines = Replaced(Replaced(kExample, 8, "942"), 11, "960");
+    const TLines lines = Replaced(Replaced(kExample, 8, "942"), 11, "960");
     ASSERT_TRUE(puzzle.ReadFromLines(ListOf(lines)));
     EXPECT_EQ(puzzle.GetSolution()[0], (std::vector<std::int32_t>{9, 4, 2}));
     // 9 keeps the right edge (fresh, so undecided) and clears the bottom.
@@ -318,8 +318,8 @@ TEST(PuzzleFile, DamagedTextsNeverCorruptThePuzzle)
         TStrings lines;
         lines.SetText(text);
         const Result result = Read(puzzle, lines);
-        ++counts[static_cast<int>(result.outcome)];
-        if (result.outcome != Outcome::Accepted) {
+        ++counts[static_cast<int>(result.Outcome)];
+        if (result.Outcome != TOutcome::Accepted) {
             ASSERT_EQ(StateOf(puzzle), before) << "text:\n" << text;
             continue;
         }

@@ -19,9 +19,9 @@ bool Finishes(const TPuzzle &puzzle, bool deep)
 TEST(Level, HandMadeBoards)
 {
     struct Case {
-        TLevel level;
-        int rows, cols;
-        std::vector<std::string> circles;
+        TLevel Level;
+        int Rows, Cols;
+        std::vector<std::string> Circles;
     };
     const Case cases[] = {
         {lvEasy, 2, 2, {}},
@@ -35,15 +35,15 @@ TEST(Level, HandMadeBoards)
     };
     for (const Case &c : cases) {
         TPuzzle board;
-        MakeBoard(board, c.rows, c.cols, c.circles);
+        MakeBoard(board, c.Rows, c.Cols, c.Circles);
         SCOPED_TRACE(CirclesPicture(board));
         const TLevelReport report = GradeLevel(board);
-        EXPECT_STREQ(LevelName(report.Level), LevelName(c.level));
-        EXPECT_EQ(report.TrialRounds > 0, c.level == lvMedium || c.level == lvHard || c.level == lvExpert);
-        if (c.level != lvHard && c.level != lvExpert) {
+        EXPECT_STREQ(LevelName(report.Level), LevelName(c.Level));
+        EXPECT_EQ(report.TrialRounds > 0, c.Level == lvMedium || c.Level == lvHard || c.Level == lvExpert);
+        if (c.Level != lvHard && c.Level != lvExpert) {
             EXPECT_EQ(report.DeepTrials, 0);
         }
-        if (c.level == lvHard) {
+        if (c.Level == lvHard) {
             EXPECT_GT(report.DeepTrials, 0);
         }
     }
@@ -103,15 +103,15 @@ TEST(Level, MadeWithTheSameSeedTheSamePuzzle)
 TEST(Level, NamesAndNumbers)
 {
     struct Case {
-        const char *text;
-        std::optional<TLevel> level;
+        const char *Text;
+        std::optional<TLevel> Level;
     };
     const Case cases[] = {{"1", lvEasy},       {"easy", lvEasy},     {"2", lvMedium},   {"medium", lvMedium},
                           {"3", lvHard},       {"hard", lvHard},     {"4", lvExpert},   {"expert", lvExpert},
                           {"beyond", lvExpert}, {"0", std::nullopt}, {"5", std::nullopt}, {"Easy", std::nullopt},
                           {"ambiguous", std::nullopt}, {"", std::nullopt}};
     for (const Case &c : cases)
-        EXPECT_EQ(ParseLevel(c.text), c.level) << c.text;
+        EXPECT_EQ(ParseLevel(c.Text), c.Level) << c.Text;
 }
 
 } // namespace

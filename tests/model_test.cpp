@@ -39,10 +39,10 @@ TEST(Cell, HitSquareIsShiftedOnePixelRightAndDown)
     TCell cell;
     cell.SetPos(10, 20);
     cell.SetScale(3);
-    struct Case { int x, y; bool inside; };
+    struct Case { int X, Y; bool Inside; };
     for (Case c : {Case{10, 25, false}, Case{11, 21, true}, Case{40, 50, true}, Case{41, 30, false},
                    Case{20, 20, false}, Case{25, 51, false}})
-        EXPECT_EQ(cell.Contains(c.x, c.y), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(cell.Contains(c.X, c.Y), c.Inside) << c.X << "," << c.Y;
 }
 
 // ---- TRectField ----------------------------------------------------------
@@ -58,10 +58,10 @@ TEST(RectField, LaysCellsOutEdgeToEdgeFromTheOrigin)
     EXPECT_EQ(field.Cell(1, 2).GetX(), 160);
     EXPECT_EQ(field.Cell(1, 2).GetY(), 80);
 
-    struct Case { int x, y; bool inside; };
+    struct Case { int X, Y; bool Inside; };
     for (Case c : {Case{100, 50, true}, Case{250, 170, true}, Case{99, 60, false}, Case{251, 60, false},
                    Case{120, 49, false}, Case{120, 171, false}})
-        EXPECT_EQ(field.Contains(c.x, c.y), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(field.Contains(c.X, c.Y), c.Inside) << c.X << "," << c.Y;
 
     // The grid's own left pixel column lies on the grid but in no cell.
     ASSERT_TRUE(field.Contains(100, 60));
@@ -146,17 +146,17 @@ TEST(Puzzle, SetEdgeWritesBothCopiesAndOnlyOneOnTheRim)
 
 TEST(Puzzle, ProgressEncodesRightAndBottomSides)
 {
-    struct Case { TLineState right, bottom; int entry; };
+    struct Case { TLineState Right, Bottom; int Entry; };
     const Case cases[] = {{lsUnknown, lsUnknown, 0}, {lsUnknown, lsNone, 1}, {lsUnknown, lsLine, 2},
                           {lsNone, lsUnknown, 3},    {lsNone, lsNone, 4},    {lsNone, lsLine, 5},
                           {lsLine, lsUnknown, 6},    {lsLine, lsNone, 7},    {lsLine, lsLine, 8}};
     for (const Case &c : cases) {
         TPuzzle puzzle;
         MakeBoard(puzzle, 2, 2);
-        puzzle.SetEdge(0, 0, sdRight, c.right);
-        puzzle.SetEdge(0, 0, sdBottom, c.bottom);
+        puzzle.SetEdge(0, 0, sdRight, c.Right);
+        puzzle.SetEdge(0, 0, sdBottom, c.Bottom);
         puzzle.SaveProgress();
-        EXPECT_EQ(puzzle.GetProgress()[0][0], c.entry);
+        EXPECT_EQ(puzzle.GetProgress()[0][0], c.Entry);
         EXPECT_EQ(puzzle.GetProgress()[1][1], 0);
     }
 }
@@ -281,9 +281,9 @@ TEST(LineWalk, ExitIsTheFirstLineSideInWalkOrderBesidesTheEntry)
 {
     const std::vector<TSide> junction = {sdTop, sdLeft, sdRight};
     struct Case {
-        std::vector<TSide> lines;
-        int entry;
-        int exit;
+        std::vector<TSide> Lines;
+        int Entry;
+        int Exit;
     };
     const Case cases[] = {
         {junction, -1, sdTop},
@@ -297,9 +297,9 @@ TEST(LineWalk, ExitIsTheFirstLineSideInWalkOrderBesidesTheEntry)
     };
     for (const Case &c : cases) {
         const auto isLine = [&](TSide side) {
-            return std::find(c.lines.begin(), c.lines.end(), side) != c.lines.end();
+            return std::find(c.Lines.begin(), c.Lines.end(), side) != c.Lines.end();
         };
-        EXPECT_EQ(NextExit(c.entry, isLine), c.exit) << "entry " << c.entry << ", " << c.lines.size() << " lines";
+        EXPECT_EQ(NextExit(c.Entry, isLine), c.Exit) << "entry " << c.Entry << ", " << c.Lines.size() << " lines";
     }
 }
 
@@ -336,16 +336,16 @@ namespace {
 constexpr TColor kPaper = 0x00FF00;
 
 struct Sheet {
-    TCanvas canvas{120, 120};
-    Sheet() { canvas.Image().fill(ToQRgb(kPaper)); }
-    TColor At(int x, int y) const { return canvas.Pixel(x, y); }
+    TCanvas Canvas{120, 120};
+    Sheet() { Canvas.Image().fill(ToQRgb(kPaper)); }
+    TColor At(int x, int y) const { return Canvas.Pixel(x, y); }
 };
 
 TCell CellAt(Sheet &sheet, int x, int y, int scale, TCircleKind circle = ckNone,
              std::vector<TSide> lines = {})
 {
     TCell cell;
-    cell.SetCanvas(&sheet.canvas);
+    cell.SetCanvas(&sheet.Canvas);
     cell.SetPos(x, y);
     cell.SetScale(scale);
     cell.SetCircle(circle);
@@ -414,7 +414,7 @@ TEST(Drawing, DecidedNoLineLooksLikeUndecided)
     for (TSide side : kWalkOrder)
         cell.SetSide(side, lsNone);
     cell.Draw();
-    EXPECT_EQ(undecided.canvas.Image(), blocked.canvas.Image());
+    EXPECT_EQ(undecided.Canvas.Image(), blocked.Canvas.Image());
 }
 
 TEST(Drawing, GridFramesTheCellsAndLaterCellsCoverSpills)
@@ -422,7 +422,7 @@ TEST(Drawing, GridFramesTheCellsAndLaterCellsCoverSpills)
     Sheet sheet;
     TRectField field;
     field.SetSize(2, 2);
-    field.SetCanvas(&sheet.canvas);
+    field.SetCanvas(&sheet.Canvas);
     field.SetScale(3);
     field.SetOrigin(10, 10);
     field.Cell(0, 0).SetSide(sdRight, lsLine); // one copy only: the stub spills
@@ -445,8 +445,8 @@ TEST(Drawing, GridFramesTheCellsAndLaterCellsCoverSpills)
 
 bool Blank(const Sheet &sheet)
 {
-    for (int y = 0; y < sheet.canvas.Image().height(); ++y)
-        for (int x = 0; x < sheet.canvas.Image().width(); ++x)
+    for (int y = 0; y < sheet.Canvas.Image().height(); ++y)
+        for (int x = 0; x < sheet.Canvas.Image().width(); ++x)
             if (sheet.At(x, y) != kPaper)
                 return false;
     return true;
@@ -470,7 +470,7 @@ TPuzzle BoardOn(TCanvas *canvas)
 TEST(Copying, ACopyPaintsNothingOnTheOriginalsCanvas)
 {
     Sheet sheet;
-    const TPuzzle original = BoardOn(&sheet.canvas);
+    const TPuzzle original = BoardOn(&sheet.Canvas);
     ASSERT_TRUE(Blank(sheet));
 
     TPuzzle copy = original;
@@ -487,7 +487,7 @@ TEST(Copying, ACopyPaintsNothingOnTheOriginalsCanvas)
 
     // Given a canvas of its own, the copy draws there and only there.
     Sheet own;
-    copy.SetCanvas(&own.canvas);
+    copy.SetCanvas(&own.Canvas);
     copy.Draw();
     EXPECT_EQ(own.At(18, 18), kBlackCircleColor);
     EXPECT_TRUE(Blank(sheet));
@@ -496,25 +496,25 @@ TEST(Copying, ACopyPaintsNothingOnTheOriginalsCanvas)
 TEST(Copying, AnAssignedPuzzleKeepsDrawingOnItsOwnCanvas)
 {
     Sheet window, elsewhere;
-    TPuzzle shown = BoardOn(&window.canvas);
-    const TPuzzle source = BoardOn(&elsewhere.canvas);
-    TPuzzle bigger = BoardOn(&elsewhere.canvas);
+    TPuzzle shown = BoardOn(&window.Canvas);
+    const TPuzzle source = BoardOn(&elsewhere.Canvas);
+    TPuzzle bigger = BoardOn(&elsewhere.Canvas);
     bigger.SetSize(3, 3); // new cells: every one must still find the window's canvas
     bigger.Cell(0, 0).SetCircle(ckBlack);
 
     const TPuzzle *sources[] = {&source, &bigger};
     for (const TPuzzle *from : sources) {
         shown = *from;
-        window.canvas.Image().fill(ToQRgb(kPaper));
+        window.Canvas.Image().fill(ToQRgb(kPaper));
         shown.Draw();
         EXPECT_EQ(window.At(25, 25), kBlackCircleColor);
         EXPECT_EQ(window.At(45, 45), kCellColor);
         EXPECT_TRUE(Blank(elsewhere));
     }
-    EXPECT_EQ(TModelAccess::Canvas(shown.Cell(2, 2)), &window.canvas);
+    EXPECT_EQ(TModelAccess::Canvas(shown.Cell(2, 2)), &window.Canvas);
 
     shown = TPuzzle(source); // and the same for a moved-in puzzle
-    window.canvas.Image().fill(ToQRgb(kPaper));
+    window.Canvas.Image().fill(ToQRgb(kPaper));
     shown.Draw();
     EXPECT_EQ(window.At(25, 25), kBlackCircleColor);
     EXPECT_TRUE(Blank(elsewhere));
@@ -523,9 +523,9 @@ TEST(Copying, AnAssignedPuzzleKeepsDrawingOnItsOwnCanvas)
 TEST(Copying, AMovedPuzzleTakesItsCanvasAlong)
 {
     Sheet sheet;
-    TPuzzle first = BoardOn(&sheet.canvas);
+    TPuzzle first = BoardOn(&sheet.Canvas);
     const TPuzzle moved = std::move(first);
-    EXPECT_EQ(TModelAccess::Canvas(moved), &sheet.canvas);
-    EXPECT_EQ(TModelAccess::Canvas(moved.Cell(1, 1)), &sheet.canvas);
+    EXPECT_EQ(TModelAccess::Canvas(moved), &sheet.Canvas);
+    EXPECT_EQ(TModelAccess::Canvas(moved.Cell(1, 1)), &sheet.Canvas);
     EXPECT_EQ(TModelAccess::Canvas(first), nullptr); // nothing left behind draws
 }

@@ -120,12 +120,12 @@ TEST(Reasoning, ShallowDepthsStopWhereTheirRulesEnd)
 TEST(Reasoning, ConflictsNameTheRuleAndTheCell)
 {
     struct Case {
-        const char *name;
-        std::vector<std::string> circles;
-        CellPath path;
-        bool closed;
-        TConflictKind kind;
-        int row, col;
+        const char *Name;
+        std::vector<std::string> Circles;
+        CellPath Path;
+        bool Closed;
+        TConflictKind Kind;
+        int Row, Col;
     };
     const Case cases[] = {
         {"three lines", {}, {{1, 0}, {1, 1}, {1, 2}}, false, cfThreeLines, 1, 1},
@@ -135,16 +135,16 @@ TEST(Reasoning, ConflictsNameTheRuleAndTheCell)
     };
     for (const Case &c : cases) {
         TPuzzle board;
-        MakeBoard(board, 4, 4, c.circles);
-        DrawPath(board, c.path, c.closed);
-        if (c.kind == cfThreeLines)
+        MakeBoard(board, 4, 4, c.Circles);
+        DrawPath(board, c.Path, c.Closed);
+        if (c.Kind == cfThreeLines)
             board.SetEdge(1, 1, sdBottom, lsLine);
         const TNextStep next = NextStep(board, rdDeep);
-        ASSERT_TRUE(next.Conflict) << c.name;
-        EXPECT_FALSE(next.Step) << c.name;
-        EXPECT_EQ(next.Conflict->Kind, c.kind) << c.name;
-        EXPECT_EQ(next.Conflict->Row, c.row) << c.name;
-        EXPECT_EQ(next.Conflict->Col, c.col) << c.name;
+        ASSERT_TRUE(next.Conflict) << c.Name;
+        EXPECT_FALSE(next.Step) << c.Name;
+        EXPECT_EQ(next.Conflict->Kind, c.Kind) << c.Name;
+        EXPECT_EQ(next.Conflict->Row, c.Row) << c.Name;
+        EXPECT_EQ(next.Conflict->Col, c.Col) << c.Name;
     }
     TPuzzle closedIn;
     MakeBoard(closedIn, 4, 4);

@@ -9,22 +9,22 @@ constexpr TColor kPaper = 0x00FF00;
 // A puzzle on a canvas painted with paper colour, so that a test can tell
 // which cells were drawn since.
 struct DrawnBoard {
-    TCanvas canvas{200, 200};
-    TPuzzle puzzle;
+    TCanvas Canvas{200, 200};
+    TPuzzle Puzzle;
 
     DrawnBoard(int rows, int cols, const std::vector<std::string> &circles = {})
     {
-        puzzle.SetCanvas(&canvas);
-        MakeBoard(puzzle, rows, cols, circles);
-        puzzle.SetScale(3);
-        puzzle.SetOrigin(10, 10);
+        Puzzle.SetCanvas(&Canvas);
+        MakeBoard(Puzzle, rows, cols, circles);
+        Puzzle.SetScale(3);
+        Puzzle.SetOrigin(10, 10);
         Wipe();
     }
-    void Wipe() { canvas.Image().fill(ToQRgb(kPaper)); }
+    void Wipe() { Canvas.Image().fill(ToQRgb(kPaper)); }
     bool Drawn(int r, int c) const
     {
-        const TCell &cell = puzzle.Cell(r, c);
-        return canvas.Pixel(cell.GetX(), cell.GetY()) != kPaper;
+        const TCell &cell = Puzzle.Cell(r, c);
+        return Canvas.Pixel(cell.GetX(), cell.GetY()) != kPaper;
     }
 };
 
@@ -34,7 +34,7 @@ struct DrawnBoard {
 
 TEST(RuleCheck, JudgesEachCellByItsLinesAndCircle)
 {
-    struct Case { const char *name; TCircleKind circle; std::vector<TSide> lines; bool faulty; };
+    struct Case { const char *Name; TCircleKind Circle; std::vector<TSide> Lines; bool Faulty; };
     const Case cases[] = {
         {"no line", ckNone, {}, false},
         {"black straight across", ckBlack, {sdLeft, sdRight}, true},
@@ -53,11 +53,11 @@ TEST(RuleCheck, JudgesEachCellByItsLinesAndCircle)
     for (const Case &c : cases) {
         TPuzzle puzzle;
         MakeBoard(puzzle, 3, 3);
-        puzzle.Cell(1, 1).SetCircle(c.circle);
-        for (TSide side : c.lines)
+        puzzle.Cell(1, 1).SetCircle(c.Circle);
+        for (TSide side : c.Lines)
             puzzle.SetEdge(1, 1, side, lsLine);
-        EXPECT_EQ(puzzle.CheckRules(false), !c.faulty) << c.name;
-        EXPECT_EQ(puzzle.Cell(1, 1).GetColor(), c.faulty ? kErrorColor : kCellColor) << c.name;
+        EXPECT_EQ(puzzle.CheckRules(false), !c.Faulty) << c.Name;
+        EXPECT_EQ(puzzle.Cell(1, 1).GetColor(), c.Faulty ? kErrorColor : kCellColor) << c.Name;
     }
 }
 
@@ -75,31 +75,31 @@ TEST(RuleCheck, ReadsOuterSidesAndLsNoneCountsAsNoLine)
 TEST(RuleCheck, TintsEveryFaultyCellAndRedrawsOnlyChangedOnes)
 {
     DrawnBoard board(4, 4, {"1", "", "", "---2"});
-    board.puzzle.SetEdge(0, 0, sdRight, lsLine);
-    board.puzzle.SetEdge(0, 0, sdLeft, lsLine);   // black straight
-    board.puzzle.SetEdge(3, 3, sdTop, lsLine);
-    board.puzzle.SetEdge(3, 3, sdLeft, lsLine);   // white turn
+    board.Puzzle.SetEdge(0, 0, sdRight, lsLine);
+    board.Puzzle.SetEdge(0, 0, sdLeft, lsLine);   // black straight
+    board.Puzzle.SetEdge(3, 3, sdTop, lsLine);
+    board.Puzzle.SetEdge(3, 3, sdLeft, lsLine);   // white turn
 
-    EXPECT_FALSE(board.puzzle.CheckRules(true));
+    EXPECT_FALSE(board.Puzzle.CheckRules(true));
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             const bool faulty = (r == 0 && c == 0) || (r == 3 && c == 3);
             EXPECT_EQ(board.Drawn(r, c), faulty) << r << "," << c;
-            EXPECT_EQ(board.puzzle.Cell(r, c).GetColor(), faulty ? kErrorColor : kCellColor);
+            EXPECT_EQ(board.Puzzle.Cell(r, c).GetColor(), faulty ? kErrorColor : kCellColor);
         }
-    EXPECT_EQ(board.canvas.Pixel(board.puzzle.Cell(0, 0).GetX() + 5, board.puzzle.Cell(0, 0).GetY() + 25),
+    EXPECT_EQ(board.Canvas.Pixel(board.Puzzle.Cell(0, 0).GetX() + 5, board.Puzzle.Cell(0, 0).GetY() + 25),
               kErrorColor);
 
     // Take the fault back: only that cell is drawn again, once.
     board.Wipe();
-    board.puzzle.SetEdge(0, 0, sdLeft, lsUnknown);
-    EXPECT_FALSE(board.puzzle.CheckRules(true));
+    board.Puzzle.SetEdge(0, 0, sdLeft, lsUnknown);
+    EXPECT_FALSE(board.Puzzle.CheckRules(true));
     EXPECT_TRUE(board.Drawn(0, 0));
     EXPECT_FALSE(board.Drawn(3, 3));
-    EXPECT_EQ(board.puzzle.Cell(0, 0).GetColor(), kCellColor);
+    EXPECT_EQ(board.Puzzle.Cell(0, 0).GetColor(), kCellColor);
 
     board.Wipe();
-    EXPECT_FALSE(board.puzzle.CheckRules(true));
+    EXPECT_FALSE(board.Puzzle.CheckRules(true));
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_FALSE(board.Drawn(r, c));
@@ -108,10 +108,10 @@ TEST(RuleCheck, TintsEveryFaultyCellAndRedrawsOnlyChangedOnes)
 TEST(RuleCheck, WithoutRedrawColoursChangeButNothingIsDrawn)
 {
     DrawnBoard board(2, 2, {"1"});
-    board.puzzle.SetEdge(0, 0, sdRight, lsLine);
-    board.puzzle.SetEdge(0, 0, sdLeft, lsLine);
-    EXPECT_FALSE(board.puzzle.CheckRules(false));
-    EXPECT_EQ(board.puzzle.Cell(0, 0).GetColor(), kErrorColor);
+    board.Puzzle.SetEdge(0, 0, sdRight, lsLine);
+    board.Puzzle.SetEdge(0, 0, sdLeft, lsLine);
+    EXPECT_FALSE(board.Puzzle.CheckRules(false));
+    EXPECT_EQ(board.Puzzle.Cell(0, 0).GetColor(), kErrorColor);
     EXPECT_FALSE(board.Drawn(0, 0));
 }
 
@@ -136,7 +136,7 @@ TEST(RuleCheck, IsSolvedNeedsSoundCellsAndOneLoopThroughAll)
 
 TEST(LoopTrace, AcceptsOnlyOneRingThroughEveryCell)
 {
-    struct Case { const char *name; int rows, cols; std::vector<std::pair<CellPath, bool>> paths; bool loop; };
+    struct Case { const char *Name; int Rows, Cols; std::vector<std::pair<CellPath, bool>> Paths; bool Loop; };
     const Case cases[] = {
         {"2x2 ring", 2, 2, {{RimLoop(2, 2), true}}, true},
         {"4x6 serpentine", 4, 6, {{SerpentineLoop(4, 6), true}}, true},
@@ -148,13 +148,13 @@ TEST(LoopTrace, AcceptsOnlyOneRingThroughEveryCell)
     };
     for (const Case &c : cases) {
         TPuzzle puzzle;
-        MakeBoard(puzzle, c.rows, c.cols);
-        for (const auto &[path, closed] : c.paths)
+        MakeBoard(puzzle, c.Rows, c.Cols);
+        for (const auto &[path, closed] : c.Paths)
             DrawPath(puzzle, path, closed);
         const std::string sides = SidesPicture(puzzle);
-        EXPECT_EQ(puzzle.IsClosedLoop(), c.loop) << c.name;
-        EXPECT_EQ(puzzle.IsClosedLoop(), c.loop) << c.name;
-        EXPECT_EQ(SidesPicture(puzzle), sides) << c.name;
+        EXPECT_EQ(puzzle.IsClosedLoop(), c.Loop) << c.Name;
+        EXPECT_EQ(puzzle.IsClosedLoop(), c.Loop) << c.Name;
+        EXPECT_EQ(SidesPicture(puzzle), sides) << c.Name;
     }
 }
 

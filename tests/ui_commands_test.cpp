@@ -16,9 +16,9 @@ const char *const kSolvedTwoByTwo =
 
 class CommandTest : public WindowTest {
 protected:
-    QTemporaryDir dir;
+    QTemporaryDir Dir;
 
-    std::string PathOf(const char *name) const { return dir.filePath(name).toStdString(); }
+    std::string PathOf(const char *name) const { return Dir.filePath(name).toStdString(); }
     static std::string Read(const std::string &path)
     {
         QFile file(QString::fromStdString(path));
@@ -33,8 +33,8 @@ protected:
     // A 2 x 2 board whose loop is completed by four drags.
     void SolveTwoByTwo()
     {
-        MakeBoard(puzzle, 2, 2);
-        form.RefreshMainWindow();
+        MakeBoard(Puzzle, 2, 2);
+        Form.RefreshMainWindow();
         DragLoop(RimLoop(2, 2));
     }
 };
@@ -42,74 +42,74 @@ protected:
 TEST_F(CommandTest, SolvedWithoutFileAsksForNameAndSaves)
 {
     const std::string path = PathOf("first.kvz");
-    dialogs.OkAnswers = {true};
-    dialogs.SaveFiles = {path};
+    Dialogs.OkAnswers = {true};
+    Dialogs.SaveFiles = {path};
     SolveTwoByTwo();
-    EXPECT_EQ(dialogs.Questions, std::vector<std::string>{kAskPuzzle});
+    EXPECT_EQ(Dialogs.Questions, std::vector<std::string>{kAskPuzzle});
     EXPECT_EQ(Read(path), kSolvedTwoByTwo);
-    EXPECT_EQ(form.GetFileName(), path);
+    EXPECT_EQ(Form.GetFileName(), path);
     EXPECT_EQ(Caption(), "Black & White - first.kvz");
     EXPECT_EQ(Status(2), "Solution");
-    EXPECT_TRUE(ui.ShowSolution()->isEnabled());
+    EXPECT_TRUE(Ui.ShowSolution()->isEnabled());
 }
 
 TEST_F(CommandTest, SolvedWithFileReplacesItWithoutDialog)
 {
     const std::string path = PathOf("mine.kvz");
     Write(path, "old");
-    form.SetFileName(path);
-    dialogs.OkAnswers = {true};
+    Form.SetFileName(path);
+    Dialogs.OkAnswers = {true};
     SolveTwoByTwo();
-    EXPECT_EQ(dialogs.Questions, std::vector<std::string>{kAskSolution});
-    EXPECT_EQ(dialogs.SaveDialogs, 0);
+    EXPECT_EQ(Dialogs.Questions, std::vector<std::string>{kAskSolution});
+    EXPECT_EQ(Dialogs.SaveDialogs, 0);
     EXPECT_EQ(Read(path), kSolvedTwoByTwo);
-    EXPECT_EQ(form.GetFileName(), path);
+    EXPECT_EQ(Form.GetFileName(), path);
 }
 
 TEST_F(CommandTest, CancelledPromptStillStoresSolutionAndAsksAgain)
 {
     const std::string path = PathOf("mine.kvz");
     Write(path, "old");
-    form.SetFileName(path);
+    Form.SetFileName(path);
     SolveTwoByTwo();
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Status(2), "Solution");
-    EXPECT_TRUE(ui.ShowSolution()->isEnabled());
-    EXPECT_EQ(puzzle.GetSolution(), (TIntGrid{{3, 2}, {1, 0}}));
+    EXPECT_TRUE(Ui.ShowSolution()->isEnabled());
+    EXPECT_EQ(Puzzle.GetSolution(), (TIntGrid{{3, 2}, {1, 0}}));
 
     // Every further release on the solved board asks again, wherever it is.
     QTest::mouseClick(Board(), Qt::LeftButton, {}, {1, 1});
-    EXPECT_EQ(dialogs.Questions.size(), 2u);
+    EXPECT_EQ(Dialogs.Questions.size(), 2u);
 
     // Show Solution after clearing puts the loop back; the next click asks again.
-    ui.Reset()->trigger();
-    ui.ShowSolution()->trigger();
-    EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsLine);
+    Ui.Reset()->trigger();
+    Ui.ShowSolution()->trigger();
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetSide(sdRight), lsLine);
     Click(0, 0, Qt::MiddleButton);
-    EXPECT_EQ(dialogs.Questions.size(), 3u);
+    EXPECT_EQ(Dialogs.Questions.size(), 3u);
 }
 
 TEST_F(CommandTest, SaveAndOpenRoundTrip)
 {
     const std::string plain = PathOf("plain.kvz"), progress = PathOf("progress.kvz");
-    puzzle.Cell(0, 0).SetCircle(ckBlack);
+    Puzzle.Cell(0, 0).SetCircle(ckBlack);
     Drag(1, 0, 1, 2);
-    dialogs.SaveFiles = {plain, progress};
-    ui.Save1()->trigger();
-    ui.SaveProgress1()->trigger();
+    Dialogs.SaveFiles = {plain, progress};
+    Ui.Save1()->trigger();
+    Ui.SaveProgress1()->trigger();
     EXPECT_EQ(Read(plain).find("[PROGRESS]"), std::string::npos);
     EXPECT_NE(Read(progress).find("[PROGRESS]\r\n000000\r\n660000\r\n"), std::string::npos) << Read(progress);
     EXPECT_EQ(Caption(), "Black & White - progress.kvz");
 
-    ui.EditPlay()->trigger(); // edit mode, lines gone
-    dialogs.OpenFiles = {progress};
-    ui.Open1()->trigger();
-    EXPECT_EQ(form.GetFileName(), progress);
+    Ui.EditPlay()->trigger(); // edit mode, lines gone
+    Dialogs.OpenFiles = {progress};
+    Ui.Open1()->trigger();
+    EXPECT_EQ(Form.GetFileName(), progress);
     EXPECT_EQ(Status(1), "Play");
-    EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
-    EXPECT_EQ(puzzle.Cell(1, 1).GetSide(sdRight), lsLine);
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(Puzzle.Cell(1, 1).GetSide(sdRight), lsLine);
     EXPECT_EQ(Between(1, 1, 1, 2), clBlue);
-    EXPECT_TRUE(dialogs.Errors.empty());
+    EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
 TEST_F(CommandTest, RejectedOrBrokenFileChangesNothing)
@@ -118,28 +118,28 @@ TEST_F(CommandTest, RejectedOrBrokenFileChangesNothing)
     Write(rejected, "[BASIC]\r\nRows=2\r\nColumns=2\r\nKind=unknown\r\n[CONDITIONS]\r\n--\r\n--\r\n[END]\r\n");
     Write(broken, "[BASIC]\r\nRows=2\r\nColumns=2\r\nKind=Black & White\r\n[CONDITIONS]\r\n-x\r\n--\r\n[END]\r\n");
     Drag(0, 0, 0, 5);
-    const std::string sides = SidesPicture(puzzle);
+    const std::string sides = SidesPicture(Puzzle);
 
-    dialogs.OpenFiles = {rejected, broken, PathOf("missing.kvz")};
+    Dialogs.OpenFiles = {rejected, broken, PathOf("missing.kvz")};
     for (int i = 0; i < 3; ++i)
-        ui.Open1()->trigger();
+        Ui.Open1()->trigger();
 
-    EXPECT_EQ(SidesPicture(puzzle), sides);
-    EXPECT_EQ(form.GetFileName(), "Unknown");
+    EXPECT_EQ(SidesPicture(Puzzle), sides);
+    EXPECT_EQ(Form.GetFileName(), "Unknown");
     EXPECT_EQ(Caption(), "Black & White - Unknown");
     EXPECT_EQ(Status(0), "6x6");
-    ASSERT_EQ(dialogs.Errors.size(), 2u) << "a rejected file shows no message";
-    EXPECT_EQ(dialogs.Errors[0], "Kelvo|'x' is not a valid integer value.");
-    EXPECT_EQ(dialogs.Errors[1].rfind("Kelvo|", 0), 0u);
-    EXPECT_EQ(dialogs.Errors[1].back(), '.');
+    ASSERT_EQ(Dialogs.Errors.size(), 2u) << "a rejected file shows no message";
+    EXPECT_EQ(Dialogs.Errors[0], "Kelvo|'x' is not a valid integer value.");
+    EXPECT_EQ(Dialogs.Errors[1].rfind("Kelvo|", 0), 0u);
+    EXPECT_EQ(Dialogs.Errors[1].back(), '.');
 }
 
 TEST_F(CommandTest, FailedSaveKeepsFileName)
 {
-    dialogs.SaveFiles = {PathOf("no/such/folder/x.kvz")};
-    ui.Save1()->trigger();
-    EXPECT_EQ(dialogs.Errors.size(), 1u);
-    EXPECT_EQ(form.GetFileName(), "Unknown");
+    Dialogs.SaveFiles = {PathOf("no/such/folder/x.kvz")};
+    Ui.Save1()->trigger();
+    EXPECT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Form.GetFileName(), "Unknown");
 }
 
 TEST_F(CommandTest, SaveOnAFullDiskShowsTheErrorAndChangesNothing)
@@ -149,66 +149,66 @@ TEST_F(CommandTest, SaveOnAFullDiskShowsTheErrorAndChangesNothing)
     const std::string path = disk.PathOf("mine.kvz");
     Write(path, "old");
     disk.Fill();
-    form.SetFileName(path);
-    form.RefreshMainWindow();
+    Form.SetFileName(path);
+    Form.RefreshMainWindow();
     const std::string caption = Caption();
 
-    dialogs.SaveFiles = {path, path};
-    ui.Save1()->trigger();
-    ui.SaveProgress1()->trigger();
-    dialogs.OkAnswers = {true};
+    Dialogs.SaveFiles = {path, path};
+    Ui.Save1()->trigger();
+    Ui.SaveProgress1()->trigger();
+    Dialogs.OkAnswers = {true};
     SolveTwoByTwo(); // the solved prompt saves to the current file
 
     const std::string error = "Kelvo|Cannot write file \"" + path + "\". No space left on device.";
-    EXPECT_EQ(dialogs.Errors, std::vector<std::string>(3, error));
+    EXPECT_EQ(Dialogs.Errors, std::vector<std::string>(3, error));
     EXPECT_EQ(Read(path), "old");
-    EXPECT_EQ(form.GetFileName(), path);
+    EXPECT_EQ(Form.GetFileName(), path);
     EXPECT_EQ(Caption(), caption);
 }
 
 TEST_F(CommandTest, FileNamesAreTheBytesGivenEvenWhenNotUtf8)
 {
-    const std::string path = dir.path().toStdString() + "/bad\xff.kvz";
-    dialogs.SaveFiles = {path};
-    puzzle.Cell(0, 0).SetCircle(ckBlack);
-    ui.Save1()->trigger();
-    dialogs.OpenFiles = {path};
-    puzzle.Cell(0, 0).SetCircle(ckNone);
-    ui.Open1()->trigger();
-    EXPECT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front();
-    EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
-    EXPECT_EQ(form.GetFileName(), path);
+    const std::string path = Dir.path().toStdString() + "/bad\xff.kvz";
+    Dialogs.SaveFiles = {path};
+    Puzzle.Cell(0, 0).SetCircle(ckBlack);
+    Ui.Save1()->trigger();
+    Dialogs.OpenFiles = {path};
+    Puzzle.Cell(0, 0).SetCircle(ckNone);
+    Ui.Open1()->trigger();
+    EXPECT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors.front();
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(Form.GetFileName(), path);
     // Qt cannot list such a name (nor remove it with the folder): ask the system.
     EXPECT_EQ(unlink(path.c_str()), 0);
 }
 
 TEST_F(CommandTest, ModeSwitchForgetsSolutionAndFileName)
 {
-    dialogs.OkAnswers = {true};
-    dialogs.SaveFiles = {PathOf("solved.kvz")};
+    Dialogs.OkAnswers = {true};
+    Dialogs.SaveFiles = {PathOf("solved.kvz")};
     SolveTwoByTwo();
     ASSERT_EQ(Status(2), "Solution");
 
-    ui.EditPlay()->trigger();
+    Ui.EditPlay()->trigger();
     EXPECT_EQ(Status(1), "Edit");
     EXPECT_EQ(Status(2), "No solution");
-    EXPECT_EQ(ui.EditPlay()->text(), "Play");
+    EXPECT_EQ(Ui.EditPlay()->text(), "Play");
     EXPECT_EQ(Caption(), "Black & White - Unknown");
-    EXPECT_FALSE(ui.Save1()->isEnabled());
-    EXPECT_FALSE(ui.SaveProgress1()->isEnabled());
-    EXPECT_FALSE(ui.Reset()->isEnabled());
-    EXPECT_FALSE(ui.ShowSolution()->isEnabled());
-    EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
+    EXPECT_FALSE(Ui.Save1()->isEnabled());
+    EXPECT_FALSE(Ui.SaveProgress1()->isEnabled());
+    EXPECT_FALSE(Ui.Reset()->isEnabled());
+    EXPECT_FALSE(Ui.ShowSolution()->isEnabled());
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
 
     // Completing the loop in edit mode raises no prompt.
     DragLoop(RimLoop(2, 2));
-    EXPECT_EQ(dialogs.Questions.size(), 1u);
+    EXPECT_EQ(Dialogs.Questions.size(), 1u);
 
-    ui.EditPlay()->trigger();
+    Ui.EditPlay()->trigger();
     EXPECT_EQ(Status(1), "Play");
-    EXPECT_EQ(ui.EditPlay()->text(), "Edit");
+    EXPECT_EQ(Ui.EditPlay()->text(), "Edit");
     EXPECT_EQ(Status(2), "No solution");
-    EXPECT_TRUE(ui.Save1()->isEnabled());
+    EXPECT_TRUE(Ui.Save1()->isEnabled());
 }
 
 } // namespace

@@ -19,9 +19,9 @@ namespace {
 TEST(CommandLine, ReadsOptionsAndFile)
 {
     struct Case {
-        std::vector<std::string> args;
-        TStartAction action;
-        std::string file;
+        std::vector<std::string> Args;
+        TStartAction Action;
+        std::string File;
     };
     const Case cases[] = {
         {{}, saPlay, ""},
@@ -38,11 +38,11 @@ TEST(CommandLine, ReadsOptionsAndFile)
         {{"a.kvz", "b.kvz"}, saError, ""},
     };
     for (const Case &c : cases) {
-        const TStartCommand command = ParseCommandLine(c.args);
-        const std::string args = ::testing::PrintToString(c.args);
-        EXPECT_EQ(command.Action, c.action) << args;
-        EXPECT_EQ(command.FileName, c.file) << args;
-        EXPECT_EQ(command.Error.empty(), c.action != saError) << args;
+        const TStartCommand command = ParseCommandLine(c.Args);
+        const std::string args = ::testing::PrintToString(c.Args);
+        EXPECT_EQ(command.Action, c.Action) << args;
+        EXPECT_EQ(command.FileName, c.File) << args;
+        EXPECT_EQ(command.Error.empty(), c.Action != saError) << args;
     }
     EXPECT_NE(ParseCommandLine({"--bogus"}).Error.find("--bogus"), std::string::npos);
 }
@@ -59,15 +59,15 @@ TEST(CommandLine, HelpAndVersionTexts)
 // executable's folder, with the current folder set to `cwd`.
 class PuzzlesDirTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    fs::path root{dir.path().toStdString()};
-    fs::path saved = fs::current_path();
+    QTemporaryDir Dir;
+    fs::path Root{Dir.path().toStdString()};
+    fs::path Saved = fs::current_path();
 
-    void TearDown() override { fs::current_path(saved); }
+    void TearDown() override { fs::current_path(Saved); }
     fs::path Make(const fs::path &relative)
     {
-        fs::create_directories(root / relative);
-        return fs::canonical(root / relative);
+        fs::create_directories(Root / relative);
+        return fs::canonical(Root / relative);
     }
     std::string Find(const fs::path &exeDir, const fs::path &cwd)
     {
@@ -103,7 +103,7 @@ TEST_F(PuzzlesDirTest, AFileNamedLikeTheFolderIsSkipped)
     const fs::path exe = Make("usr/bin"), installed = Make("usr/share/kelvo/puzzles");
     QFile file(QString::fromStdString((exe / "Puzzles").string()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(Find(exe, root), installed.string());
+    EXPECT_EQ(Find(exe, Root), installed.string());
 }
 
 TEST(PuzzlesDir, FollowsLinks)
@@ -118,11 +118,11 @@ TEST(PuzzlesDir, FollowsLinks)
 
 class StartFileTest : public WindowTest {
 protected:
-    QTemporaryDir dir;
+    QTemporaryDir Dir;
 
     std::string Write(const char *name, const std::string &text)
     {
-        const QString path = dir.filePath(name);
+        const QString path = Dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
@@ -134,19 +134,19 @@ TEST_F(StartFileTest, OpensThePuzzleAndCentresTheWindow)
 {
     const std::string path = Write("start.kvz", "[BASIC]\r\nRows=3\r\nColumns=8\r\nKind=Black & White\r\n"
                                                 "[CONDITIONS]\r\n1-------\r\n--------\r\n-------2\r\n[END]\r\n");
-    form.OpenAtStart(path);
+    Form.OpenAtStart(path);
 
-    EXPECT_TRUE(dialogs.Errors.empty());
-    EXPECT_EQ(form.GetFileName(), path);
+    EXPECT_TRUE(Dialogs.Errors.empty());
+    EXPECT_EQ(Form.GetFileName(), path);
     EXPECT_EQ(Caption(), "Black & White - start.kvz");
     EXPECT_EQ(Status(0), "3x8");
     EXPECT_EQ(Status(1), "Play");
-    EXPECT_EQ(puzzle.Cell(0, 0).GetCircle(), ckBlack);
-    EXPECT_EQ(puzzle.Cell(2, 7).GetCircle(), ckWhite);
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(Puzzle.Cell(2, 7).GetCircle(), ckWhite);
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    const TWindowPos centred = CenteredWindowPos({screen.width(), screen.height()}, form.OuterSize());
-    EXPECT_EQ(form.OuterPos().Left, centred.Left);
-    EXPECT_EQ(form.OuterPos().Top, centred.Top);
+    const TWindowPos centred = CenteredWindowPos({screen.width(), screen.height()}, Form.OuterSize());
+    EXPECT_EQ(Form.OuterPos().Left, centred.Left);
+    EXPECT_EQ(Form.OuterPos().Top, centred.Top);
 }
 
 TEST_F(StartFileTest, RejectedOrUnreadableFileLeavesTheEmptyBoard)
@@ -154,21 +154,21 @@ TEST_F(StartFileTest, RejectedOrUnreadableFileLeavesTheEmptyBoard)
     const std::string rejected = Write("notes.kvz", "Dear diary,\r\n[END]\r\n");
     const std::string broken =
         Write("broken.kvz", "[BASIC]\r\nRows=2\r\nColumns=2\r\nKind=Black & White\r\n[CONDITIONS]\r\n-x\r\n--\r\n[END]\r\n");
-    const std::string missing = dir.filePath("missing.kvz").toStdString();
-    const std::string empty = CirclesPicture(puzzle);
+    const std::string missing = Dir.filePath("missing.kvz").toStdString();
+    const std::string empty = CirclesPicture(Puzzle);
 
     for (const std::string &path : {rejected, broken, missing}) {
-        form.OpenAtStart(path);
-        EXPECT_EQ(form.GetFileName(), "Unknown") << path;
+        Form.OpenAtStart(path);
+        EXPECT_EQ(Form.GetFileName(), "Unknown") << path;
         EXPECT_EQ(Caption(), "Black & White - Unknown") << path;
         EXPECT_EQ(Status(0), "6x6") << path;
-        EXPECT_EQ(CirclesPicture(puzzle), empty) << path;
+        EXPECT_EQ(CirclesPicture(Puzzle), empty) << path;
     }
-    ASSERT_EQ(dialogs.Errors.size(), 3u);
-    EXPECT_EQ(dialogs.Errors[0], "Kelvo|\"" + rejected + "\" is not a Kelvo puzzle.");
-    EXPECT_EQ(dialogs.Errors[1], "Kelvo|'x' is not a valid integer value.");
-    EXPECT_EQ(dialogs.Errors[2].rfind("Kelvo|", 0), 0u);
-    EXPECT_NE(dialogs.Errors[2].find("missing.kvz"), std::string::npos) << dialogs.Errors[2];
+    ASSERT_EQ(Dialogs.Errors.size(), 3u);
+    EXPECT_EQ(Dialogs.Errors[0], "Kelvo|\"" + rejected + "\" is not a Kelvo puzzle.");
+    EXPECT_EQ(Dialogs.Errors[1], "Kelvo|'x' is not a valid integer value.");
+    EXPECT_EQ(Dialogs.Errors[2].rfind("Kelvo|", 0), 0u);
+    EXPECT_NE(Dialogs.Errors[2].find("missing.kvz"), std::string::npos) << Dialogs.Errors[2];
 }
 
 // The installed icons: the PNGs are the window icon's picture, and the SVG

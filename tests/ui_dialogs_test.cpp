@@ -17,54 +17,54 @@ namespace {
 
 TEST_F(WindowTest, NewPuzzleDialogStartsEmptyBoardInEditMode)
 {
-    TNewPuzzleForm &dialog = ui.NewPuzzleForm();
+    TNewPuzzleForm &dialog = Ui.NewPuzzleForm();
     Drag(0, 0, 0, 3);
-    ui.New1()->trigger();
+    Ui.New1()->trigger();
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(form.isEnabled());
+    EXPECT_FALSE(Form.isEnabled());
     EXPECT_TRUE(dialog.isEnabled());
     EXPECT_EQ(TFormAccess::CSR(dialog)->value(), 6);
     EXPECT_EQ(TFormAccess::CSC(dialog)->value(), 6);
-    const TWindowPos at = DialogPos(form.OuterPos(), form.OuterSize());
+    const TWindowPos at = DialogPos(Form.OuterPos(), Form.OuterSize());
     EXPECT_EQ(dialog.pos(), QPoint(at.Left, at.Top));
 
     TFormAccess::CSR(dialog)->setValue(10);
     TFormAccess::CSC(dialog)->setValue(15);
     QTest::mouseClick(TFormAccess::OkBtn(dialog), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(form.isEnabled());
-    EXPECT_EQ(puzzle.GetRows(), 10);
-    EXPECT_EQ(puzzle.GetCols(), 15);
-    EXPECT_EQ(puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
+    EXPECT_TRUE(Form.isEnabled());
+    EXPECT_EQ(Puzzle.GetRows(), 10);
+    EXPECT_EQ(Puzzle.GetCols(), 15);
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetSide(sdRight), lsUnknown);
     EXPECT_EQ(Status(0), "10x15");
     EXPECT_EQ(Status(1), "Edit");
     EXPECT_EQ(Status(2), "No solution");
     EXPECT_EQ(Caption(), "Black & White - Unknown");
-    EXPECT_EQ(form.OuterSize(), (TWindowSize{500, 410}));
+    EXPECT_EQ(Form.OuterSize(), (TWindowSize{500, 410}));
     EXPECT_EQ(PixelAt(Centre(9, 14)), kCellColor);
 }
 
 TEST_F(WindowTest, NewPuzzleCancelOrCloseLeavesPuzzleAndEnablesWindow)
 {
-    TNewPuzzleForm &dialog = ui.NewPuzzleForm();
+    TNewPuzzleForm &dialog = Ui.NewPuzzleForm();
     const auto closers = {+[](TNewPuzzleForm &d) { QTest::mouseClick(TFormAccess::CancelBtn(d), Qt::LeftButton); },
                           +[](TNewPuzzleForm &d) { d.close(); },
                           +[](TNewPuzzleForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }};
     int way = 0;
     for (auto closeDialog : closers) {
-        ui.New1()->trigger();
+        Ui.New1()->trigger();
         TFormAccess::CSR(dialog)->setValue(3);
         closeDialog(dialog);
         EXPECT_FALSE(dialog.isVisible()) << way;
-        EXPECT_TRUE(form.isEnabled()) << way;
-        EXPECT_EQ(puzzle.GetRows(), 6) << way;
+        EXPECT_TRUE(Form.isEnabled()) << way;
+        EXPECT_EQ(Puzzle.GetRows(), 6) << way;
         ++way;
     }
 }
 
 TEST_F(WindowTest, SpinEditsHoldTwoToThirtyAndTakeNoTyping)
 {
-    TCSpinEdit &rows = *TFormAccess::CSR(ui.NewPuzzleForm());
+    TCSpinEdit &rows = *TFormAccess::CSR(Ui.NewPuzzleForm());
     rows.setValue(40);
     EXPECT_EQ(rows.value(), 30);
     rows.setValue(1);
@@ -78,18 +78,18 @@ TEST_F(WindowTest, SpinEditsHoldTwoToThirtyAndTakeNoTyping)
 
 TEST_F(WindowTest, AboutDialogDisablesWindowUntilClosed)
 {
-    TAboutForm &about = ui.AboutForm();
-    ui.About1()->trigger();
+    TAboutForm &about = Ui.AboutForm();
+    Ui.About1()->trigger();
     ASSERT_TRUE(about.isVisible());
-    EXPECT_FALSE(form.isEnabled());
+    EXPECT_FALSE(Form.isEnabled());
     EXPECT_TRUE(about.isEnabled());
     QTest::mouseClick(TFormAccess::Button1(about), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
-    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(Form.isEnabled());
 
-    ui.About1()->trigger();
+    Ui.About1()->trigger();
     about.close();
-    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(Form.isEnabled());
 }
 
 } // namespace

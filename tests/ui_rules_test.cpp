@@ -8,7 +8,7 @@ namespace {
 
 TEST(WindowRules, WindowGrowsToFitBoardButNeverShrinks)
 {
-    struct Case { TWindowSize window; int fw, fh; TWindowSize expected; };
+    struct Case { TWindowSize Window; int Fw, Fh; TWindowSize Expected; };
     const Case cases[] = {
         {{203, 183}, 180, 180, {230, 290}},   // start-up: 6 x 6 at scale 3
         {{230, 290}, 120, 120, {230, 290}},   // zoomed out: stays
@@ -17,7 +17,7 @@ TEST(WindowRules, WindowGrowsToFitBoardButNeverShrinks)
         {{150, 210}, 100, 100, {150, 210}},   // exactly fitting
     };
     for (const Case &c : cases)
-        EXPECT_EQ(GrownWindowSize(c.window, c.fw, c.fh), c.expected) << c.fw << "x" << c.fh;
+        EXPECT_EQ(GrownWindowSize(c.Window, c.Fw, c.Fh), c.Expected) << c.Fw << "x" << c.Fh;
 }
 
 TEST(WindowRules, PositionsTruncateEachHalfBeforeSubtracting)
@@ -53,7 +53,7 @@ TEST(WindowRules, WindowFitsAndStaysInsideTheAvailableArea)
     EXPECT_EQ(FittedWindowSize({3050, 710}, screen), (TWindowSize{1280, 710}));
     EXPECT_EQ(FittedWindowSize({3050, 3110}, screen), screen);
 
-    struct Case { TWindowPos pos; TWindowSize size; TWindowRect area; TWindowPos expected; };
+    struct Case { TWindowPos Pos; TWindowSize Size; TWindowRect Area; TWindowPos Expected; };
     const Case cases[] = {
         {{525, 367}, {950, 1010}, {0, 0, 1280, 1024}, {330, 14}},   // grown past right and bottom
         {{525, 367}, {230, 290}, {0, 0, 1280, 1024}, {525, 367}},   // inside: unchanged
@@ -63,14 +63,14 @@ TEST(WindowRules, WindowFitsAndStaysInsideTheAvailableArea)
         {{1200, 900}, {230, 290}, {0, 0, 1280, 1000}, {1050, 710}}, // panel at the bottom
     };
     for (const Case &c : cases)
-        EXPECT_EQ(KeptInside(c.pos, c.size, c.area), c.expected) << c.pos.Left << "," << c.pos.Top;
+        EXPECT_EQ(KeptInside(c.Pos, c.Size, c.Area), c.Expected) << c.Pos.Left << "," << c.Pos.Top;
 }
 
 TEST(WindowRules, PlacementGoesBackToTheAskedPlaceAndStaysInside)
 {
     const TWindowRect screen{0, 0, 1280, 1024};
     const TWindowSize size{230, 290};
-    struct Case { TWindowPos actual; std::optional<TWindowPos> requested; std::optional<TWindowPos> expected; };
+    struct Case { TWindowPos Actual; std::optional<TWindowPos> Requested; std::optional<TWindowPos> Expected; };
     const Case cases[] = {
         {{524, 347}, TWindowPos{524, 347}, std::nullopt}, // shown where asked
         {{-1, -20}, TWindowPos{524, 347}, TWindowPos{524, 347}}, // a starting manager put it in the corner
@@ -80,8 +80,8 @@ TEST(WindowRules, PlacementGoesBackToTheAskedPlaceAndStaysInside)
         {{300, 200}, TWindowPos{1200, -5}, TWindowPos{1050, 0}}, // an asked place is kept inside too
     };
     for (const Case &c : cases)
-        EXPECT_EQ(PlacementCorrection(c.actual, c.requested, size, screen), c.expected)
-            << c.actual.Left << "," << c.actual.Top;
+        EXPECT_EQ(PlacementCorrection(c.Actual, c.Requested, size, screen), c.Expected)
+            << c.Actual.Left << "," << c.Actual.Top;
 }
 
 TEST(WindowRules, StatusPanelWidensOnlyForLongerText)
@@ -94,7 +94,7 @@ TEST(WindowRules, StatusPanelWidensOnlyForLongerText)
 
 TEST(WindowRules, CaptionShowsFilePartAfterEitherSeparator)
 {
-    struct Case { const char *fileName, *caption; };
+    struct Case { const char *FileName, *Caption; };
     const Case cases[] = {
         {"Unknown", "Black & White - Unknown"},
         {"C:\\Games\\Puzzles\\first.kvz", "Black & White - first.kvz"},
@@ -104,7 +104,7 @@ TEST(WindowRules, CaptionShowsFilePartAfterEitherSeparator)
         {"", "Black & White - "},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CaptionText(c.fileName), c.caption);
+        EXPECT_EQ(CaptionText(c.FileName), c.Caption);
 }
 
 TEST(WindowRules, StatusTextsAndMenuStates)
@@ -133,7 +133,7 @@ TEST(WindowRules, ErrorTextEndsInOneFullStop)
 
 TEST(InputCodes, QtKeysMapToThePhysicalKeysCodes)
 {
-    struct Case { int key; Qt::KeyboardModifiers modifiers; int code; TKeyAction action; };
+    struct Case { int Key; Qt::KeyboardModifiers Modifiers; int Code; TKeyAction Action; };
     const Case cases[] = {
         {Qt::Key_Equal, Qt::NoModifier, 187, kaZoomIn},
         {Qt::Key_Plus, Qt::ShiftModifier, 187, kaZoomIn},
@@ -148,8 +148,8 @@ TEST(InputCodes, QtKeysMapToThePhysicalKeysCodes)
         {Qt::Key_A, Qt::NoModifier, 0, kaNone},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(VirtualKeyCode(c.key, c.modifiers), c.code) << std::hex << c.key;
-        EXPECT_EQ(KeyAction(c.code), c.action) << c.code;
+        EXPECT_EQ(VirtualKeyCode(c.Key, c.Modifiers), c.Code) << std::hex << c.Key;
+        EXPECT_EQ(KeyAction(c.Code), c.Action) << c.Code;
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Startup, DisplayProblemByPlatformAndEnvironment)
 {
-    struct Case { const char *platform, *display, *wayland; bool problem; };
+    struct Case { const char *Platform, *Display, *Wayland; bool Problem; };
     const Case cases[] = {
         {"", "", "", true},
         {"", ":0", "", false},
@@ -23,8 +23,8 @@ TEST(Startup, DisplayProblemByPlatformAndEnvironment)
         {"vnc:size=800x600", "", "", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(!DisplayProblem(c.platform, c.display, c.wayland).empty(), c.problem)
-            << c.platform << " DISPLAY=" << c.display << " WAYLAND_DISPLAY=" << c.wayland;
+        EXPECT_EQ(!DisplayProblem(c.Platform, c.Display, c.Wayland).empty(), c.Problem)
+            << c.Platform << " DISPLAY=" << c.Display << " WAYLAND_DISPLAY=" << c.Wayland;
 }
 
 TEST(Startup, PlatformArgumentOverridesTheEnvironment)
@@ -50,7 +50,7 @@ TEST(Startup, OnlyCriticalAndFatalQtMessagesShow)
 // the problem and the way out, and a failure code instead of Qt's abort.
 TEST(Startup, GameWithoutDisplaySaysWhatToDo)
 {
-    struct Case { const char *platform, *display; };
+    struct Case { const char *Platform, *Display; };
     const Case cases[] = {
         {nullptr, nullptr},  // nothing set at all
         {"xcb", ":2147"},    // a display that no server serves
@@ -59,10 +59,10 @@ TEST(Startup, GameWithoutDisplaySaysWhatToDo)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
             env.remove(name);
-        if (c.platform)
-            env.insert("QT_QPA_PLATFORM", c.platform);
-        if (c.display)
-            env.insert("DISPLAY", c.display);
+        if (c.Platform)
+            env.insert("QT_QPA_PLATFORM", c.Platform);
+        if (c.Display)
+            env.insert("DISPLAY", c.Display);
         QProcess game;
         game.setProcessEnvironment(env);
         game.start(KELVO_GAME_PATH, {});

@@ -61,25 +61,25 @@ private:
 // The real main window on the offscreen platform, shown and refreshed.
 class WindowTest : public ::testing::Test {
 protected:
-    TScriptedDialogs dialogs;
-    TMainForm form{&dialogs};
-    TFormAccess ui{form};
-    TPuzzle &puzzle = ui.Puzzle();
+    TScriptedDialogs Dialogs;
+    TMainForm Form{&Dialogs};
+    TFormAccess Ui{Form};
+    TPuzzle &Puzzle = Ui.Puzzle();
 
     void SetUp() override
     {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
     }
 
-    QWidget *Board() { return ui.Board(); }
-    int CellSize() const { return 10 * puzzle.GetScale(); }
+    QWidget *Board() { return Ui.Board(); }
+    int CellSize() const { return 10 * Puzzle.GetScale(); }
     QPoint Centre(int row, int col) const
     {
-        return {puzzle.GetLeft() + CellSize() * col + CellSize() / 2,
-                puzzle.GetTop() + CellSize() * row + CellSize() / 2};
+        return {Puzzle.GetLeft() + CellSize() * col + CellSize() / 2,
+                Puzzle.GetTop() + CellSize() * row + CellSize() / 2};
     }
-    TColor PixelAt(QPoint p) const { return ui.Canvas().Pixel(p.x(), p.y()); }
+    TColor PixelAt(QPoint p) const { return Ui.Canvas().Pixel(p.x(), p.y()); }
     // A pixel of the first cell on the way from its centre to the centre of
     // the second: away from circles' outlines and the cell's border.
     TColor Between(int r0, int c0, int r1, int c1) const
@@ -110,6 +110,6 @@ protected:
         QTest::keyClick(Board(), key, modifiers);
     }
 
-    std::string Status(int panel) const { return ui.StatusPanel(panel)->text().toStdString(); }
-    std::string Caption() const { return form.windowTitle().toStdString(); }
+    std::string Status(int panel) const { return Ui.StatusPanel(panel)->text().toStdString(); }
+    std::string Caption() const { return Form.windowTitle().toStdString(); }
 };
