@@ -33,12 +33,12 @@ void TCell::Draw() const
     canvas.Pen.Color = kLineColor;
     canvas.Pen.Width = 4;
     const int cx = X + 5 * s, cy = Y + 5 * s;
-    struct Stub { TSide side; int x, y; };
-    const Stub stubs[4] = {
+    struct TStub { TSide Side; int ToX, ToY; };
+    const TStub stubs[4] = {
         {sdTop, cx, Y + 2}, {sdBottom, cx, Y + last}, {sdLeft, X + 2, cy}, {sdRight, X + last, cy}};
-    for (const Stub &stub : stubs) {
+    for (const TStub &stub : stubs) {
         canvas.MoveTo(cx, cy);
-        if (GetSide(stub.side) == lsLine)
-            canvas.LineTo(stub.x, stub.y);
+        if (GetSide(stub.Side) == lsLine)
+            canvas.LineTo(stub.ToX, stub.ToY);
     }
 }
