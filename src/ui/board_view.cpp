@@ -1,5 +1,6 @@
 #include "ui/board_view.h"
 
+#include "model/board_colors.h"
 #include "platform/canvas.h"
 #include "ui/Unit1.h"
 #include "ui/input_codes.h"
@@ -20,7 +21,7 @@ void TBoardView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // Only the part that the canvas does not cover yet (a resize on its way)
     // would show the grey; the canvas image paints over it.
-    painter.fillRect(event->rect(), QColor(205, 205, 205));
+    painter.fillRect(event->rect(), QColor(ToQRgb(kBackgroundColor)));
     painter.drawImage(event->rect(), Canvas.Image(), event->rect());
 }
 
