@@ -32,13 +32,15 @@ public:
             Board.DeepSolve(tried);
         else
             Board.Solve();
+        if (HasWritten && Written == Board.Edges()) {
+            LastFailed.clear();
+            return true;
+        }
         if (!Board.IsSolvedLoop()) {
             LastFailed = group;
             return false;
         }
         LastFailed.clear();
-        if (HasWritten && Written == Board.Edges())
-            return true;
         Board.Store(puzzle);
         Written = Board.Edges();
         HasWritten = true;
