@@ -42,9 +42,10 @@ public:
         }
         LastFailed.clear();
         Board.Store(puzzle);
+        const bool solved = puzzle.IsSolved(false);
         Written = Board.Edges();
-        HasWritten = true;
-        return puzzle.IsSolved(false);
+        HasWritten = solved;
+        return solved;
     }
 
     void CircleSet(TGridPos pos, TCircleKind circle) override
