@@ -253,6 +253,58 @@ TEST(FastSolverTest, RemoveCirclesWithTheSameSeedKeepsTheSameCircles)
         }
 }
 
+// Whole generated puzzles, some cells tinted beforehand, some with a circle
+// that breaks their loop: the removal must
+// leave the same circles, sides and tints as the step-by-step one, also
+// when its last removal fails and only the board knew the verdict.
+TEST(FastSolverTest, RemoveCirclesLeavesTheSameTintsOnGeneratedBoards)
+{
+    struct TCase {
+        int Rows, Cols;
+        bool Deep;
+        TSymmetry Symmetry;
+    };
+    const TCase cases[] = {
+        {10, 10, false, smNone}, {9, 13, false, smNone},        {10, 10, false, smHalfTurn},
+        {7, 10, false, smHalfTurn}, {12, 12, false, smQuarterTurn}, {6, 6, true, smNone},
+        {5, 7, true, smHalfTurn},
+    };
+    int tintedResults = 0, index = 0;
+    for (const TCase &test : cases)
+        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(kBoards); ++seed, ++index) {
+            TPuzzle board;
+            MakeBoard(board, test.Rows, test.Cols);
+            DrawRandomLoop(board, seed * 7 + static_cast<std::uint32_t>(index));
+            board.FillCircles();
+            for (int cell = index % 5; cell < test.Rows * test.Cols; cell += 5)
+                board.Cell(cell / test.Cols, cell % test.Cols).SetColor(kErrorColor);
+            // Every other board gets one circle its loop does not keep, so that
+            // removals meet contradictions and tint cells.
+            if (index % 2 == 1) {
+                TCell &cell = board.Cell(test.Rows / 2, test.Cols / 3);
+                cell.SetCircle(cell.GetCircle() == ckBlack ? ckWhite : ckBlack);
+            }
+            auto run = [&](auto removal) {
+                return [=](TPuzzle &p) {
+                    FixRandomSeed(100 + index);
+                    removal(p);
+                    FixRandomSeed(std::nullopt);
+                    return TintsPicture(p);
+                };
+            };
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectSame(board, run([&](TPuzzle &p) { p.RemoveCircles(test.Deep, test.Symmetry); }),
+                           run([&](TPuzzle &p) { reference::RemoveCircles(p, test.Deep, test.Symmetry); }),
+                           Always, index));
+            TPuzzle removed = board;
+            run([&](TPuzzle &p) { p.RemoveCircles(test.Deep, test.Symmetry); })(removed);
+            tintedResults += TintsPicture(removed).find('x') != std::string::npos;
+        }
+    // Some removals must end on a failed test that tints cells, else the
+    // comparison above says little.
+    EXPECT_GT(tintedResults, 0);
+}
+
 // Deep solves that need many passes, where trials are skipped while the
 // cells they read hold the same: deep-made 10 x 10 puzzles, and the same
 // with circles taken away so that the deep solver gets stuck part way.

@@ -12,14 +12,19 @@ TRemovalProgress &RemovalProgress()
 namespace {
 
 // Each removal is tested on one reused TFastBoard that follows the puzzle's
-// circles; the puzzle gets the solver's sides back before the solved test,
-// so tints, drawing and the random draws follow the same course as solving
-// on the puzzle itself.
+// circles. The puzzle ends up as if it got the solver's sides back and ran
+// the solved test after every removal: that test sets every cell's tint
+// from the sides it is given, so only the last write-back shows. A failed
+// removal is judged on the board alone and its write-back saved for Finish;
+// a kept one is written back at once, as the drawing of its cells shows the
+// sides and tints, unless the puzzle already holds the same sides from the
+// last kept one: the loop passed the test then with more circles, so it
+// passes now and no tint changes.
 class TFastRemovalStep : public TRemovalStep {
 public:
     TFastRemovalStep(TFastBoard &board, int cols, bool deep) : Board(board), Cols(cols), Deep(deep) {}
 
-    bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &) override
+    bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
         Board.Clear();
         bool tried = false;
@@ -27,8 +32,20 @@ public:
             Board.DeepSolve(tried);
         else
             Board.Solve();
+        if (HasWritten && Written == Board.Edges()) {
+            LastFailed.clear();
+            return true;
+        }
+        if (!Board.IsSolvedLoop()) {
+            LastFailed = group;
+            return false;
+        }
+        LastFailed.clear();
         Board.Store(puzzle);
-        return puzzle.IsSolved(false);
+        const bool solved = puzzle.IsSolved(false);
+        Written = Board.Edges();
+        HasWritten = solved;
+        return solved;
     }
 
     void CircleSet(TGridPos pos, TCircleKind circle) override
@@ -38,10 +55,31 @@ public:
 
     void Marked(int marked) override { RemovalProgress().Done.store(marked, std::memory_order_relaxed); }
 
+    // Makes the write-back of the last removal when it failed, with its
+    // circles away as they were then, and clears the lines again.
+    void Finish(TPuzzle &puzzle)
+    {
+        if (LastFailed.empty())
+            return;
+        std::vector<TCircleKind> saved;
+        for (const TGridPos &pos : LastFailed)
+            saved.push_back(puzzle.Cell(pos.Row, pos.Col).GetCircle());
+        for (const TGridPos &pos : LastFailed)
+            puzzle.Cell(pos.Row, pos.Col).SetCircle(ckNone);
+        Board.Store(puzzle);
+        puzzle.IsSolved(false);
+        for (std::size_t i = 0; i < LastFailed.size(); ++i)
+            puzzle.Cell(LastFailed[i].Row, LastFailed[i].Col).SetCircle(saved[i]);
+        puzzle.ClearLines();
+    }
+
 private:
     TFastBoard &Board;
     int Cols;
     bool Deep;
+    std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
+    bool HasWritten = false;
+    std::vector<std::int8_t> Written; // the sides of the last kept removal
 };
 
 } // namespace
@@ -60,4 +98,5 @@ void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
     progress.Total = GetRows() * GetCols();
     TFastRemovalStep step(board, GetCols(), deep);
     RemoveInRandomOrder(*this, symmetry, step);
+    step.Finish(*this);
 }

@@ -66,11 +66,11 @@ constexpr TSideMask SideBit(TSide side) { return 1u << side; }
 // The number of sides in a mask of the four sides. A table, because
 // std::popcount becomes a library call on x86-64 without the popcnt
 // instruction, and the solver counts sides on every step.
-constexpr int SideCount(TSideMask mask)
-{
-    constexpr unsigned char kCounts[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    return kCounts[mask & 15];
-}
+// The table lives at namespace scope so that it is not built anew on the
+// stack at every call.
+inline constexpr unsigned char kSideCounts[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+constexpr int SideCount(TSideMask mask) { return kSideCounts[mask & 15]; }
 
 inline TSideMask LineMask(const TCell &cell)
 {

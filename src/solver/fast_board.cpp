@@ -159,6 +159,32 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
     }
 }
 
+bool TFastBoard::IsSolvedLoop() const
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (SideCount(LinesOf(cell)) != 2 || BreaksRule(LinesOf(cell), Circles[cell]))
+            return false;
+    // Every cell has two lines: follow them from the first cell and see
+    // whether the walk comes back after visiting every cell.
+    int cell = 0, from = -1, moves = 0;
+    do {
+        int edge = -1;
+        for (int side = 0; side < 4; ++side)
+            if ((LinesOf(cell) >> side & 1) && EdgeOf(cell, side) != from) {
+                edge = EdgeOf(cell, side);
+                break;
+            }
+        const TEdgeEnds &ends = Ends[edge];
+        const int next = ends.Cell[0] == cell ? ends.Cell[1] : ends.Cell[0];
+        if (next < 0)
+            return false; // a line on an outer side leads off the board
+        from = edge;
+        cell = next;
+        ++moves;
+    } while (cell != 0 && moves <= CellCount);
+    return cell == 0 && moves == CellCount;
+}
+
 // With every side undecided no cell breaks a rule or would act, so the
 // masks and tallies are simply zero, and the chains single cells.
 void TFastBoard::Clear()

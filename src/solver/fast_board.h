@@ -22,6 +22,8 @@ public:
     void Store(TPuzzle &puzzle) const { StoreEdges(puzzle, Now.Edges); }
     // The same with the board as it stood before the last deep trial.
     void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Snapshot); }
+    // One state per edge, as Store writes them.
+    const std::vector<std::int8_t> &Edges() const { return Now.Edges; }
 
     void Resize(int rows, int cols);
     void SetCircle(int cell, TCircleKind circle)
@@ -53,6 +55,9 @@ public:
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
+    // What TPuzzle::IsSolved would say of the puzzle after Store: every
+    // cell keeps its circle's rule and one closed loop runs through all.
+    bool IsSolvedLoop() const;
 
     // Links the lines into chains, for the trials and the ring checks.
     void BuildChains();
