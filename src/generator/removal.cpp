@@ -15,7 +15,7 @@ namespace {
 // circles. The puzzle ends up as if it got the solver's sides back and ran
 // the solved test after every removal: that test sets every cell's tint
 // from the sides it is given, so only the last write-back shows. A failed
-// removal is judged on the board alone and its write-back saved for Finish;
+// removal is judged on the board alone and its write-back saved for Finished;
 // a kept one is written back at once, as the drawing of its cells shows the
 // sides and tints, unless the puzzle already holds the same sides from the
 // last kept one: the loop passed the test then with more circles, so it
@@ -32,7 +32,7 @@ public:
             Board.DeepSolve(tried);
         else
             Board.Solve();
-        if (HasWritten && Written == Board.Edges()) {
+        if (!Passed.empty() && Passed == Board.Edges()) {
             LastFailed.clear();
             return true;
         }
@@ -43,8 +43,10 @@ public:
         LastFailed.clear();
         Board.Store(puzzle);
         const bool solved = puzzle.IsSolved(false);
-        Written = Board.Edges();
-        HasWritten = solved;
+        if (solved)
+            Passed = Board.Edges();
+        else
+            Passed.clear();
         return solved;
     }
 
@@ -56,8 +58,8 @@ public:
     void Marked(int marked) override { RemovalProgress().Done.store(marked, std::memory_order_relaxed); }
 
     // Makes the write-back of the last removal when it failed, with its
-    // circles away as they were then, and clears the lines again.
-    void Finish(TPuzzle &puzzle)
+    // circles away as they were then.
+    void Finished(TPuzzle &puzzle) override
     {
         if (LastFailed.empty())
             return;
@@ -70,7 +72,6 @@ public:
         puzzle.IsSolved(false);
         for (std::size_t i = 0; i < LastFailed.size(); ++i)
             puzzle.Cell(LastFailed[i].Row, LastFailed[i].Col).SetCircle(saved[i]);
-        puzzle.ClearLines();
     }
 
 private:
@@ -78,8 +79,9 @@ private:
     int Cols;
     bool Deep;
     std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
-    bool HasWritten = false;
-    std::vector<std::int8_t> Written; // the sides of the last kept removal
+    // The sides of the last kept removal that passed the puzzle's own test;
+    // empty when the last test failed.
+    std::vector<std::int8_t> Passed;
 };
 
 } // namespace
@@ -98,5 +100,4 @@ void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
     progress.Total = GetRows() * GetCols();
     TFastRemovalStep step(board, GetCols(), deep);
     RemoveInRandomOrder(*this, symmetry, step);
-    step.Finish(*this);
 }

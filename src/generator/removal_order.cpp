@@ -48,5 +48,6 @@ void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step
         if (marked == rows * cols)
             break;
     }
+    step.Finished(puzzle);
     puzzle.ClearLines();
 }

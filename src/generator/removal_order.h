@@ -17,11 +17,14 @@ public:
     virtual void CircleSet(TGridPos, TCircleKind) {}
     // One more cell is marked: `marked` cells of the grid so far.
     virtual void Marked(int) {}
+    // Every cell is marked; the lines are cleared right after.
+    virtual void Finished(TPuzzle &) {}
 };
 
 // Picks cells at random (see SeedRandom) until every cell is marked. A
 // picked cell whose symmetry group has no marked cell yet marks its group;
 // when the picked cell holds a circle, the group's circles are taken away
 // and stay away if `step` finds the puzzle still unique (the cells are then
-// drawn anew), else they are put back. Ends with the lines cleared.
+// drawn anew), else they are put back. Ends with `step.Finished` and the
+// lines cleared.
 void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step);

@@ -1,5 +1,7 @@
 #include "solver/fast_board.h"
 
+#include "model/line_walk.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -165,24 +167,18 @@ bool TFastBoard::IsSolvedLoop() const
         if (SideCount(LinesOf(cell)) != 2 || BreaksRule(LinesOf(cell), Circles[cell]))
             return false;
     // Every cell has two lines: follow them from the first cell and see
-    // whether the walk comes back after visiting every cell.
-    int cell = 0, from = -1, moves = 0;
-    do {
-        int edge = -1;
-        for (int side = 0; side < 4; ++side)
-            if ((LinesOf(cell) >> side & 1) && EdgeOf(cell, side) != from) {
-                edge = EdgeOf(cell, side);
-                break;
-            }
-        const TEdgeEnds &ends = Ends[edge];
-        const int next = ends.Cell[0] == cell ? ends.Cell[1] : ends.Cell[0];
-        if (next < 0)
+    // whether the walk comes home after visiting every cell.
+    const auto isLine = [&](int row, int col, TSide side) { return (LinesOf(row * ColCount + col) >> side & 1) != 0; };
+    TLineWalk walk;
+    for (int moves = 1; moves <= CellCount; ++moves) {
+        if (!walk.Step(isLine))
+            return false;
+        if (walk.Row < 0 || walk.Row >= RowCount || walk.Col < 0 || walk.Col >= ColCount)
             return false; // a line on an outer side leads off the board
-        from = edge;
-        cell = next;
-        ++moves;
-    } while (cell != 0 && moves <= CellCount);
-    return cell == 0 && moves == CellCount;
+        if (walk.Row == 0 && walk.Col == 0)
+            return moves == CellCount;
+    }
+    return false;
 }
 
 // With every side undecided no cell breaks a rule or would act, so the
