@@ -12,14 +12,6 @@ TRectField::TRectField()
 
 TRectField::TRectField(const TRectField &other) { AssignValue(other); }
 
-TRectField::TRectField(TRectField &&other) noexcept
-{
-    TCanvas *canvas = other.Canvas;
-    AssignValue(std::move(other));
-    SetCanvas(canvas);
-    other.SetCanvas(nullptr);
-}
-
 TRectField &TRectField::operator=(const TRectField &other)
 {
     if (this != &other)
@@ -43,7 +35,7 @@ void TRectField::AssignValue(Field &&other)
     Rows = other.Rows;
     Cols = other.Cols;
     Cells = std::forward<Field>(other).Cells;
-    SetCanvas(Canvas);
+    SetCanvas(Canvas.Get());
 }
 
 void TRectField::SetSize(int rows, int cols)

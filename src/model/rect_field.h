@@ -1,19 +1,19 @@
 #pragma once
 
+#include "model/canvas_slot.h"
 #include "model/cell.h"
 
 #include <vector>
 
 // The rectangular grid of cells, laid out edge to edge from an origin.
 //
-// The canvas belongs to the field, not to its value: a copy draws nowhere
-// until it is given a canvas, assigning a field keeps the canvas the
-// destination already had, and a moved field takes its canvas along.
+// The canvas belongs to the field, not to its value (see TCanvasSlot); the
+// cells always draw on the field's canvas.
 class TRectField {
 public:
     TRectField();
     TRectField(const TRectField &other);
-    TRectField(TRectField &&other) noexcept;
+    TRectField(TRectField &&other) noexcept = default;
     TRectField &operator=(const TRectField &other);
     TRectField &operator=(TRectField &&other) noexcept;
     ~TRectField() = default;
@@ -42,7 +42,7 @@ private:
     std::int32_t Top = 0;
     std::int32_t Left = 0;
     std::int32_t Scale = 1;
-    TCanvas *Canvas = nullptr;
+    TCanvasSlot Canvas;
     std::int32_t Rows = 1;
     std::int32_t Cols = 1;
     std::vector<std::vector<TCell>> Cells;
