@@ -17,7 +17,6 @@ TPlayerBoard LoadPlayerBoard(const QString &path)
     TPlayerBoard board;
     LoadPuzzle(path, board.Puzzle, board.Lines);
     TPuzzle &puzzle = board.Puzzle;
-    puzzle.SetCanvas(nullptr);
     for (int r = 0; r < puzzle.GetRows(); ++r)
         for (int c = 0; c < puzzle.GetCols(); ++c)
             for (TSide side : kWalkOrder) {
