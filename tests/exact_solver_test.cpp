@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -65,6 +66,16 @@ private:
     std::vector<char> Seen;
     TIntGrid Path;
 };
+
+// The drawn lines of every cell, row-major.
+std::vector<TSideMask> LineMasks(const TPuzzle &board)
+{
+    std::vector<TSideMask> masks;
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
+            masks.push_back(LineMask(board.Cell(r, c)));
+    return masks;
+}
 
 // Whether the board's own rule check and loop trace accept the loop; draws
 // it onto the board.
@@ -313,4 +324,61 @@ TEST(ExactSolver, ProvesGeneratedThirtyByThirtyUnique)
     EXPECT_EQ(found.Count, 1);
     ASSERT_EQ(found.Loops.size(), 1u);
     EXPECT_EQ(found.Loops[0], drawn.GetSolution());
+}
+
+// Circles taken away one at a time and put back where a second loop then
+// fits, as the generator does: after every step the search, which keeps
+// its SAT solver from question to question, must answer as a fresh count.
+TEST(ExactSolver, OtherLoopSearchAgreesWithCountsAsCirclesGo)
+{
+    int answers[2] = {0, 0};
+    for (auto [rows, cols, seed] : {std::tuple{6, 6, 1u}, {5, 8, 2u}, {10, 10, 3u}}) {
+        TPuzzle board;
+        board.SetSize(rows, cols);
+        ASSERT_TRUE(DrawRandomLoop(board, seed));
+        board.FillCircles();
+        const std::vector<TSideMask> known = LineMasks(board);
+        board.ClearLines();
+        TOtherLoopSearch search(rows, cols, known);
+
+        std::vector<int> order(rows * cols);
+        for (int cell = 0; cell < rows * cols; ++cell)
+            order[cell] = cell;
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+        for (int taken : order) {
+            TCell &cell = board.Cell(taken / cols, taken % cols);
+            const TCircleKind circle = cell.GetCircle();
+            cell.SetCircle(ckNone);
+            std::vector<int> circled;
+            for (int other = 0; other < rows * cols; ++other)
+                if (board.Cell(other / cols, other % cols).GetCircle() != ckNone)
+                    circled.push_back(other);
+            const bool another = CountLoops(board, 2, 0).Count >= 2;
+            ASSERT_EQ(search.Exists(circled), another) << CirclesPicture(board);
+            ++answers[another];
+            if (another)
+                cell.SetCircle(circle);
+        }
+    }
+    // Both answers must have come up, many times each.
+    EXPECT_GT(answers[0], 20);
+    EXPECT_GT(answers[1], 20);
+}
+
+// The known loop itself never counts as another: a 2 x 4 board has one
+// loop, a 4 x 4 board six.
+TEST(ExactSolver, OtherLoopSearchLooksPastTheKnownLoop)
+{
+    struct TCase {
+        int Rows, Cols;
+        CellPath Path;
+        bool Another;
+    };
+    for (const TCase &test : {TCase{2, 4, RimLoop(2, 4), false}, TCase{4, 4, SerpentineLoop(4, 4), true}}) {
+        TPuzzle board;
+        board.SetSize(test.Rows, test.Cols);
+        DrawPath(board, test.Path, true);
+        TOtherLoopSearch search(test.Rows, test.Cols, LineMasks(board));
+        EXPECT_EQ(search.Exists({}), test.Another) << test.Rows << " x " << test.Cols;
+    }
 }

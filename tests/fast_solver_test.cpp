@@ -4,11 +4,13 @@
 
 #include "generator/random.h"
 #include "generator/random_loop.h"
+#include "solver/fast_board.h"
 #include "solver/reference.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -267,7 +269,7 @@ TEST(FastSolverTest, RemoveCirclesLeavesTheSameTintsOnGeneratedBoards)
     const TCase cases[] = {
         {10, 10, false, smNone}, {9, 13, false, smNone},        {10, 10, false, smHalfTurn},
         {7, 10, false, smHalfTurn}, {12, 12, false, smQuarterTurn}, {6, 6, true, smNone},
-        {5, 7, true, smHalfTurn},
+        {5, 7, true, smHalfTurn},   {8, 8, true, smNone},        {6, 9, true, smNone},
     };
     int tintedResults = 0, index = 0;
     for (const TCase &test : cases)
@@ -328,6 +330,50 @@ TEST(FastSolverTest, DeepSolveMatchesOnDeepMadeBoards)
             board.Cell(cell / 10, cell % 10).SetCircle(ckNone);
         }
     }
+}
+
+// A known loop spares deep solving the trials of its values; nothing else
+// may change: the verdict, the sides, the snapshot, whether it tried. The
+// circles of a random loop go one by one in random order, so the solver
+// first solves and later stops part way.
+TEST(FastSolverTest, DeepSolveWithAKnownLoopDecidesTheSame)
+{
+    int outcomes[2] = {0, 0};
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(kBoards) + 1; ++seed) {
+        TPuzzle board;
+        MakeBoard(board, 8, 9 + static_cast<int>(seed % 2));
+        DrawRandomLoop(board, seed);
+        board.FillCircles();
+        TFastBoard loop;
+        ASSERT_TRUE(loop.Load(board));
+        const std::vector<std::int8_t> known = loop.Edges();
+        board.ClearLines();
+
+        const int cells = board.GetRows() * board.GetCols();
+        std::vector<int> order(cells);
+        for (int cell = 0; cell < cells; ++cell)
+            order[cell] = cell;
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+        for (int taken : order) {
+            board.Cell(taken / board.GetCols(), taken % board.GetCols()).SetCircle(ckNone);
+            TFastBoard unguided, guided;
+            ASSERT_TRUE(unguided.Load(board));
+            ASSERT_TRUE(guided.Load(board));
+            guided.SetKnownLoop(known);
+            bool triedUnguided = false, triedGuided = false;
+            const bool solved = unguided.DeepSolve(triedUnguided);
+            ASSERT_EQ(guided.DeepSolve(triedGuided), solved) << CirclesPicture(board);
+            ASSERT_EQ(triedGuided, triedUnguided) << CirclesPicture(board);
+            ASSERT_EQ(guided.Edges(), unguided.Edges()) << CirclesPicture(board);
+            TPuzzle before = board, guidedBefore = board;
+            unguided.StoreSnapshot(before);
+            guided.StoreSnapshot(guidedBefore);
+            ASSERT_EQ(SidesPicture(guidedBefore), SidesPicture(before)) << CirclesPicture(board);
+            ++outcomes[solved && unguided.IsSolvedLoop()];
+        }
+    }
+    EXPECT_GT(outcomes[0], 10);
+    EXPECT_GT(outcomes[1], 10);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "generator/removal_order.h"
 #include "generator/removal_progress.h"
+#include "solver/exact_solver.h"
 #include "solver/fast_board.h"
 #include "solver/reference.h"
+
+#include <memory>
 
 TRemovalProgress &RemovalProgress()
 {
@@ -15,31 +18,34 @@ namespace {
 // circles. The puzzle ends up as if it got the solver's sides back and ran
 // the solved test after every removal: that test sets every cell's tint
 // from the sides it is given, so only the last write-back shows. A failed
-// removal is judged on the board alone and its write-back saved for Finished;
-// a kept one is written back at once, as the drawing of its cells shows the
-// sides and tints, unless the puzzle already holds the same sides from the
-// last kept one: the loop passed the test then with more circles, so it
-// passes now and no tint changes.
+// removal is judged on the board alone, and Finished makes the write-back
+// of the last one; a kept one is written back at once, as the drawing of
+// its cells shows the sides and tints, unless the puzzle already holds the
+// same sides from the last kept one: the loop passed the test then with
+// more circles, so it passes now and no tint changes.
+//
+// Deep removal also keeps the loop of its first kept removal. It fits every
+// later set of circles, as circles only go away or come back, so the deep
+// solver need not try its values (see TFastBoard::SetKnownLoop), and when
+// a SAT solver finds a second loop that fits, the removal fails without a
+// deep solve: the solver decides only what every fitting loop holds, so it
+// cannot decide every side. A plain solve costs less than that question.
 class TFastRemovalStep : public TRemovalStep {
 public:
     TFastRemovalStep(TFastBoard &board, int cols, bool deep) : Board(board), Cols(cols), Deep(deep) {}
 
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
-        Board.Clear();
-        bool tried = false;
-        if (Deep)
-            Board.DeepSolve(tried);
-        else
-            Board.Solve();
+        LastFailed = group;
+        if (OtherLoops && OtherLoops->Exists(CircledCells(puzzle)))
+            return false;
+        SolveBoard();
         if (!Passed.empty() && Passed == Board.Edges()) {
             LastFailed.clear();
             return true;
         }
-        if (!Board.IsSolvedLoop()) {
-            LastFailed = group;
+        if (!Board.IsSolvedLoop())
             return false;
-        }
         LastFailed.clear();
         Board.Store(puzzle);
         const bool solved = puzzle.IsSolved(false);
@@ -47,6 +53,8 @@ public:
             Passed = Board.Edges();
         else
             Passed.clear();
+        if (solved && Deep && !OtherLoops)
+            KeepLoop(puzzle);
         return solved;
     }
 
@@ -66,15 +74,51 @@ public:
         std::vector<TCircleKind> saved;
         for (const TGridPos &pos : LastFailed)
             saved.push_back(puzzle.Cell(pos.Row, pos.Col).GetCircle());
-        for (const TGridPos &pos : LastFailed)
+        for (const TGridPos &pos : LastFailed) {
             puzzle.Cell(pos.Row, pos.Col).SetCircle(ckNone);
+            CircleSet(pos, ckNone);
+        }
+        SolveBoard();
         Board.Store(puzzle);
         puzzle.IsSolved(false);
-        for (std::size_t i = 0; i < LastFailed.size(); ++i)
+        for (std::size_t i = 0; i < LastFailed.size(); ++i) {
             puzzle.Cell(LastFailed[i].Row, LastFailed[i].Col).SetCircle(saved[i]);
+            CircleSet(LastFailed[i], saved[i]);
+        }
     }
 
 private:
+    void SolveBoard()
+    {
+        Board.Clear();
+        bool tried = false;
+        if (Deep)
+            Board.DeepSolve(tried);
+        else
+            Board.Solve();
+    }
+
+    // The puzzle holds the loop just found.
+    void KeepLoop(const TPuzzle &puzzle)
+    {
+        Board.SetKnownLoop(Board.Edges());
+        std::vector<TSideMask> lines;
+        for (int r = 0; r < puzzle.GetRows(); ++r)
+            for (int c = 0; c < Cols; ++c)
+                lines.push_back(LineMask(puzzle.Cell(r, c)));
+        OtherLoops = std::make_unique<TOtherLoopSearch>(puzzle.GetRows(), Cols, lines);
+    }
+
+    const std::vector<int> &CircledCells(const TPuzzle &puzzle)
+    {
+        Circled.clear();
+        for (int r = 0; r < puzzle.GetRows(); ++r)
+            for (int c = 0; c < Cols; ++c)
+                if (puzzle.Cell(r, c).GetCircle() != ckNone)
+                    Circled.push_back(r * Cols + c);
+        return Circled;
+    }
+
     TFastBoard &Board;
     int Cols;
     bool Deep;
@@ -82,6 +126,8 @@ private:
     // The sides of the last kept removal that passed the puzzle's own test;
     // empty when the last test failed.
     std::vector<std::int8_t> Passed;
+    std::unique_ptr<TOtherLoopSearch> OtherLoops; // once deep removal knows a loop
+    std::vector<int> Circled;
 };
 
 } // namespace

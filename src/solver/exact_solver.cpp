@@ -23,16 +23,24 @@ private:
 class TLoopFormula {
 public:
     TLoopFormula(const TPuzzle &puzzle, const TCountControl &control);
+    // Every loop but `known` (per cell its lines, row-major), with a switch
+    // per cell that, assumed on, asks for the known loop's shape there.
+    TLoopFormula(int rows, int cols, const std::vector<TSideMask> &known, const TCountControl &control);
 
     // Finds the next loop that no earlier call returned, tells that there is
     // none left, or that the control stopped the search (`Stopped` says why).
     TNext NextLoop(TIntGrid &loop);
+    // Finds a loop with the switches of `cells` on, keeping nothing of it.
+    TNext AnyLoopWith(const std::vector<int> &cells);
     TCountStop Stopped = csNone;
 
 private:
     // Variable of a cell's side, or 0 for an outer side.
     int Var(int row, int col, TSide side) const;
+    int Switch(int cell) const { return Rows * (Cols - 1) + (Rows - 1) * Cols + 1 + cell; }
     void AddCellRules(int row, int col, TCircleKind circle);
+    void ForbidPairs(int row, int col, TCircleKind circle, int guard);
+    TNext FindLoop(const std::vector<int> &assumptions);
     void AddClause(const std::vector<int> &literals);
     bool IsLine(int row, int col, TSide side) const;
     std::vector<std::vector<int>> RingsOfModel();
@@ -56,6 +64,28 @@ TLoopFormula::TLoopFormula(const TPuzzle &puzzle, const TCountControl &control)
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
             AddCellRules(r, c, puzzle.Cell(r, c).GetCircle());
+}
+
+// A circle that the known loop fits demands its shape, so a switch stands
+// for the circle of its cell.
+TLoopFormula::TLoopFormula(int rows, int cols, const std::vector<TSideMask> &known, const TCountControl &control)
+    : Rows(rows), Cols(cols), Control(control), StopAsked(control.Stop)
+{
+    Sat.set("quiet", 1);
+    // Many small questions in a row: preprocessing costs more than it saves.
+    Sat.configure("plain");
+    Sat.connect_terminator(&StopAsked);
+    std::vector<int> blocking;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            AddCellRules(r, c, ckNone);
+            const TSideMask lines = known[r * Cols + c];
+            ForbidPairs(r, c, Turns(lines) ? ckBlack : ckWhite, Switch(r * Cols + c));
+            for (TSide side : {sdRight, sdBottom})
+                if (lines & SideBit(side))
+                    blocking.push_back(-Var(r, c, side));
+        }
+    AddClause(blocking);
 }
 
 int TLoopFormula::Var(int row, int col, TSide side) const
@@ -97,10 +127,20 @@ void TLoopFormula::AddCellRules(int row, int col, TCircleKind circle)
         AddClause(others);
     }
 
-    // A circle forbids pairs of sides: black the straight ones, white the turns.
+    ForbidPairs(row, col, circle, 0);
+}
+
+// A circle forbids pairs of sides: black the straight ones, white the
+// turns; with a `guard` variable, only while it is true.
+void TLoopFormula::ForbidPairs(int row, int col, TCircleKind circle, int guard)
+{
     auto forbid = [&](TSide a, TSide b) {
         const int va = Var(row, col, a), vb = Var(row, col, b);
-        if (va && vb)
+        if (!va || !vb)
+            return;
+        if (guard)
+            AddClause({-guard, -va, -vb});
+        else
             AddClause({-va, -vb});
     };
     if (circle == ckBlack) {
@@ -187,6 +227,24 @@ void TLoopFormula::TakeLoop(TIntGrid &loop)
 
 TNext TLoopFormula::NextLoop(TIntGrid &loop)
 {
+    const TNext next = FindLoop({});
+    if (next == nxLoop)
+        TakeLoop(loop);
+    return next;
+}
+
+TNext TLoopFormula::AnyLoopWith(const std::vector<int> &cells)
+{
+    std::vector<int> switches;
+    switches.reserve(cells.size());
+    for (int cell : cells)
+        switches.push_back(Switch(cell));
+    return FindLoop(switches);
+}
+
+// Solves until a model forms one ring, cutting the rings of the others.
+TNext TLoopFormula::FindLoop(const std::vector<int> &assumptions)
+{
     constexpr int kSatisfiable = 10, kUnsatisfiable = 20;
     for (;;) {
         if (AddedLiterals > Control.MaxAddedLiterals) {
@@ -197,6 +255,8 @@ TNext TLoopFormula::NextLoop(TIntGrid &loop)
             Stopped = csAsked;
             return nxStopped;
         }
+        for (int literal : assumptions)
+            Sat.assume(literal);
         const int answer = Sat.solve();
         if (answer == kUnsatisfiable)
             return nxNone;
@@ -205,16 +265,32 @@ TNext TLoopFormula::NextLoop(TIntGrid &loop)
             return nxStopped;
         }
         const auto rings = RingsOfModel();
-        if (rings.size() == 1) {
-            TakeLoop(loop);
+        if (rings.size() == 1)
             return nxLoop;
-        }
         for (const auto &ring : rings)
             CutRing(ring);
     }
 }
 
 } // namespace
+
+struct TOtherLoopSearch::TFormula {
+    TCountControl Control;
+    TLoopFormula Loops;
+    TFormula(int rows, int cols, const std::vector<TSideMask> &known) : Loops(rows, cols, known, Control) {}
+};
+
+TOtherLoopSearch::TOtherLoopSearch(int rows, int cols, const std::vector<TSideMask> &known)
+    : Formula(std::make_unique<TFormula>(rows, cols, known))
+{
+}
+
+TOtherLoopSearch::~TOtherLoopSearch() = default;
+
+bool TOtherLoopSearch::Exists(const std::vector<int> &cells)
+{
+    return Formula->Loops.AnyLoopWith(cells) == nxLoop;
+}
 
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep)
 {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Why a count ended before it had its answer.
@@ -39,3 +40,21 @@ struct TCountControl {
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit = 2, int keep = 2);
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control);
 
+
+// Asks, again and again as circles are taken away, whether a loop other
+// than one known loop fits. One SAT solver answers every question and keeps
+// what it learned, so each costs far less than a count.
+class TOtherLoopSearch {
+public:
+    // `known`: per cell, row-major, the sides where the known loop runs.
+    TOtherLoopSearch(int rows, int cols, const std::vector<TSideMask> &known);
+    ~TOtherLoopSearch();
+    // Whether another loop turns or runs straight as the known one does in
+    // each of `cells`, so fits every circle there that the known loop fits.
+    // False also when the search had to give up (see kMaxAddedLiterals).
+    bool Exists(const std::vector<int> &cells);
+
+private:
+    struct TFormula;
+    std::unique_ptr<TFormula> Formula;
+};

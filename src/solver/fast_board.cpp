@@ -67,6 +67,7 @@ constexpr TVerdicts kVerdicts = MakeVerdicts();
 
 void TFastBoard::Resize(int rows, int cols)
 {
+    KnownLoop.clear();
     if (rows == RowCount && cols == ColCount)
         return;
     RowCount = rows;

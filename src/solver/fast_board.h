@@ -3,6 +3,7 @@
 #include "model/puzzle.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The board as the fast solver sees it: one state per edge instead of two
@@ -58,6 +59,13 @@ public:
     // What TPuzzle::IsSolved would say of the puzzle after Store: every
     // cell keeps its circle's rule and one closed loop runs through all.
     bool IsSolvedLoop() const;
+    // A loop, as Edges gives it, that fits every circle the board holds
+    // while it is set; empty for none. Solve decides nothing that a loop
+    // fitting the circles lacks and meets a contradiction only where none
+    // fits, so deep solving need not try the known loop's value of an edge:
+    // it survives. Only the other value is tried; the decisions stay the
+    // same. Resize forgets it.
+    void SetKnownLoop(std::vector<std::int8_t> edges) { KnownLoop = std::move(edges); }
 
     // Links the lines into chains, for the trials and the ring checks.
     void BuildChains();
@@ -237,4 +245,5 @@ private:
     std::vector<std::int8_t> DecidedState;
     std::uint32_t Check = 0;
     std::vector<std::int8_t> Snapshot; // edges before the last deep trial
+    std::vector<std::int8_t> KnownLoop; // per edge; empty when none is known
 };

@@ -59,14 +59,17 @@ bool TFastBoard::DeepSolve(bool &tried)
 }
 
 // Both values of one edge, each with a whole solve from the board as it
-// is; a value whose solve fails forces the other.
+// is; a value whose solve fails forces the other. The known loop's value
+// needs no trial: it survives.
 bool TFastBoard::TryDeeply(int edge)
 {
+    const TLineState known = KnownLoop.empty() ? lsUnknown : static_cast<TLineState>(KnownLoop[edge]);
     TLineState forced = lsUnknown;
-    bool ranLine = false, ranNone = false;
-    if (!Survives(edge, lsLine, ranLine))
+    // Whether each value's outcome follows from the cells read now.
+    bool ranLine = known == lsLine, ranNone = known == lsNone;
+    if (known != lsLine && !Survives(edge, lsLine, ranLine))
         forced = lsNone;
-    else if (!Survives(edge, lsNone, ranNone))
+    else if (known != lsNone && !Survives(edge, lsNone, ranNone))
         forced = lsLine;
     // The cells read tell when both trials would run the same only when
     // both ran.
