@@ -37,9 +37,8 @@ public:
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
         LastFailed = group;
-        if (OtherLoops && OtherLoops->Exists(CircledCells(puzzle)))
+        if (!SolveBoard(puzzle))
             return false;
-        SolveBoard();
         if (!Passed.empty() && Passed == Board.Edges()) {
             LastFailed.clear();
             return true;
@@ -78,7 +77,12 @@ public:
             puzzle.Cell(pos.Row, pos.Col).SetCircle(ckNone);
             CircleSet(pos, ckNone);
         }
-        SolveBoard();
+        Board.Clear();
+        bool tried = false;
+        if (Deep)
+            Board.DeepSolve(tried);
+        else
+            Board.Solve();
         Board.Store(puzzle);
         puzzle.IsSolved(false);
         for (std::size_t i = 0; i < LastFailed.size(); ++i) {
@@ -88,14 +92,21 @@ public:
     }
 
 private:
-    void SolveBoard()
+    // Solves the board from its circles alone. Deep solving starts with a
+    // plain solve and ends there when that decides every side; before its
+    // trials, a second loop that fits means failure at once (false, the
+    // board left part way).
+    bool SolveBoard(const TPuzzle &puzzle)
     {
         Board.Clear();
+        if (!Board.Solve() || !Deep || Board.IsSolvedLoop())
+            return true;
+        if (OtherLoops && OtherLoops->Exists(CircledCells(puzzle)))
+            return false;
+        Board.Clear();
         bool tried = false;
-        if (Deep)
-            Board.DeepSolve(tried);
-        else
-            Board.Solve();
+        Board.DeepSolve(tried);
+        return true;
     }
 
     // The puzzle holds the loop just found.

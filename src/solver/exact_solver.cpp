@@ -4,6 +4,8 @@
 
 #include <cadical.hpp>
 
+#include <utility>
+
 namespace {
 
 enum TNext { nxLoop, nxNone, nxStopped };
@@ -45,6 +47,8 @@ private:
     bool IsLine(int row, int col, TSide side) const;
     std::vector<std::vector<int>> RingsOfModel();
     void CutRing(const std::vector<int> &ring);
+    void CutSmallRings();
+    void AddCut(const std::vector<int> &leaving);
     void TakeLoop(TIntGrid &loop);
 
     int Rows;
@@ -72,8 +76,11 @@ TLoopFormula::TLoopFormula(int rows, int cols, const std::vector<TSideMask> &kno
     : Rows(rows), Cols(cols), Control(control), StopAsked(control.Stop)
 {
     Sat.set("quiet", 1);
-    // Many small questions in a row: preprocessing costs more than it saves.
+    // Many small questions in a row: preprocessing, and shrinking and
+    // subsuming learned clauses, cost more than they save.
     Sat.configure("plain");
+    Sat.set("shrink", 0);
+    Sat.set("eagersubsume", 0);
     Sat.connect_terminator(&StopAsked);
     std::vector<int> blocking;
     for (int r = 0; r < Rows; ++r)
@@ -86,6 +93,31 @@ TLoopFormula::TLoopFormula(int rows, int cols, const std::vector<TSideMask> &kno
                     blocking.push_back(-Var(r, c, side));
         }
     AddClause(blocking);
+    CutSmallRings();
+}
+
+// Rings of a 2 x 2, 2 x 3 or 3 x 2 block come up in most models; cutting
+// them from the start saves a solve for each. A block as large as the
+// board is the loop itself.
+void TLoopFormula::CutSmallRings()
+{
+    for (auto [height, width] : {std::pair{2, 2}, {2, 3}, {3, 2}}) {
+        if (height * width >= Rows * Cols)
+            continue;
+        for (int top = 0; top + height <= Rows; ++top)
+            for (int left = 0; left + width <= Cols; ++left) {
+                std::vector<int> leaving;
+                for (int r = top; r < top + height; ++r)
+                    for (int c = left; c < left + width; ++c)
+                        for (TSide side : kWalkOrder) {
+                            const int row = r + RowStep(side), col = c + ColStep(side);
+                            const bool inside = row >= top && row < top + height && col >= left && col < left + width;
+                            if (const int v = Var(r, c, side); v && !inside)
+                                leaving.push_back(v);
+                        }
+                AddCut(leaving);
+            }
+    }
 }
 
 int TLoopFormula::Var(int row, int col, TSide side) const
@@ -201,6 +233,11 @@ void TLoopFormula::CutRing(const std::vector<int> &ring)
                 if (!inside[(row + RowStep(side)) * Cols + col + ColStep(side)])
                     leaving.push_back(v);
     }
+    AddCut(leaving);
+}
+
+void TLoopFormula::AddCut(const std::vector<int> &leaving)
+{
     AddedLiterals += leaving.size();
     AddClause(leaving);
 }
