@@ -37,7 +37,7 @@ public:
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
         LastFailed = group;
-        if (!SolveBoard(puzzle))
+        if (!SolveUnlessAnotherLoopFits(puzzle))
             return false;
         if (!Passed.empty() && Passed == Board.Edges()) {
             LastFailed.clear();
@@ -77,12 +77,7 @@ public:
             puzzle.Cell(pos.Row, pos.Col).SetCircle(ckNone);
             CircleSet(pos, ckNone);
         }
-        Board.Clear();
-        bool tried = false;
-        if (Deep)
-            Board.DeepSolve(tried);
-        else
-            Board.Solve();
+        SolveFromCircles();
         Board.Store(puzzle);
         puzzle.IsSolved(false);
         for (std::size_t i = 0; i < LastFailed.size(); ++i) {
@@ -92,20 +87,30 @@ public:
     }
 
 private:
-    // Solves the board from its circles alone. Deep solving starts with a
-    // plain solve and ends there when that decides every side; before its
-    // trials, a second loop that fits means failure at once (false, the
-    // board left part way).
-    bool SolveBoard(const TPuzzle &puzzle)
+    // The board solved from its circles alone, as this removal's solver does.
+    void SolveFromCircles()
     {
         Board.Clear();
-        if (!Board.Solve() || !Deep || Board.IsSolvedLoop())
-            return true;
-        if (OtherLoops && OtherLoops->Exists(CircledCells(puzzle)))
-            return false;
-        Board.Clear();
         bool tried = false;
-        Board.DeepSolve(tried);
+        if (Deep)
+            Board.DeepSolve(tried);
+        else
+            Board.Solve();
+    }
+
+    // SolveFromCircles, or false when a second loop fits (the board then
+    // left part way). Deep solving starts with a plain solve and ends there
+    // when that already gives the loop; the question comes after it.
+    bool SolveUnlessAnotherLoopFits(const TPuzzle &puzzle)
+    {
+        if (OtherLoops) {
+            Board.Clear();
+            if (!Board.Solve() || Board.IsSolvedLoop())
+                return true;
+            if (OtherLoops->Exists(CircledCells(puzzle)))
+                return false;
+        }
+        SolveFromCircles();
         return true;
     }
 
