@@ -115,8 +115,10 @@ void TFastBoard::Resize(int rows, int cols)
     IsRead.assign(CellCount, 0);
     CellLogged.assign(CellCount, 0);
     EndLogged.assign(CellCount, 0);
-    Learned.assign(EdgeCount, {});
-    LearnedTotal = 0;
+    LearnedHolds.assign(EdgeCount, 0);
+    LearnedRecord.assign(EdgeCount, 0);
+    Watchers.assign(CellCount, {});
+    WatchersTotal = 0;
     Survivors.assign(EdgeCount * 2, {});
     SurvivorsTotal = 0;
     DecidedStamp.assign(EdgeCount, 0);

@@ -164,11 +164,11 @@ private:
         std::int32_t Cell;
         TChainEnd Chain;
     };
-    // What a trial read of one cell: the same values give the same trial.
-    struct TSeen {
-        std::int32_t Cell;
-        TChainEnd Chain;
-        std::uint8_t Sides;
+    // An edge whose last deep trials read a cell, and which of the edge's
+    // records that was.
+    struct TWatch {
+        std::int32_t Edge;
+        std::uint32_t Record;
     };
     // Undoing restores the oldest entry of each cell last, so a cell or
     // chain end is logged once per trial, at its first change; that is
@@ -205,6 +205,7 @@ private:
     void KeepSurvivor(int edge, TLineState state);
     bool StillSurvives(TSurvivor &survivor);
     void NoteBaseChanges();
+    void ForgetReadersOf(int cell);
     static int SurvivorSlot(int edge, TLineState state) { return edge * 2 + (state == lsLine ? 0 : 1); }
 
     int RowCount = 0;
@@ -230,10 +231,14 @@ private:
     std::vector<std::uint32_t> EndLogged;
     std::vector<std::int32_t> ReadCells; // cells the current trial read
     std::vector<std::uint8_t> IsRead;
-    // Per edge, the cells that its last deep trial read, when both of its
-    // values survived; empty when nothing is known.
-    std::vector<std::vector<TSeen>> Learned;
-    std::size_t LearnedTotal = 0;
+    // Per edge, whether its last deep trials, where both values survived,
+    // would run the same again: every cell they read holds what it held
+    // then. Each such record gets a number; per cell, the records that
+    // read it, dropped when the cell changes.
+    std::vector<std::uint8_t> LearnedHolds;
+    std::vector<std::uint32_t> LearnedRecord;
+    std::vector<std::vector<TWatch>> Watchers;
+    std::size_t WatchersTotal = 0;
     // Per edge and value (see SurvivorSlot), what its last surviving trial
     // decided; the edges the board has decided since deep solving began,
     // in order; the edges as the last pass found them.
@@ -241,6 +246,8 @@ private:
     std::size_t SurvivorsTotal = 0;
     std::vector<std::int32_t> History;
     std::vector<std::int8_t> PassEdges;
+    std::vector<std::uint8_t> PassSides; // the cells as the last pass found them
+    std::vector<TChainEnd> PassChains;
     std::vector<std::uint32_t> DecidedStamp; // scratch for StillSurvives
     std::vector<std::int8_t> DecidedState;
     std::uint32_t Check = 0;

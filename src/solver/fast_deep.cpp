@@ -13,15 +13,15 @@
 //   no edge is dirty, the chains are valid, nothing breaks a rule. From
 //   there a trial reads only the cells it changes, the cells at the ends of
 //   the edges it tests and the chain ends it joins. When it decides nothing
-//   those cells and what they held are kept; while they still hold the
-//   same, the trial would run exactly as before, so it is not run again.
+//   those cells are watched; until one of them changes, the trial would
+//   run exactly as before, so it is not run again.
 // - A trial that survived is known to survive again while the board holds
 //   only decisions of the trial's end (see StillSurvives).
 
 namespace {
 
-// Cells kept for all edges together (16 bytes each); past that, trials are
-// simply run again.
+// Cells watched for all edges together (8 bytes each), and edges decided
+// by surviving trials; past that, trials are simply run again.
 constexpr std::size_t kLearnedLimit = std::size_t{1} << 21;
 
 } // namespace
@@ -31,6 +31,8 @@ bool TFastBoard::DeepSolve(bool &tried)
     tried = false;
     ForgetLearned();
     PassEdges = Now.Edges;
+    PassSides = Now.Sides;
+    PassChains = Now.Chains;
     for (;;) {
         if (!Solve())
             return false;
@@ -80,8 +82,7 @@ bool TFastBoard::TryDeeply(int edge)
     for (int cell : ReadCells)
         IsRead[cell] = 0;
     ReadCells.clear();
-    LearnedTotal -= Learned[edge].size();
-    Learned[edge].clear();
+    LearnedHolds[edge] = 0;
     if (forced == lsUnknown)
         return false;
     Snapshot = Now.Edges;
@@ -135,13 +136,13 @@ void TFastBoard::UndoTrial()
 
 void TFastBoard::Learn(int edge)
 {
-    std::vector<TSeen> &seen = Learned[edge];
-    LearnedTotal -= seen.size();
-    seen.clear();
-    if (LearnedTotal + ReadCells.size() <= kLearnedLimit) {
+    LearnedHolds[edge] = 0;
+    if (!ReadCells.empty() && WatchersTotal + ReadCells.size() <= kLearnedLimit) {
+        const std::uint32_t record = ++LearnedRecord[edge];
         for (int cell : ReadCells)
-            seen.push_back({cell, Now.Chains[cell], Now.Sides[cell]});
-        LearnedTotal += seen.size();
+            Watchers[cell].push_back({edge, record});
+        WatchersTotal += ReadCells.size();
+        LearnedHolds[edge] = 1;
     }
     for (int cell : ReadCells)
         IsRead[cell] = 0;
@@ -150,20 +151,26 @@ void TFastBoard::Learn(int edge)
 
 bool TFastBoard::LearnedStillHolds(int edge) const
 {
-    const std::vector<TSeen> &seen = Learned[edge];
-    if (seen.empty())
-        return false;
-    for (const TSeen &cell : seen)
-        if (Now.Sides[cell.Cell] != cell.Sides || Now.Chains[cell.Cell] != cell.Chain)
-            return false;
-    return true;
+    return LearnedHolds[edge] != 0;
+}
+
+// A cell changed: no record that read it holds any longer.
+void TFastBoard::ForgetReadersOf(int cell)
+{
+    for (const TWatch &watch : Watchers[cell])
+        if (LearnedRecord[watch.Edge] == watch.Record)
+            LearnedHolds[watch.Edge] = 0;
+    WatchersTotal -= Watchers[cell].size();
+    Watchers[cell].clear();
 }
 
 void TFastBoard::ForgetLearned()
 {
-    for (std::vector<TSeen> &seen : Learned)
-        seen.clear();
-    LearnedTotal = 0;
+    std::fill(LearnedHolds.begin(), LearnedHolds.end(), 0);
+    std::fill(LearnedRecord.begin(), LearnedRecord.end(), 0);
+    for (std::vector<TWatch> &watchers : Watchers)
+        watchers.clear();
+    WatchersTotal = 0;
     for (TSurvivor &survivor : Survivors) {
         survivor.Known = false;
         survivor.Decided.clear();
@@ -229,12 +236,19 @@ bool TFastBoard::StillSurvives(TSurvivor &survivor)
     return true;
 }
 
-// The edges that the last decision and its solve decided, in edge order.
+// The edges that the last decision and its solve decided, in edge order,
+// and the cells it changed.
 void TFastBoard::NoteBaseChanges()
 {
     for (int edge = 0; edge < EdgeCount; ++edge)
         if (Now.Edges[edge] != PassEdges[edge]) {
             History.push_back(edge);
             PassEdges[edge] = Now.Edges[edge];
+        }
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (Now.Sides[cell] != PassSides[cell] || Now.Chains[cell] != PassChains[cell]) {
+            PassSides[cell] = Now.Sides[cell];
+            PassChains[cell] = Now.Chains[cell];
+            ForgetReadersOf(cell);
         }
 }
