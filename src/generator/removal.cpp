@@ -26,14 +26,18 @@ public:
 
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
-        Board.Clear();
-        bool tried = false;
-        if (Deep)
+        if (Deep) {
+            Board.Clear();
+            bool tried = false;
             Board.DeepSolve(tried);
-        else
-            Board.Solve();
+        } else {
+            Changed.clear();
+            for (const TGridPos &pos : group)
+                Changed.push_back(pos.Row * Cols + pos.Col);
+            Board.SolveAgain(Changed);
+        }
         if (!Passed.empty() && Passed == Board.Edges()) {
-            LastFailed.clear();
+            Kept();
             return true;
         }
         if (!Board.IsSolvedLoop()) {
@@ -43,9 +47,10 @@ public:
         LastFailed.clear();
         Board.Store(puzzle);
         const bool solved = puzzle.IsSolved(false);
-        if (solved)
+        if (solved) {
             Passed = Board.Edges();
-        else
+            Kept();
+        } else
             Passed.clear();
         return solved;
     }
@@ -75,9 +80,18 @@ public:
     }
 
 private:
+    // The circles stay as they are now: the next plain solve picks this one up.
+    void Kept()
+    {
+        LastFailed.clear();
+        if (!Deep)
+            Board.KeepSolve();
+    }
+
     TFastBoard &Board;
     int Cols;
     bool Deep;
+    std::vector<int> Changed; // the cells of the group being removed
     std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
     // The sides of the last kept removal that passed the puzzle's own test;
     // empty when the last test failed.

@@ -122,11 +122,13 @@ void TFastBoard::Resize(int rows, int cols)
     DecidedState.assign(EdgeCount, 0);
     Check = 0;
     Snapshot = Now.Edges;
+    KeptCount = 0;
 }
 
 bool TFastBoard::Load(const TPuzzle &puzzle)
 {
     Resize(puzzle.GetRows(), puzzle.GetCols());
+    KeptCount = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
         const TCircleKind circle = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
         if (circle != ckNone && circle != ckBlack && circle != ckWhite)
@@ -249,6 +251,7 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     if (state != lsNone && !IsInner(edge))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
+    ++Writes;
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
@@ -530,19 +533,23 @@ TFastBoard::TTrialPass TFastBoard::TryLines()
     return pass;
 }
 
+int TFastBoard::SolveRound()
+{
+    const int propagated = Propagate();
+    if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
+        return 0;
+    const bool tried = TryDirtyLines();
+    return propagated != 2 && !tried ? 1 : 2;
+}
+
 bool TFastBoard::Solve()
 {
     BlockBorder();
     if (!Now.ChainsValid)
         BuildChains();
-    for (;;) {
-        const int propagated = Propagate();
-        if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
-            return false;
-        const bool tried = TryDirtyLines();
-        if (propagated != 2 && !tried)
-            return true;
-    }
+    for (;;)
+        if (const int round = SolveRound(); round != 2)
+            return round == 1;
 }
 
 bool TFastBoard::IsCleanForTrials() const
