@@ -107,6 +107,7 @@ void TFastBoard::Resize(int rows, int cols)
     Now.Edges.assign(EdgeCount, lsUnknown);
     Now.Sides.assign(CellCount, 0);
     Now.Active.assign((CellCount + 63) / 64, 0);
+    Now.ActiveWords.assign((Now.Active.size() + 63) / 64, 0);
     Now.Chains.assign(CellCount, TChainEnd{0, 0});
     Now.Dirty.clear();
     Now.Dirty.reserve(EdgeCount);
@@ -190,6 +191,7 @@ void TFastBoard::Clear()
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
     std::fill(Now.Sides.begin(), Now.Sides.end(), 0);
     std::fill(Now.Active.begin(), Now.Active.end(), 0);
+    std::fill(Now.ActiveWords.begin(), Now.ActiveWords.end(), 0);
     Now.FaultyCells = 0;
     // No lines: every cell is a chain of its own.
     for (int cell = 0; cell < CellCount; ++cell)
@@ -232,13 +234,21 @@ inline int TFastBoard::NextActive(int from) const
     if (from >= CellCount)
         return CellCount;
     int word = from >> 6;
-    std::uint64_t bits = Now.Active[word] & (~std::uint64_t{0} << (from & 63));
-    while (bits == 0) {
-        if (++word == static_cast<int>(Now.Active.size()))
+    if (const std::uint64_t bits = Now.Active[word] & (~std::uint64_t{0} << (from & 63)); bits != 0)
+        return word * 64 + std::countr_zero(bits);
+    // The next word that is not zero, from the summary.
+    ++word;
+    int group = word >> 6;
+    if (group == static_cast<int>(Now.ActiveWords.size()))
+        return CellCount;
+    std::uint64_t words = Now.ActiveWords[group] & (~std::uint64_t{0} << (word & 63));
+    while (words == 0) {
+        if (++group == static_cast<int>(Now.ActiveWords.size()))
             return CellCount;
-        bits = Now.Active[word];
+        words = Now.ActiveWords[group];
     }
-    return word * 64 + std::countr_zero(bits);
+    word = group * 64 + std::countr_zero(words);
+    return word * 64 + std::countr_zero(Now.Active[word]);
 }
 
 void TFastBoard::SetEdge(int edge, TLineState state)

@@ -92,6 +92,7 @@ private:
         std::vector<std::int8_t> Edges;
         std::vector<std::uint8_t> Sides; // per cell, see SideFlag
         std::vector<std::uint64_t> Active;  // cells propagation would act on
+        std::vector<std::uint64_t> ActiveWords; // the words of Active that are not zero
         std::vector<TChainEnd> Chains;
         std::vector<std::int32_t> Dirty;    // edges whose trial may have changed
         std::vector<std::uint8_t> IsDirty;
@@ -125,11 +126,13 @@ private:
     void Refresh(int cell, std::uint8_t sides);
     void SetActive(int cell, bool active)
     {
-        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-        if (active)
-            Now.Active[cell >> 6] |= bit;
-        else
-            Now.Active[cell >> 6] &= ~bit;
+        const int word = cell >> 6;
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63), wordBit = std::uint64_t{1} << (word & 63);
+        if (active) {
+            Now.Active[word] |= bit;
+            Now.ActiveWords[word >> 6] |= wordBit;
+        } else if ((Now.Active[word] &= ~bit) == 0)
+            Now.ActiveWords[word >> 6] &= ~wordBit;
     }
     int NextActive(int from) const;
     bool Act(int cell);
