@@ -420,7 +420,8 @@ int TFastBoard::EdgeBetween(int a, int b) const
         std::swap(a, b);
     if (b == a + ColCount)
         return EdgeOf(b, sdTop);
-    if (b == a + 1 && b % ColCount != 0)
+    // Cells one apart at the ends of two rows share no side: their edge is outer.
+    if (b == a + 1 && IsInner(EdgeOf(b, sdLeft)))
         return EdgeOf(b, sdLeft);
     return -1;
 }
