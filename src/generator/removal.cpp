@@ -37,10 +37,10 @@ public:
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
         LastFailed = group;
-        if (!SolveUnlessAnotherLoopFits(puzzle))
+        if (!SolveUnlessAnotherLoopFits(puzzle, group))
             return false;
         if (!Passed.empty() && Passed == Board.Edges()) {
-            LastFailed.clear();
+            Kept();
             return true;
         }
         if (!Board.IsSolvedLoop())
@@ -48,9 +48,10 @@ public:
         LastFailed.clear();
         Board.Store(puzzle);
         const bool solved = puzzle.IsSolved(false);
-        if (solved)
+        if (solved) {
             Passed = Board.Edges();
-        else
+            Kept();
+        } else
             Passed.clear();
         if (solved && Deep && !OtherLoops)
             KeepLoop(puzzle);
@@ -87,6 +88,14 @@ public:
     }
 
 private:
+    // The circles stay as they are now: the next plain solve picks this one up.
+    void Kept()
+    {
+        LastFailed.clear();
+        if (!Deep)
+            Board.KeepSolve();
+    }
+
     // The board solved from its circles alone, as this removal's solver does.
     void SolveFromCircles()
     {
@@ -98,11 +107,20 @@ private:
             Board.Solve();
     }
 
-    // SolveFromCircles, or false when a second loop fits (the board then
-    // left part way). Deep solving starts with a plain solve and ends there
-    // when that already gives the loop; the question comes after it.
-    bool SolveUnlessAnotherLoopFits(const TPuzzle &puzzle)
+    // The board solved from its circles, the group's just taken away; or
+    // false when a second loop fits (the board then left part way). A plain
+    // solve picks up the last kept one. Deep solving starts with a plain
+    // solve and ends there when that already gives the loop; the question
+    // comes after it.
+    bool SolveUnlessAnotherLoopFits(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
     {
+        if (!Deep) {
+            Changed.clear();
+            for (const TGridPos &pos : group)
+                Changed.push_back(pos.Row * Cols + pos.Col);
+            Board.SolveAgain(Changed);
+            return true;
+        }
         if (OtherLoops) {
             Board.Clear();
             if (!Board.Solve() || Board.IsSolvedLoop())
@@ -138,6 +156,7 @@ private:
     TFastBoard &Board;
     int Cols;
     bool Deep;
+    std::vector<int> Changed; // the cells of the group being removed
     std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
     // The sides of the last kept removal that passed the puzzle's own test;
     // empty when the last test failed.

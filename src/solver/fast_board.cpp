@@ -108,6 +108,7 @@ void TFastBoard::Resize(int rows, int cols)
     Now.Edges.assign(EdgeCount, lsUnknown);
     Now.Sides.assign(CellCount, 0);
     Now.Active.assign((CellCount + 63) / 64, 0);
+    Now.ActiveWords.assign((Now.Active.size() + 63) / 64, 0);
     Now.Chains.assign(CellCount, TChainEnd{0, 0});
     Now.Dirty.clear();
     Now.Dirty.reserve(EdgeCount);
@@ -125,11 +126,13 @@ void TFastBoard::Resize(int rows, int cols)
     DecidedState.assign(EdgeCount, 0);
     Check = 0;
     Snapshot = Now.Edges;
+    KeptCount = 0;
 }
 
 bool TFastBoard::Load(const TPuzzle &puzzle)
 {
     Resize(puzzle.GetRows(), puzzle.GetCols());
+    KeptCount = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
         const TCircleKind circle = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
         if (circle != ckNone && circle != ckBlack && circle != ckWhite)
@@ -191,6 +194,7 @@ void TFastBoard::Clear()
     std::fill(Now.Edges.begin(), Now.Edges.end(), static_cast<std::int8_t>(lsUnknown));
     std::fill(Now.Sides.begin(), Now.Sides.end(), 0);
     std::fill(Now.Active.begin(), Now.Active.end(), 0);
+    std::fill(Now.ActiveWords.begin(), Now.ActiveWords.end(), 0);
     Now.FaultyCells = 0;
     // No lines: every cell is a chain of its own.
     for (int cell = 0; cell < CellCount; ++cell)
@@ -233,13 +237,21 @@ inline int TFastBoard::NextActive(int from) const
     if (from >= CellCount)
         return CellCount;
     int word = from >> 6;
-    std::uint64_t bits = Now.Active[word] & (~std::uint64_t{0} << (from & 63));
-    while (bits == 0) {
-        if (++word == static_cast<int>(Now.Active.size()))
+    if (const std::uint64_t bits = Now.Active[word] & (~std::uint64_t{0} << (from & 63)); bits != 0)
+        return word * 64 + std::countr_zero(bits);
+    // The next word that is not zero, from the summary.
+    ++word;
+    int group = word >> 6;
+    if (group == static_cast<int>(Now.ActiveWords.size()))
+        return CellCount;
+    std::uint64_t words = Now.ActiveWords[group] & (~std::uint64_t{0} << (word & 63));
+    while (words == 0) {
+        if (++group == static_cast<int>(Now.ActiveWords.size()))
             return CellCount;
-        bits = Now.Active[word];
+        words = Now.ActiveWords[group];
     }
-    return word * 64 + std::countr_zero(bits);
+    word = group * 64 + std::countr_zero(words);
+    return word * 64 + std::countr_zero(Now.Active[word]);
 }
 
 void TFastBoard::SetEdge(int edge, TLineState state)
@@ -252,6 +264,7 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     if (state != lsNone && !IsInner(edge))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
+    ++Writes;
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
@@ -410,7 +423,8 @@ int TFastBoard::EdgeBetween(int a, int b) const
         std::swap(a, b);
     if (b == a + ColCount)
         return EdgeOf(b, sdTop);
-    if (b == a + 1 && b % ColCount != 0)
+    // Cells one apart at the ends of two rows share no side: their edge is outer.
+    if (b == a + 1 && IsInner(EdgeOf(b, sdLeft)))
         return EdgeOf(b, sdLeft);
     return -1;
 }
@@ -533,19 +547,23 @@ TFastBoard::TTrialPass TFastBoard::TryLines()
     return pass;
 }
 
+int TFastBoard::SolveRound()
+{
+    const int propagated = Propagate();
+    if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
+        return 0;
+    const bool tried = TryDirtyLines();
+    return propagated != 2 && !tried ? 1 : 2;
+}
+
 bool TFastBoard::Solve()
 {
     BlockBorder();
     if (!Now.ChainsValid)
         BuildChains();
-    for (;;) {
-        const int propagated = Propagate();
-        if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
-            return false;
-        const bool tried = TryDirtyLines();
-        if (propagated != 2 && !tried)
-            return true;
-    }
+    for (;;)
+        if (const int round = SolveRound(); round != 2)
+            return round == 1;
 }
 
 bool TFastBoard::IsCleanForTrials() const

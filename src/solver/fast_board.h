@@ -53,6 +53,14 @@ public:
     // board with chains built and clean for trials.
     TTrialPass TryLines();
     bool Solve();
+    // Clear and Solve for a board whose circles changed only at `changed`
+    // since the last solve handed to KeepSolve. That solve's rounds are the
+    // same up to the first one that reaches a changed cell, so it is picked
+    // up at its last checkpoint before that round.
+    bool SolveAgain(const std::vector<int> &changed);
+    // The last SolveAgain becomes the one to pick up from; valid while the
+    // circles change only through the cells handed to SolveAgain.
+    void KeepSolve();
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
@@ -92,6 +100,7 @@ private:
         std::vector<std::int8_t> Edges;
         std::vector<std::uint8_t> Sides; // per cell, see SideFlag
         std::vector<std::uint64_t> Active;  // cells propagation would act on
+        std::vector<std::uint64_t> ActiveWords; // the words of Active that are not zero
         std::vector<TChainEnd> Chains;
         std::vector<std::int32_t> Dirty;    // edges whose trial may have changed
         std::vector<std::uint8_t> IsDirty;
@@ -118,15 +127,20 @@ private:
 
     void StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edges) const;
     void Recount();
+    // 0 contradiction, 1 solved as far as it goes, 2 another round needed.
+    int SolveRound();
+    void TakeCheckpoint();
     void SetEdge(int edge, TLineState state);
     void Refresh(int cell, std::uint8_t sides);
     void SetActive(int cell, bool active)
     {
-        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-        if (active)
-            Now.Active[cell >> 6] |= bit;
-        else
-            Now.Active[cell >> 6] &= ~bit;
+        const int word = cell >> 6;
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63), wordBit = std::uint64_t{1} << (word & 63);
+        if (active) {
+            Now.Active[word] |= bit;
+            Now.ActiveWords[word >> 6] |= wordBit;
+        } else if ((Now.Active[word] &= ~bit) == 0)
+            Now.ActiveWords[word >> 6] &= ~wordBit;
     }
     int NextActive(int from) const;
     bool Act(int cell);
@@ -253,4 +267,19 @@ private:
     std::uint32_t Check = 0;
     std::vector<std::int8_t> Snapshot; // edges before the last deep trial
     std::vector<std::int8_t> KnownLoop; // per edge; empty when none is known
+
+    // SolveAgain (fast_resume.cpp): the state between two rounds of the last
+    // solve and of the kept one; a solve picked up shares the kept one's
+    // first checkpoints.
+    struct TCheckpoint {
+        TState State;
+        bool BorderBlocked = false;
+    };
+    std::vector<TCheckpoint> Checkpoints;
+    std::vector<TCheckpoint> KeptCheckpoints;
+    std::size_t CheckpointCount = 0;
+    std::size_t KeptCount = 0;
+    std::size_t SharedCount = 0; // of Checkpoints, the kept solve's
+    std::uint64_t Writes = 0;    // edge writes ever, to space the checkpoints
+    std::uint64_t CheckpointWrites = 0;
 };
