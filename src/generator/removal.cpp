@@ -121,14 +121,17 @@ private:
             Board.SolveAgain(Changed);
             return true;
         }
+        Board.Clear();
         if (OtherLoops) {
-            Board.Clear();
             if (!Board.Solve() || Board.IsSolvedLoop())
                 return true;
             if (OtherLoops->Exists(CircledCells(puzzle)))
                 return false;
         }
-        SolveFromCircles();
+        // From the plain solve's fixed point the deep solve's own opening
+        // solve changes nothing, so it goes on from there.
+        bool tried = false;
+        Board.DeepSolve(tried);
         return true;
     }
 

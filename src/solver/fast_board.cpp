@@ -68,6 +68,7 @@ constexpr TVerdicts kVerdicts = MakeVerdicts();
 void TFastBoard::Resize(int rows, int cols)
 {
     KnownLoop.clear();
+    KeptCount = 0;
     if (rows == RowCount && cols == ColCount)
         return;
     RowCount = rows;
@@ -126,13 +127,11 @@ void TFastBoard::Resize(int rows, int cols)
     DecidedState.assign(EdgeCount, 0);
     Check = 0;
     Snapshot = Now.Edges;
-    KeptCount = 0;
 }
 
 bool TFastBoard::Load(const TPuzzle &puzzle)
 {
     Resize(puzzle.GetRows(), puzzle.GetCols());
-    KeptCount = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
         const TCircleKind circle = puzzle.Cell(cell / ColCount, cell % ColCount).GetCircle();
         if (circle != ckNone && circle != ckBlack && circle != ckWhite)

@@ -72,7 +72,7 @@ public:
     // fitting the circles lacks and meets a contradiction only where none
     // fits, so deep solving need not try the known loop's value of an edge:
     // it survives. Only the other value is tried; the decisions stay the
-    // same. Resize forgets it.
+    // same. Load and Resize forget it.
     void SetKnownLoop(std::vector<std::int8_t> edges) { KnownLoop = std::move(edges); }
 
     // Links the lines into chains, for the trials and the ring checks.
