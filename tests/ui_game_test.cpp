@@ -2,6 +2,7 @@
 
 #include "solver/reasoning.h"
 #include "solver/reveal.h"
+#include "ui/collection.h"
 #include "ui/play_history.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -388,6 +391,145 @@ TEST_F(GameTest, CancelledRandomPuzzleLeavesTheBoard)
     EXPECT_TRUE(dialog.isVisible()); // Cancel stops the work, then closes
     dialog.CancelBtnClick();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// ---- puzzle collection ------------------------------------------------------
+
+class CollectionTest : public GameTest {
+protected:
+    QTemporaryDir DataHome;
+    QByteArray OldDataHome = qgetenv("XDG_DATA_HOME");
+
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        qputenv("XDG_DATA_HOME", DataHome.path().toUtf8());
+        Form.SetOpenFolder(KELVO_PUZZLES_DIR);
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", OldDataHome); }
+
+    std::string RecordPath() const
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath("collection.json")
+            .toStdString();
+    }
+    // The browser's row of `file`, the browser shown.
+    static QTreeWidgetItem *ItemOf(TMainForm &form, const std::string &file)
+    {
+        TFormAccess ui{form};
+        ui.Game().CollectionClick();
+        QTreeWidget *list = ui.CollectionForm()->findChild<QTreeWidget *>();
+        const QString name = QString::fromStdString(file).remove(".kvz");
+        for (int level = 0; level < list->topLevelItemCount(); ++level)
+            for (int i = 0; i < list->topLevelItem(level)->childCount(); ++i)
+                if (list->topLevelItem(level)->child(i)->text(0) == name)
+                    return list->topLevelItem(level)->child(i);
+        return nullptr;
+    }
+    static std::string StateOf(TMainForm &form, const std::string &file)
+    {
+        QTreeWidgetItem *item = ItemOf(form, file);
+        return item ? item->text(3).toStdString() : "<not listed>";
+    }
+    static void OpenFromBrowser(TMainForm &form, const std::string &file)
+    {
+        QTreeWidgetItem *item = ItemOf(form, file);
+        ASSERT_NE(item, nullptr) << file;
+        item->treeWidget()->setCurrentItem(item);
+        TFormAccess{form}.CollectionForm()->OpenBtnClick();
+    }
+};
+
+TEST_F(CollectionTest, LinesAndSolvedStatesSurviveARestart)
+{
+    const std::string started = "2-medium/06x06-01.kvz", solved = "1-easy/08x08-01.kvz";
+    const QByteArray bundled = ReadAll(Bundled(solved.c_str()));
+    EXPECT_EQ(StateOf(Form, started), "Not started");
+
+    OpenFromBrowser(Form, started);
+    EXPECT_EQ(Puzzle.GetRows(), 6);
+    EXPECT_EQ(Form.GetFileName(), kUnknownFileName);
+    Drag(0, 0, 0, 3);
+    Drag(2, 1, 4, 1);
+    const std::string lines = SidesPicture(Puzzle);
+
+    OpenFromBrowser(Form, solved);
+    EXPECT_EQ(Puzzle.GetRows(), 8);
+    Form.ShowSolutionClick(); // completes the loop: solved today
+    Ui.NextUnsolved1()->trigger(); // the next easy one that is not solved
+    EXPECT_NE(SidesPicture(Puzzle), lines);
+    Form.close(); // the record is written, nothing is asked
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    EXPECT_EQ(ReadAll(Bundled(solved.c_str())), bundled);
+
+    TScriptedDialogs dialogs;
+    TMainForm restarted(&dialogs);
+    restarted.SetOpenFolder(KELVO_PUZZLES_DIR);
+    EXPECT_EQ(StateOf(restarted, started), "In progress");
+    EXPECT_EQ(StateOf(restarted, solved), "Solved " + QDate::currentDate().toString(Qt::ISODate).toStdString());
+    OpenFromBrowser(restarted, started);
+    EXPECT_EQ(SidesPicture(restarted.GetPuzzle()), lines);
+}
+
+TEST_F(CollectionTest, ChangesAreWrittenAMomentLater)
+{
+    OpenFromBrowser(Form, "2-medium/06x06-01.kvz");
+    Drag(0, 0, 0, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(RecordPath())); }, 5000));
+    TCollectionStore store(RecordPath());
+    ASSERT_NE(store.Find("2-medium/06x06-01.kvz"), nullptr);
+    EXPECT_EQ(store.Find("2-medium/06x06-01.kvz")->Lines.substr(0, 7), "666000/");
+}
+
+TEST_F(CollectionTest, AnUnreadableRecordIsSetAsideWithANote)
+{
+    const struct {
+        const char *Name;
+        const char *Text;
+        const char *Note;
+    } cases[] = {
+        {"damaged", "{\"format\": \"kelvo-coll", "is damaged"},
+        {"foreign", "{\"format\": \"other\", \"version\": 1}", "is not Kelvo's"},
+        {"newer", "{\"format\": \"kelvo-collection\", \"version\": 9, \"puzzles\": {}}", "newer"},
+    };
+    for (const auto &c : cases) {
+        QDir(DataHome.path()).removeRecursively();
+        QDir().mkpath(QFileInfo(QString::fromStdString(RecordPath())).path());
+        QFile file(QString::fromStdString(RecordPath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Text);
+        file.close();
+
+        TCollectionStore store(RecordPath());
+        EXPECT_NE(store.Note().find(c.Note), std::string::npos) << c.Name << ": " << store.Note();
+        EXPECT_TRUE(store.Records().empty()) << c.Name;
+        const QStringList aside = QFileInfo(file).dir().entryList({"collection.json.set-aside-*"});
+        ASSERT_EQ(aside.size(), 1) << c.Name;
+        QFile kept(QFileInfo(file).dir().filePath(aside.front()));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray(c.Text)) << c.Name;
+        EXPECT_FALSE(file.exists()) << c.Name;
+    }
+    // A record that makes no sense is dropped alone; the others are kept,
+    // and lines that do not fit the board are not drawn.
+    QFile file(QString::fromStdString(RecordPath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "kelvo-collection", "version": 1, "puzzles": {
+        "2-medium/06x06-01.kvz": {"lines": "x/y"}, "odd": 7,
+        "1-easy/08x08-01.kvz": {"lines": "", "solved": "2026-01-02"}}})");
+    file.close();
+    TCollectionStore store(RecordPath());
+    EXPECT_EQ(store.Note(), "");
+    ASSERT_NE(store.Find("1-easy/08x08-01.kvz"), nullptr);
+    EXPECT_EQ(store.Find("1-easy/08x08-01.kvz")->SolvedOn, "2026-01-02");
+    EXPECT_EQ(store.Find("odd"), nullptr);
+    TPuzzle board;
+    board.SetSize(6, 6);
+    EXPECT_FALSE(DecodeLines(board, store.Find("2-medium/06x06-01.kvz")->Lines));
+
+    OpenFromBrowser(Form, "2-medium/06x06-01.kvz"); // opens without the lines, without a crash
+    EXPECT_EQ(Puzzle.GetRows(), 6);
 }
 
 } // namespace

@@ -82,12 +82,11 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
         if (!levels[level]) {
             levels[level] = new QTreeWidgetItem(List, {kLevelNames[level]});
             levels[level]->setData(0, kEntryRole, -1);
-            levels[level]->setFirstColumnSpanned(false);
         }
         const auto record = Records.find(entry.File);
         const TPlayerRecord *played = record == Records.end() ? nullptr : &record->second;
         auto *item = new QTreeWidgetItem(
-            levels[level], {QString::fromStdString(entry.File).section('/', -1).remove(".kvz"),
+            levels[level], {QString::fromStdString(entry.File).remove(".kvz"),
                             QString("%1 x %2").arg(entry.Rows).arg(entry.Cols), QString::number(entry.Circles),
                             QString::fromStdString(StateText(played))});
         item->setData(0, kEntryRole, static_cast<int>(i));
