@@ -7,8 +7,10 @@
 #include "ui/window_rules.h"
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -116,11 +118,16 @@ private:
     // box, and the program goes on.
     void Guarded(const std::function<void()> &handler);
     bool IsNormalState() const;
+    // The author's circle removal, its order drawn from RemovalSeed.
+    void RemoveCircles(bool deep, TSymmetry symmetry);
 
     friend struct TFormAccess; // the window tests' way in
 
     std::string FileName;
     bool CenterOnRefresh = true;
+    // The seed of the author's circle removal; none: the clock's, anew at
+    // each removal.
+    std::optional<std::uint32_t> RemovalSeed;
 
     TImageCanvas Canvas;
     TStrings Memo; // the line buffer between files and the puzzle
