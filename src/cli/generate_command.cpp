@@ -115,6 +115,7 @@ int RunGenerate(const TCommand &self, const QStringList &args)
         PrintError(QStringLiteral("generate: using seed %1").arg(seed));
     }
 
+    const std::uint32_t firstSeed = seed;
     TPuzzle puzzle;
     puzzle.SetSize(rows, cols);
     {
@@ -139,6 +140,10 @@ int RunGenerate(const TCommand &self, const QStringList &args)
                                                              "another seed").arg(LevelName(*grade)).arg(tries));
         }
     }
+
+    if (seed != firstSeed) // the seed that remakes this puzzle at once
+        PrintError(QStringLiteral("generate: seed %1 missed the level; the puzzle comes from seed %2")
+                       .arg(firstSeed).arg(seed));
 
     // Every kept removal was tested, but the full board itself may be beyond
     // the solver; never hand out a puzzle that it cannot prove.

@@ -1,5 +1,6 @@
 #include "cli/reasoning_support.h"
 
+#include "solver/line_hint.h"
 #include "solver/reasoning.h"
 
 #include <QJsonArray>
@@ -60,6 +61,30 @@ TStrings WithProgressSection(const TStrings &file, TPuzzle &puzzle)
     return SpliceSection(file, section, "[PROGRESS]", written, writtenSection, rows + 1);
 }
 
+// Whether the hint offers lines only: asked for, or, unasked, when the
+// file holds no closed side, as every file saved by the game (which draws
+// lines only) does.
+bool OffersLinesOnly(const QCommandLineParser &parser, const QCommandLineOption &linesOnly,
+                     const QCommandLineOption &crosses, const TPuzzle &puzzle)
+{
+    if (parser.isSet(linesOnly) && parser.isSet(crosses))
+        throw TCliError(ecBadInput, QStringLiteral("hint: choose either --lines-only or --crosses"));
+    if (parser.isSet(linesOnly) || parser.isSet(crosses))
+        return parser.isSet(linesOnly);
+    return !HasCrosses(puzzle);
+}
+
+QJsonObject StepJson(const TStep &step)
+{
+    return QJsonObject{{"row", step.Row + 1},
+                       {"col", step.Col + 1},
+                       {"side", step.Side == sdRight ? "right" : "below"},
+                       {"state", step.State == lsLine ? "line" : "none"},
+                       {"reason", ReasonGroupName(step.Reason)},
+                       {"text", StepText(step)},
+                       {"why", QString::fromStdString(ReasonSentence(step))}};
+}
+
 } // namespace
 
 int RunHint(const TCommand &self, const QStringList &args)
@@ -69,7 +94,14 @@ int RunHint(const TCommand &self, const QStringList &args)
                                    QStringLiteral("Write the hinted side into the file's progress; the rest of the "
                                                   "file stays as it is."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
-    parser.addOptions({apply, json});
+    const QCommandLineOption linesOnly(QStringLiteral("lines-only"),
+                                       QStringLiteral("Read sides without a line as undecided and hint the next "
+                                                      "line, as for a player of the game, which shows lines only "
+                                                      "(the default for a file without closed sides)."));
+    const QCommandLineOption crosses(QStringLiteral("crosses"),
+                                     QStringLiteral("Read the file's closed sides as marked and hint the next side, "
+                                                    "line or no line (the default for a file with closed sides)."));
+    parser.addOptions({apply, json, linesOnly, crosses});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz), with or without "
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
@@ -78,13 +110,23 @@ int RunHint(const TCommand &self, const QStringList &args)
     const QString &path = files->front();
     TPlayerBoard board = LoadPlayerBoard(path);
     TPuzzle &puzzle = board.Puzzle;
+    const bool linesOnlyHint = OffersLinesOnly(parser, linesOnly, crosses, puzzle);
+    if (linesOnlyHint)
+        ForgetCrosses(puzzle);
 
     QJsonObject out{{"file", path},
-                    {"loops", board.Loops.Count == 0 ? "none" : board.Loops.Count == 1 ? "unique" : "several"}};
+                    {"loops", board.Loops.Count == 0 ? "none" : board.Loops.Count == 1 ? "unique" : "several"},
+                    {"linesOnly", linesOnlyHint}};
     QStringList text;
     if (!LoopCountNote(board.Loops).isEmpty())
         text << path + ": " + LoopCountNote(board.Loops);
     TExitCode code = ecSuccess;
+    auto stop = [&](const QString &message, const char *reason, TExitCode exit) {
+        text << message;
+        out["message"] = message;
+        out["reason"] = reason;
+        code = exit;
+    };
     if (board.Loops.Count == 0) {
         code = ecNoSolution;
     } else if (std::vector<TMistake> mistakes =
@@ -100,7 +142,16 @@ int RunHint(const TCommand &self, const QStringList &args)
         out["mistakes"] = list;
         code = ecNoSolution;
     } else {
-        const TNextStep next = NextStep(puzzle, rdDeep);
+        TLineStep next;
+        if (linesOnlyHint) {
+            next = NextLineStep(puzzle, rdDeep);
+        } else if (TPuzzle check = puzzle; check.IsSolved(false)) {
+            next.Complete = true;
+        } else {
+            const TNextStep any = NextStep(puzzle, rdDeep);
+            next.Step = any.Step;
+            next.Conflict = any.Conflict;
+        }
         if (next.Conflict) {
             const QString why = QStringLiteral("the lines break a rule: %1")
                                     .arg(QString::fromStdString(ConflictSentence(*next.Conflict)));
@@ -109,27 +160,33 @@ int RunHint(const TCommand &self, const QStringList &args)
             code = ecNoSolution;
         } else if (next.Step) {
             const TStep &step = *next.Step;
-            const QString reason = QString::fromStdString(ReasonSentence(step));
+            const QString reason = QString::fromStdString(linesOnlyHint ? LineStepSentence(next)
+                                                                        : ReasonSentence(step));
             text << StepText(step) << reason;
-            out["hint"] = QJsonObject{{"row", step.Row + 1},
-                                      {"col", step.Col + 1},
-                                      {"side", step.Side == sdRight ? "right" : "below"},
-                                      {"state", step.State == lsLine ? "line" : "none"},
-                                      {"reason", ReasonGroupName(step.Reason)},
-                                      {"text", StepText(step)},
-                                      {"why", reason}};
+            QJsonObject hint = StepJson(step);
+            hint["why"] = reason;
+            QJsonArray restsOn;
+            for (const TStep &cross : next.Crosses)
+                restsOn.append(StepJson(cross));
+            if (linesOnlyHint)
+                hint["restsOn"] = restsOn;
+            out["hint"] = hint;
             if (parser.isSet(apply)) {
                 ApplyStep(puzzle, step);
                 SaveLines(WithProgressSection(board.Lines, puzzle), path);
                 text << QStringLiteral("written to %1").arg(path);
             }
             out["applied"] = parser.isSet(apply);
-        } else if (puzzle.IsSolved(false)) {
+        } else if (next.Complete) {
             text << QStringLiteral("the loop is complete");
             out["solved"] = true;
+            out["message"] = QStringLiteral("the loop is complete");
+        } else if (board.Loops.Count == 1) {
+            stop(QStringLiteral("the reasoning finds no next step here; the loop is unique"), "no-next-step",
+                 ecUnfinished);
         } else {
-            text << QStringLiteral("no side follows from the rules, not even with deep trials");
-            code = ecUnfinished;
+            stop(QStringLiteral("no side follows from the rules, not even with deep trials; several loops fit"),
+                 "several-loops", ecUnfinished);
         }
     }
     out["exitCode"] = code;
