@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,33 +64,31 @@ TStrings WithProgressSection(const TStrings &file, TPuzzle &puzzle)
     return SpliceSection(file, section, "[PROGRESS]", written, writtenSection, rows + 1);
 }
 
-// Whether the hint offers lines only: asked for, or, unasked, when the
-// file holds no closed side, as every file saved by the game (which draws
-// lines only) does.
-bool OffersLinesOnly(const QCommandLineParser &parser, const QCommandLineOption &linesOnly,
-                     const QCommandLineOption &crosses, const TPuzzle &puzzle)
-{
-    if (parser.isSet(linesOnly) && parser.isSet(crosses))
-        throw TCliError(ecBadInput, QStringLiteral("hint: choose either --lines-only or --crosses"));
-    if (parser.isSet(linesOnly) || parser.isSet(crosses))
-        return parser.isSet(linesOnly);
-    return !HasCrosses(puzzle);
-}
+// What the command line asks of `hint`.
+struct THintOptions {
+    QString Path;
+    bool Apply = false;
+    bool Json = false;
+    std::optional<bool> LinesOnly; // unset: decided by the file
+};
 
-QJsonObject StepJson(const TStep &step)
-{
-    return QJsonObject{{"row", step.Row + 1},
-                       {"col", step.Col + 1},
-                       {"side", step.Side == sdRight ? "right" : "below"},
-                       {"state", step.State == lsLine ? "line" : "none"},
-                       {"reason", ReasonGroupName(step.Reason)},
-                       {"text", StepText(step)},
-                       {"why", QString::fromStdString(ReasonSentence(step))}};
-}
+// What `hint` found on the player's board.
+struct THintResult {
+    TLoopCount Loops;
+    bool LinesOnly = false;              // the hint offers lines only
+    std::vector<TMistake> Mistakes;      // when the one loop disagrees with the player
+    std::optional<std::string> Conflict; // the rule the lines break already
+    std::optional<TStep> Step;           // the next side
+    std::vector<TStep> RestsOn;          // the closed sides a lines-only step rests on
+    std::string Why;                     // the step's reason
+    bool Applied = false;                // the step went into the file
+    bool Solved = false;
+    QString Stop;                        // why no step follows, and its reason's key
+    const char *StopReason = nullptr;
+    TExitCode Code = ecSuccess;
+};
 
-} // namespace
-
-int RunHint(const TCommand &self, const QStringList &args)
+std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QStringList &args)
 {
     QCommandLineParser parser;
     const QCommandLineOption apply(QStringLiteral("apply"),
@@ -106,93 +107,175 @@ int RunHint(const TCommand &self, const QStringList &args)
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
-        return ecSuccess;
-    const QString &path = files->front();
-    TPlayerBoard board = LoadPlayerBoard(path);
-    TPuzzle &puzzle = board.Puzzle;
-    const bool linesOnlyHint = OffersLinesOnly(parser, linesOnly, crosses, puzzle);
-    if (linesOnlyHint)
-        ForgetCrosses(puzzle);
+        return std::nullopt;
+    if (parser.isSet(linesOnly) && parser.isSet(crosses))
+        throw TCliError(ecBadInput, QStringLiteral("hint: choose either --lines-only or --crosses"));
+    THintOptions options{files->front(), parser.isSet(apply), parser.isSet(json), std::nullopt};
+    if (parser.isSet(linesOnly) || parser.isSet(crosses))
+        options.LinesOnly = parser.isSet(linesOnly);
+    return options;
+}
 
-    QJsonObject out{{"file", path},
-                    {"loops", board.Loops.Count == 0 ? "none" : board.Loops.Count == 1 ? "unique" : "several"},
-                    {"linesOnly", linesOnlyHint}};
-    QStringList text;
-    if (!LoopCountNote(board.Loops).isEmpty())
-        text << path + ": " + LoopCountNote(board.Loops);
-    TExitCode code = ecSuccess;
-    auto stop = [&](const QString &message, const char *reason, TExitCode exit) {
-        text << message;
-        out["message"] = message;
-        out["reason"] = reason;
-        code = exit;
-    };
-    if (board.Loops.Count == 0) {
-        code = ecNoSolution;
-    } else if (std::vector<TMistake> mistakes =
-                   board.Loops.Count == 1 ? Mistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
-               !mistakes.empty()) {
-        QJsonArray list;
-        for (const TMistake &m : mistakes) {
-            text << MistakeText(m);
-            list.append(QJsonObject{{"row", m.Row + 1}, {"col", m.Col + 1},
-                                    {"side", m.Side == sdRight ? "right" : "below"},
-                                    {"has", m.State == lsLine ? "line" : "cross"}, {"text", MistakeText(m)}});
-        }
-        out["mistakes"] = list;
-        code = ecNoSolution;
-    } else {
-        TLineStep next;
-        if (linesOnlyHint) {
-            next = NextLineStep(puzzle, rdDeep);
-        } else if (TPuzzle check = puzzle; check.IsSolved(false)) {
-            next.Complete = true;
-        } else {
-            const TNextStep any = NextStep(puzzle, rdDeep);
-            next.Step = any.Step;
-            next.Conflict = any.Conflict;
-        }
-        if (next.Conflict) {
-            const QString why = QStringLiteral("the lines break a rule: %1")
-                                    .arg(QString::fromStdString(ConflictSentence(*next.Conflict)));
-            text << why;
-            out["conflict"] = why;
-            code = ecNoSolution;
-        } else if (next.Step) {
-            const TStep &step = *next.Step;
-            const QString reason = QString::fromStdString(linesOnlyHint ? LineStepSentence(next)
-                                                                        : ReasonSentence(step));
-            text << StepText(step) << reason;
-            QJsonObject hint = StepJson(step);
-            hint["why"] = reason;
-            QJsonArray restsOn;
-            for (const TStep &cross : next.Crosses)
-                restsOn.append(StepJson(cross));
-            if (linesOnlyHint)
-                hint["restsOn"] = restsOn;
-            out["hint"] = hint;
-            if (parser.isSet(apply)) {
-                ApplyStep(puzzle, step);
-                SaveLines(WithProgressSection(board.Lines, puzzle), path);
-                text << QStringLiteral("written to %1").arg(path);
-            }
-            out["applied"] = parser.isSet(apply);
-        } else if (next.Complete) {
-            text << QStringLiteral("the loop is complete");
-            out["solved"] = true;
-            out["message"] = QStringLiteral("the loop is complete");
-        } else if (board.Loops.Count == 1) {
-            stop(QStringLiteral("the reasoning finds no next step here; the loop is unique"), "no-next-step",
-                 ecUnfinished);
-        } else {
-            stop(QStringLiteral("no side follows from the rules, not even with deep trials; several loops fit"),
-                 "several-loops", ecUnfinished);
-        }
+// The next step: for lines only, the next line with the closed sides it
+// rests on; otherwise the next side, line or cross.
+TLineStep NextHint(const TPuzzle &puzzle, bool linesOnly)
+{
+    if (linesOnly)
+        return NextLineStep(puzzle, rdDeep);
+    TLineStep hint;
+    if (TPuzzle check = puzzle; check.IsSolved(false)) {
+        hint.Complete = true;
+        return hint;
     }
-    out["exitCode"] = code;
-    if (parser.isSet(json))
-        std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+    const TNextStep next = NextStep(puzzle, rdDeep);
+    hint.Step = next.Step;
+    hint.Conflict = next.Conflict;
+    return hint;
+}
+
+THintResult FindHint(const THintOptions &options)
+{
+    TPlayerBoard board = LoadPlayerBoard(options.Path);
+    TPuzzle &puzzle = board.Puzzle;
+    THintResult result;
+    result.Loops = board.Loops;
+    // The game draws lines only, so a file without crosses is read as the
+    // game holds it.
+    result.LinesOnly = options.LinesOnly.value_or(!HasCrosses(puzzle));
+    if (result.LinesOnly)
+        ForgetCrosses(puzzle);
+    if (board.Loops.Count == 0) {
+        result.Code = ecNoSolution;
+        return result;
+    }
+    if (board.Loops.Count == 1)
+        result.Mistakes = Mistakes(puzzle, board.Loops.Loops.front());
+    if (!result.Mistakes.empty()) {
+        result.Code = ecNoSolution;
+        return result;
+    }
+    const TLineStep next = NextHint(puzzle, result.LinesOnly);
+    if (next.Conflict) {
+        result.Conflict = ConflictSentence(*next.Conflict);
+        result.Code = ecNoSolution;
+    } else if (next.Step) {
+        result.Step = next.Step;
+        result.RestsOn = next.Crosses;
+        result.Why = result.LinesOnly ? LineStepSentence(next) : ReasonSentence(*next.Step);
+        if (options.Apply) {
+            ApplyStep(puzzle, *next.Step);
+            SaveLines(WithProgressSection(board.Lines, puzzle), options.Path);
+            result.Applied = true;
+        }
+    } else if (next.Complete) {
+        result.Solved = true;
+    } else if (board.Loops.Count == 1) {
+        result.Stop = QStringLiteral("the reasoning finds no next step here; the loop is unique");
+        result.StopReason = "no-next-step";
+        result.Code = ecUnfinished;
+    } else {
+        result.Stop = QStringLiteral("no side follows from the rules, not even with deep trials; several loops fit");
+        result.StopReason = "several-loops";
+        result.Code = ecUnfinished;
+    }
+    return result;
+}
+
+QJsonObject MistakeJson(const TMistake &m)
+{
+    return QJsonObject{{"row", m.Row + 1}, {"col", m.Col + 1},
+                       {"side", m.Side == sdRight ? "right" : "below"},
+                       {"has", m.State == lsLine ? "line" : "cross"}, {"text", MistakeText(m)}};
+}
+
+QJsonObject StepJson(const TStep &step)
+{
+    return QJsonObject{{"row", step.Row + 1},
+                       {"col", step.Col + 1},
+                       {"side", step.Side == sdRight ? "right" : "below"},
+                       {"state", step.State == lsLine ? "line" : "none"},
+                       {"reason", ReasonGroupName(step.Reason)},
+                       {"text", StepText(step)},
+                       {"why", QString::fromStdString(ReasonSentence(step))}};
+}
+
+QString ConflictText(const std::string &sentence)
+{
+    return QStringLiteral("the lines break a rule: %1").arg(QString::fromStdString(sentence));
+}
+
+const QString kCompleteText = QStringLiteral("the loop is complete");
+
+void PrintHintJson(const THintOptions &options, const THintResult &result)
+{
+    const int count = result.Loops.Count;
+    QJsonObject out{{"file", options.Path},
+                    {"loops", count == 0 ? "none" : count == 1 ? "unique" : "several"},
+                    {"linesOnly", result.LinesOnly}};
+    if (!result.Mistakes.empty()) {
+        QJsonArray list;
+        for (const TMistake &m : result.Mistakes)
+            list.append(MistakeJson(m));
+        out["mistakes"] = list;
+    } else if (result.Conflict) {
+        out["conflict"] = ConflictText(*result.Conflict);
+    } else if (result.Step) {
+        QJsonObject hint = StepJson(*result.Step);
+        hint["why"] = QString::fromStdString(result.Why);
+        if (result.LinesOnly) {
+            QJsonArray restsOn;
+            for (const TStep &cross : result.RestsOn)
+                restsOn.append(StepJson(cross));
+            hint["restsOn"] = restsOn;
+        }
+        out["hint"] = hint;
+        out["applied"] = options.Apply;
+    } else if (result.Solved) {
+        out["solved"] = true;
+        out["message"] = kCompleteText;
+    } else if (result.StopReason) {
+        out["message"] = result.Stop;
+        out["reason"] = result.StopReason;
+    }
+    out["exitCode"] = result.Code;
+    std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+}
+
+void PrintHintText(const THintOptions &options, const THintResult &result)
+{
+    QStringList text;
+    if (!LoopCountNote(result.Loops).isEmpty())
+        text << options.Path + ": " + LoopCountNote(result.Loops);
+    if (result.Loops.Count == 0) {
+        // the note says it all
+    } else if (!result.Mistakes.empty()) {
+        for (const TMistake &m : result.Mistakes)
+            text << MistakeText(m);
+    } else if (result.Conflict) {
+        text << ConflictText(*result.Conflict);
+    } else if (result.Step) {
+        text << StepText(*result.Step) << QString::fromStdString(result.Why);
+        if (result.Applied)
+            text << QStringLiteral("written to %1").arg(options.Path);
+    } else if (result.Solved) {
+        text << kCompleteText;
+    } else {
+        text << result.Stop;
+    }
+    std::puts(qPrintable(text.join('\n')));
+}
+
+} // namespace
+
+int RunHint(const TCommand &self, const QStringList &args)
+{
+    const std::optional<THintOptions> options = ParseHintOptions(self, args);
+    if (!options)
+        return ecSuccess;
+    const THintResult result = FindHint(*options);
+    if (options->Json)
+        PrintHintJson(*options, result);
     else
-        std::puts(qPrintable(text.join('\n')));
-    return code;
+        PrintHintText(*options, result);
+    return result.Code;
 }
