@@ -15,6 +15,8 @@ constexpr int kMaxPicture = 8000; // pixels a side: a 30 x 30 board at the large
 // White space around the board's double frame, which lies two pixels outside the cells.
 int Margin(int scale) { return 2 + 2 * scale; }
 
+constexpr TColor kCrossColor = 0x202020; // a side known to stay empty
+
 // A small cross on every inner side known to stay empty, centred on the
 // border between its two cells.
 void DrawCrosses(const TPuzzle &puzzle, TCanvas &canvas, int scale)

@@ -103,7 +103,11 @@ int RunExplain(const TCommand &self, const QStringList &args)
         if (group.Steps == 0)
             return;
         ++groups;
-        PrintLine(QStringLiteral("Group %1: %2 (%3 steps)").arg(groups).arg(GroupName(group)).arg(group.Steps));
+        PrintLine(QStringLiteral("Group %1: %2 (%3 %4)")
+                      .arg(groups)
+                      .arg(GroupName(group))
+                      .arg(group.Steps)
+                      .arg(group.Steps == 1 ? "step" : "steps"));
         for (const QString &line : group.Lines)
             PrintLine(line);
         if (parser.isSet(png))

@@ -12,6 +12,5 @@ constexpr TColor kCircleEdgeColor = clBlack;  // the outline of both circles
 constexpr TColor kBlackCircleColor = clBlack;
 constexpr TColor kWhiteCircleColor = clWhite;
 constexpr TColor kLineColor = clBlue;         // the loop's lines
-constexpr TColor kCrossColor = 0x202020;      // a side known to stay empty, in pictures
 constexpr TColor kPreviewColor = 0xFF7777;    // the run being dragged
 constexpr TColor kBackgroundColor = 0xCDCDCD; // the window around the board
