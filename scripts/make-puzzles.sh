@@ -2,7 +2,11 @@
 # Remakes the bundled collection in Puzzles/ with kelvo-cli from fixed seeds
 # (the same seed gives the same file), then writes Puzzles/index.tsv with
 # every puzzle's size, circles, symmetry, level and effort from
-# `kelvo-cli check --exact`.
+# `kelvo-cli check --exact`, and the seed that made it.
+# Every file has a seed of its own. `generate --grade` goes on to the next
+# seed when one misses the level, which could make another file's puzzle;
+# so the script stops when a file's seed misses, and the seed to use is
+# written into `seed_of` below (one that no other file uses).
 #   scripts/make-puzzles.sh [path/to/kelvo-cli]
 # JOBS=N runs N generators at once (default: the number of cores).
 set -euo pipefail
@@ -45,18 +49,32 @@ collection=(
   "20x20-03.kvz  20 20  803 --symmetry quarter"
 )
 
+# Graded files whose seed is not the one the pattern below gives: the pattern's
+# seed missed the level, or the file replaces a puzzle that another file
+# already had.
+declare -A seed_of=(
+  [3-hard/16x16-01.kvz]=1316161 [3-hard/24x24-02.kvz]=1324242 [3-hard/26x26-01.kvz]=1326262
+  [3-hard/30x30-02.kvz]=1330302
+  [4-expert/08x08-01.kvz]=1408096 [4-expert/08x08-02.kvz]=408085 [4-expert/10x10-03.kvz]=1410111
+  [4-expert/10x10-04.kvz]=410105 [4-expert/10x16-01.kvz]=410171 [4-expert/10x16-02.kvz]=410165
+  [4-expert/12x12-03.kvz]=412124 [4-expert/12x12-04.kvz]=412133 [4-expert/12x20-02.kvz]=412203
+  [4-expert/14x14-01.kvz]=1414142 [4-expert/16x16-01.kvz]=1416161 [4-expert/16x16-04.kvz]=416165
+  [4-expert/16x24-01.kvz]=1416241 [4-expert/18x18-04.kvz]=418185
+)
+
 # Graded puzzles, one folder per level: LEVEL ROWS COLS COUNT. Square boards
 # take the symmetries none, none, half, quarter in turn, others none, half.
 # Hard and expert puzzles up to 12 x 12 start from the deep removal.
 add_graded() {
-  local level=$1 rows=$2 cols=$3 count=$4 k options
+  local level=$1 rows=$2 cols=$3 count=$4 k options file seed
   local square=(none none half quarter) oblong=(none half)
   for ((k = 1; k <= count; k++)); do
     if ((rows == cols)); then options="--symmetry ${square[(k - 1) % 4]}"
     else options="--symmetry ${oblong[(k - 1) % 2]}"; fi
     if ((level >= 3 && rows * cols <= 144)); then options+=" --deep"; fi
-    collection+=("$(printf '%s/%02dx%02d-%02d.kvz %d %d %d --grade %d %s' "${levels[level]}" \
-      "$rows" "$cols" "$k" "$rows" "$cols" $((level * 100000 + rows * 1000 + cols * 10 + k)) "$level" "$options")")
+    file=$(printf '%s/%02dx%02d-%02d.kvz' "${levels[level]}" "$rows" "$cols" "$k")
+    seed=${seed_of[$file]:-$((level * 100000 + rows * 1000 + cols * 10 + k))}
+    collection+=("$file $rows $cols $seed --grade $level $options")
   done
 }
 # The ring rules alone finish only small boards: a white circle reached by
@@ -73,10 +91,17 @@ for level in 2 3 4; do
   add_graded $level 16 24 2
 done
 
+# The seed generate reports is the one that made the file.
 make_one() {
-  local file=$1 rows=$2 cols=$3 seed=$4; shift 4
+  local file=$1 rows=$2 cols=$3 seed=$4 report used; shift 4
   mkdir -p "Puzzles/$(dirname "$file")"
-  "$cli" generate "$rows" "$cols" --seed "$seed" "$@" -o "Puzzles/$file" >/dev/null
+  report=$("$cli" generate "$rows" "$cols" --seed "$seed" "$@" -o "Puzzles/$file")
+  used=$(grep -o 'seed [0-9]*' <<<"$report" | cut -d' ' -f2)
+  if [[ $used != "$seed" ]]; then
+    echo "$file: seed $seed misses the level, the generator went on to seed $used;" \
+      "write a seed that no other file uses into seed_of" >&2
+    return 255 # stops xargs
+  fi
 }
 index_line() {
   local file=$1 rows=$2 cols=$3 seed=$4; shift 4
@@ -91,6 +116,11 @@ index_line() {
 export cli
 export -f make_one index_line
 
+reused=$(printf '%s\n' "${collection[@]}" | awk '{ print $4 }' | sort | uniq -d)
+if [[ -n $reused ]]; then
+  echo "seeds used by more than one file: $reused" >&2
+  exit 1
+fi
 printf '%s\n' "${collection[@]}" | nice xargs -P "$jobs" -L 1 bash -c 'make_one "$@"' _
 {
   printf 'file\tsize\tcircles\tsymmetry\tlevel\teffort\texact\tseed\tcommand\n'

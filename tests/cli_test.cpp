@@ -4,11 +4,14 @@
 #include "qt/image_canvas.h"
 #include "solver/exact_solver.h"
 #include "solver/level.h"
+#include "solver/line_hint.h"
+#include "support/board_fixtures.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -609,6 +612,10 @@ TPuzzle ReadBoard(const QString &path)
     return board;
 }
 
+// Applied hint by hint from the circles alone: with crosses every inner side
+// is hinted at most once, until the lines close the loop; by default a file
+// without crosses gets lines only, one per cell, and a player who keeps only
+// lines (the crosses stripped after each hint) gets the same.
 TEST_F(CliExact, HintsLeadStepByStepToTheOneLoop)
 {
     const QString path = Path("hard.kvz");
@@ -621,31 +628,68 @@ TEST_F(CliExact, HintsLeadStepByStepToTheOneLoop)
     EXPECT_EQ(ReadBytes(path), before); // only --apply writes
 
     const TIntGrid loop = CountLoops(ReadBoard(path), 2, 1).Loops.front();
-    int applied = 0;
-    for (;; ++applied) {
-        const TRun run = RunCli({"hint", "--apply", "--json", path});
-        const QJsonObject report = JsonLine(run.Out);
-        if (report["solved"].toBool())
-            break;
-        ASSERT_EQ(run.Code, 0) << run.Out.toStdString();
-        ASSERT_LT(applied, 60) << "every inner side is hinted once";
-        const QJsonObject hint = report["hint"].toObject();
-        const int row = hint["row"].toInt() - 1, col = hint["col"].toInt() - 1;
-        const bool right = hint["side"].toString() == "right";
-        // The side written is the loop's, and nothing but it changed.
-        const TPuzzle board = ReadBoard(path);
-        const TLineState state = board.Cell(row, col).GetSide(right ? sdRight : sdBottom);
-        EXPECT_EQ(state == lsLine, (loop[row][col] & (right ? 1 : 2)) != 0) << run.Out.toStdString();
-        EXPECT_EQ(state, hint["state"].toString() == "line" ? lsLine : lsNone);
-        EXPECT_FALSE(hint["why"].toString().isEmpty());
+    struct Case {
+        const char *Name;
+        QStringList Options;
+        bool StripCrosses;
+        int Steps;
+    };
+    const Case cases[] = {{"crosses", {"--crosses"}, false, 60},
+                          {"default", {}, false, 36},
+                          {"lines kept only", {"--lines-only"}, true, 36}};
+    for (const Case &c : cases) {
+        Write("hard.kvz", before);
+        int applied = 0, lineSteps = 0;
+        for (;; ++applied) {
+            const TRun run = RunCli(QStringList{"hint", "--apply", "--json"} + c.Options + QStringList{path});
+            const QJsonObject report = JsonLine(run.Out);
+            if (report["solved"].toBool())
+                break;
+            ASSERT_EQ(run.Code, 0) << c.Name << run.Out.toStdString();
+            ASSERT_LT(applied, 60) << c.Name;
+            const QJsonObject hint = report["hint"].toObject();
+            const int row = hint["row"].toInt() - 1, col = hint["col"].toInt() - 1;
+            const bool right = hint["side"].toString() == "right";
+            // The side written is the loop's, and nothing but it changed.
+            TPuzzle board = ReadBoard(path);
+            const TLineState state = board.Cell(row, col).GetSide(right ? sdRight : sdBottom);
+            EXPECT_EQ(state == lsLine, (loop[row][col] & (right ? 1 : 2)) != 0) << run.Out.toStdString();
+            EXPECT_EQ(state, hint["state"].toString() == "line" ? lsLine : lsNone);
+            EXPECT_FALSE(hint["why"].toString().isEmpty());
+            lineSteps += state == lsLine;
+            for (const QJsonValue cross : hint["restsOn"].toArray())
+                EXPECT_EQ(cross["state"].toString(), "none") << c.Name;
+            if (c.StripCrosses) {
+                ForgetCrosses(board);
+                TStrings kept;
+                board.WriteToLines(kept, true);
+                Write("hard.kvz", QByteArray::fromStdString(kept.Text()));
+            }
+        }
+        EXPECT_LE(applied, c.Steps) << c.Name;
+        EXPECT_EQ(lineSteps, 36) << c.Name;
+        EXPECT_EQ(applied > lineSteps, c.Options.contains("--crosses")) << c.Name;
+        TPuzzle board = ReadBoard(path);
+        EXPECT_TRUE(board.IsSolved(false)) << c.Name;
+        // The circles and every line before the progress are as they were.
+        const QByteArray after = ReadBytes(path);
+        EXPECT_TRUE(after.startsWith(before.left(before.indexOf("[END]")))) << c.Name;
+        EXPECT_TRUE(after.contains("[PROGRESS]\r\n")) << c.Name;
     }
-    EXPECT_EQ(applied, 60);
-    TPuzzle board = ReadBoard(path);
-    EXPECT_TRUE(board.IsSolved(false));
-    // The circles and every line before the progress are as they were.
-    const QByteArray after = ReadBytes(path);
-    EXPECT_TRUE(after.startsWith(before.left(before.indexOf("[END]"))));
-    EXPECT_TRUE(after.contains("[PROGRESS]\r\n"));
+    EXPECT_EQ(RunCli({"hint", "--lines-only", "--crosses", path}).Code, 3);
+}
+
+TEST_F(CliExact, HintSaysWhereTheReasoningStops)
+{
+    for (int applied = 0; RunCli({"hint", "--apply", Path("beyond.kvz")}).Code == 0; ++applied)
+        ASSERT_LT(applied, 36);
+    const TRun text = RunCli({"hint", Path("beyond.kvz")});
+    EXPECT_EQ(text.Code, 1);
+    EXPECT_EQ(text.Out, "the reasoning finds no next step here; the loop is unique\n");
+    const QJsonObject report = JsonLine(RunCli({"hint", "--json", Path("beyond.kvz")}).Out);
+    EXPECT_EQ(report["message"].toString(), "the reasoning finds no next step here; the loop is unique");
+    EXPECT_EQ(report["reason"].toString(), "no-next-step");
+    EXPECT_EQ(report["exitCode"].toInt(), 1);
 }
 
 TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
@@ -659,6 +703,7 @@ TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
         {"780\n000\n", 2, {"row 1, column 1: the cross below is wrong", "row 1, column 2: the line below is wrong"}},
         {"600\n000\n", 0, {"row 1, column 1: draw the line below."}},
         {"872\n660\n", 0, {"the loop is complete"}},
+        {"862\n660\n", 0, {"the loop is complete"}}, // lines only
     };
     for (const Case &c : cases) {
         Write("player.kvz", Crlf(kRimHead) + Crlf(kRimSolution) + Crlf(QByteArray("[PROGRESS]\n") + c.Progress) +
@@ -697,9 +742,19 @@ TEST_F(CliExact, ExplainGroupsTheStepsAndNamesTheLevel)
     const TRun run = RunCli({"explain", "--png", pictures.path(), Path("hard.kvz")});
     EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.endsWith("level 3, hard.\n")) << run.Out.toStdString();
-    EXPECT_TRUE(run.Out.contains("trying the other value leads to a contradiction"));
     const int groups = run.Out.count(QRegularExpression("^Group \\d+: ", QRegularExpression::MultilineOption));
     EXPECT_EQ(run.Out.count(QRegularExpression("^  \\d+\\. ", QRegularExpression::MultilineOption)), 60);
+    // A deep trial opens a group and lists its chain under it, as many
+    // deductions as its sentence counts.
+    const QRegularExpressionMatch deep =
+        QRegularExpression("Trying the other value.*?(\\d+) deductions follow.*\n((?:       \\(\\d+\\) .*\n)+)")
+            .match(run.Out);
+    ASSERT_TRUE(deep.hasMatch()) << run.Out.toStdString();
+    EXPECT_EQ(deep.captured(2).count('\n'), deep.captured(1).toInt());
+    const int deepSteps = run.Out.count(QRegularExpression("^  \\d+\\. .*Trying the other value",
+                                                           QRegularExpression::MultilineOption));
+    EXPECT_LE(groups, deepSteps + 2);
+    EXPECT_EQ(run.Out.count(": a deep trial, and what follows"), deepSteps);
     const QStringList files = QDir(pictures.path()).entryList({"group-*.png"});
     EXPECT_EQ(files.size(), groups);
     const QImage last(QDir(pictures.path()).filePath(files.last()));
@@ -714,7 +769,7 @@ TEST_F(CliExact, ExplainGroupsTheStepsAndNamesTheLevel)
 struct TIndexRow {
     QString File;
     int Rows = 0, Cols = 0, Circles = 0, Level = 0, Effort = 0;
-    QString Symmetry, Exact, Command;
+    QString Symmetry, Exact, Seed, Command;
 };
 
 std::vector<TIndexRow> ReadIndex(const QDir &folder)
@@ -736,6 +791,7 @@ std::vector<TIndexRow> ReadIndex(const QDir &folder)
         row.Level = f.value(4).toInt();
         row.Effort = f.value(5).toInt();
         row.Exact = f.value(6);
+        row.Seed = f.value(7);
         row.Command = f.value(8);
         rows.push_back(row);
     }
@@ -758,6 +814,39 @@ constexpr int kDeepGradeCells = 256;
 // circles, and has the level the index gives. Deep solves run only up to
 // 16 x 16; the larger hard and expert boards are checked to be beyond the
 // plain solver.
+// Every bundled puzzle is a puzzle of its own: no two share their circles,
+// their loop or their seed, and the seed in the index draws the stored loop
+// (so the index's command makes the file again).
+TEST(CliCollection, NoTwoBundledPuzzlesShareCirclesLoopOrSeed)
+{
+    const QDir folder(QStringLiteral(KELVO_PUZZLES_DIR));
+    std::map<std::string, QString> byCircles, byLoop;
+    std::map<QString, QString> bySeed;
+    for (const TIndexRow &row : ReadIndex(folder)) {
+        SCOPED_TRACE(row.File.toStdString());
+        TPuzzle puzzle;
+        ASSERT_TRUE(ReadPuzzle(folder.filePath(row.File), puzzle));
+        const std::string size = std::to_string(row.Rows) + "x" + std::to_string(row.Cols) + ":";
+        std::string loop = size;
+        for (const auto &cells : puzzle.GetSolution())
+            for (int cell : cells)
+                loop += std::to_string(cell);
+        const auto circles = byCircles.emplace(size + CirclesPicture(puzzle), row.File);
+        EXPECT_TRUE(circles.second) << "the circles of " << circles.first->second.toStdString();
+        const auto drawn = byLoop.emplace(loop, row.File);
+        EXPECT_TRUE(drawn.second) << "the loop of " << drawn.first->second.toStdString();
+        const auto seed = bySeed.emplace(row.Seed, row.File);
+        EXPECT_TRUE(seed.second) << "the seed of " << seed.first->second.toStdString();
+        EXPECT_TRUE(row.Command.contains(" --seed " + row.Seed + " ")) << row.Command.toStdString();
+        TPuzzle fromSeed;
+        fromSeed.SetSize(row.Rows, row.Cols);
+        ASSERT_TRUE(DrawRandomLoop(fromSeed, row.Seed.toUInt()));
+        fromSeed.StoreSolution();
+        EXPECT_EQ(fromSeed.GetSolution(), puzzle.GetSolution());
+    }
+    EXPECT_GE(bySeed.size(), 200u);
+}
+
 TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
 {
     const QDir folder(QStringLiteral(KELVO_PUZZLES_DIR));

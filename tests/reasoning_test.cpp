@@ -1,5 +1,6 @@
 #include "generator/graded.h"
 #include "solver/level.h"
+#include "solver/line_hint.h"
 #include "solver/reasoning.h"
 #include "support/board_fixtures.h"
 
@@ -100,6 +101,70 @@ TEST(Reasoning, EveryStepIsSoundAndJustified)
         }
 }
 
+// A player who keeps only lines: every hint is a line of the loop, the
+// closed sides it rests on are the loop's too and touch the line's cell (or
+// come before a deep trial), and one hint per cell finishes the loop.
+TEST(Reasoning, LinesOnlyHintsFinishTheLoopOneLineAtATime)
+{
+    for (std::uint32_t seed = 1; seed <= 4; ++seed)
+        for (TLevel target : {lvEasy, lvMedium, lvHard}) {
+            TPuzzle puzzle;
+            puzzle.SetSize(8, 8);
+            MakeLevelPuzzle(puzzle, seed, target, true, smNone);
+            SCOPED_TRACE(CirclesPicture(puzzle));
+            TPuzzle board = puzzle;
+            board.ClearLines();
+            int steps = 0;
+            TLineStep hint = NextLineStep(board, rdDeep);
+            for (; hint.Step; hint = NextLineStep(board, rdDeep)) {
+                const TStep &line = *hint.Step;
+                ASSERT_EQ(line.State, lsLine);
+                ASSERT_TRUE(LoopHas(puzzle, line)) << LineStepSentence(hint);
+                for (const TStep &cross : hint.Crosses) {
+                    EXPECT_EQ(cross.State, lsNone);
+                    EXPECT_FALSE(LoopHas(puzzle, cross)) << LineStepSentence(hint);
+                    EXPECT_EQ(board.Cell(cross.Row, cross.Col).GetSide(cross.Side), lsUnknown);
+                }
+                if (!hint.Crosses.empty()) {
+                    EXPECT_EQ(LineStepSentence(hint).rfind("First ", 0), 0u) << LineStepSentence(hint);
+                }
+                ApplyStep(board, line);
+                ++steps;
+            }
+            EXPECT_TRUE(hint.Complete);
+            EXPECT_EQ(steps, puzzle.GetRows() * puzzle.GetCols());
+        }
+}
+
+TEST(Reasoning, LinesOnlyHintsReadTheBoardAsTheGameHoldsIt)
+{
+    // The loop around a 2 x 3 board, drawn in full with undecided sides
+    // elsewhere, or with a stray cross: complete either way.
+    TPuzzle board;
+    MakeBoard(board, 2, 3);
+    DrawPath(board, {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}}, true);
+    EXPECT_TRUE(NextLineStep(board, rdDeep).Complete);
+    board.SetEdge(0, 1, sdBottom, lsNone);
+    EXPECT_TRUE(HasCrosses(board));
+    EXPECT_TRUE(NextLineStep(board, rdDeep).Complete);
+    ForgetCrosses(board);
+    EXPECT_FALSE(HasCrosses(board));
+    EXPECT_EQ(board.Cell(0, 1).GetSide(sdBottom), lsUnknown);
+
+    // One line into a corner of a 2 x 2: the next line needs the cross that
+    // the full cell leaves, and says so.
+    MakeBoard(board, 3, 2);
+    board.SetEdge(0, 0, sdRight, lsLine);
+    board.SetEdge(0, 0, sdBottom, lsLine);
+    const TLineStep hint = NextLineStep(board, rdRings);
+    ASSERT_TRUE(hint.Step);
+    EXPECT_EQ(hint.Step->State, lsLine);
+    const std::string sentence = LineStepSentence(hint);
+    for (const TStep &cross : hint.Crosses)
+        EXPECT_NE(sentence.find(StepSideWords(cross)), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find(ReasonSentence(*hint.Step)), std::string::npos) << sentence;
+}
+
 TEST(Reasoning, ShallowDepthsStopWhereTheirRulesEnd)
 {
     TPuzzle puzzle;
@@ -163,7 +228,7 @@ TEST(Reasoning, SentencesNameTheCellTheSideAndTheRule)
     const TNextStep first = NextStep(board, rdRings);
     ASSERT_TRUE(first.Step);
     EXPECT_EQ(ReasonSentence(*first.Step), "A cell needs exactly two lines: row 1, column 1 has only two sides "
-                                           "left open, so the side below carries the loop.");
+                                           "left open, so the side below row 1, column 1 carries the loop.");
 
     // A white circle in row 1, column 2 of a 4 x 6 board meets the top rim:
     // the loop runs across it.
@@ -179,12 +244,37 @@ TEST(Reasoning, SentencesNameTheCellTheSideAndTheRule)
     }
     ASSERT_TRUE(next.Step);
     EXPECT_EQ(ReasonSentence(*next.Step), "A white circle runs straight: the loop cannot pass the white circle at "
-                                          "row 1, column 3 that way, so it runs straight through it from left "
-                                          "to right.");
-    const TStep deep{2, 3, sdRight, lsLine, rnDeepTrial, 2, 3, TConflict{cfBlackStraight, 4, 0}};
-    EXPECT_EQ(ReasonSentence(deep), "Trying the other value leads to a contradiction: without a line right of "
-                                    "row 3, column 4, the loop has to run straight through the black circle at "
-                                    "row 5, column 1; so the line is needed.");
+                                          "row 1, column 3 from top to bottom (the board ends there), so it passes "
+                                          "from left to right and the side to the right of row 1, column 2 "
+                                          "carries the loop.");
+    // Seen from the cell below or to the right, a side keeps its name.
+    TStep full;
+    full.Row = 1;
+    full.Col = 2;
+    full.Side = sdBottom;
+    full.State = lsNone;
+    full.Reason = rnCellFull;
+    full.CauseRow = 2;
+    full.CauseCol = 2;
+    EXPECT_EQ(ReasonSentence(full), "A cell needs exactly two lines: row 3, column 3 has two already, so the side "
+                                    "below row 2, column 3 stays empty.");
+    TStep black = full;
+    black.Reason = rnBlackTurns;
+    black.State = lsLine;
+    black.ClosedSide = sdBottom;
+    EXPECT_EQ(ReasonSentence(black), "A black circle turns: the loop cannot leave the black circle at row 3, "
+                                     "column 3 downwards (the side below row 3, column 3 stays empty), so it "
+                                     "leaves upwards and the side below row 2, column 3 carries the loop.");
+    TStep deep = full;
+    deep.Side = sdRight;
+    deep.State = lsLine;
+    deep.Reason = rnDeepTrial;
+    deep.Conflict = TConflict{cfBlackStraight, 4, 0};
+    deep.Chain.assign(20, full);
+    EXPECT_EQ(ReasonSentence(deep), "Trying the other value leads to a contradiction: if the side to the right of "
+                                    "row 2, column 3 stayed empty, 20 deductions follow, after which the loop has "
+                                    "to run straight through the black circle at row 5, column 1; so it carries "
+                                    "the loop.");
 }
 
 } // namespace

@@ -30,6 +30,45 @@ QString StepLine(int number, const TStep &step)
              Direction(step.Side), QString::fromStdString(ReasonSentence(step)));
 }
 
+// The deductions of a deep trial's chain, one a line, under its step.
+QStringList ChainLines(const TStep &step)
+{
+    QStringList lines;
+    int number = 0;
+    for (const TStep &link : step.Chain)
+        lines << QStringLiteral("       (%1) %2: %3 %4, as %5")
+                     .arg(++number)
+                     .arg(PlaceText(link.Row, link.Col), link.State == lsLine ? "line" : "no line",
+                          Direction(link.Side), ReasonGroupName(link.Reason));
+    return lines;
+}
+
+// Steps are grouped by the reasoning that opens them: the first group holds
+// what the cell, circle and ring rules decide from the circles; a trial
+// line opens a group when the rules alone come to rest the first time, and
+// every deep trial opens one, each group going on with what follows more
+// easily. A big board thus gives one picture per deep trial, not one per
+// change of rule.
+struct TGroup {
+    TLevel Hardest = lvEasy;
+    QStringList Lines;
+    int Steps = 0;
+};
+
+bool OpensGroup(const TGroup &group, TLevel level)
+{
+    return group.Steps > 0 && (level == lvHard || (level == lvMedium && group.Hardest == lvEasy));
+}
+
+QString GroupName(const TGroup &group)
+{
+    switch (group.Hardest) {
+    case lvHard: return QStringLiteral("a deep trial, and what follows from it");
+    case lvMedium: return QStringLiteral("trial lines, and what follows from them");
+    default: return QStringLiteral("the cell, circle and ring rules");
+    }
+}
+
 } // namespace
 
 int RunExplain(const TCommand &self, const QStringList &args)
@@ -57,13 +96,24 @@ int RunExplain(const TCommand &self, const QStringList &args)
     if (board.Loops.Count == 0)
         return ecNoSolution;
 
-    int number = 0, group = 0;
-    const char *groupName = nullptr;
+    int number = 0, groups = 0;
     TLevel level = lvEasy;
+    TGroup group;
     auto endGroup = [&] {
-        if (groupName && parser.isSet(png))
+        if (group.Steps == 0)
+            return;
+        ++groups;
+        PrintLine(QStringLiteral("Group %1: %2 (%3 %4)")
+                      .arg(groups)
+                      .arg(GroupName(group))
+                      .arg(group.Steps)
+                      .arg(group.Steps == 1 ? "step" : "steps"));
+        for (const QString &line : group.Lines)
+            PrintLine(line);
+        if (parser.isSet(png))
             SaveBoardPicture(puzzle, kDefaultPictureScale,
-                             folder + QStringLiteral("/group-%1.png").arg(group, 3, 10, QChar('0')));
+                             folder + QStringLiteral("/group-%1.png").arg(groups, 3, 10, QChar('0')));
+        group = TGroup{};
     };
     for (;;) {
         const TNextStep next = NextStep(puzzle, rdDeep);
@@ -75,24 +125,24 @@ int RunExplain(const TCommand &self, const QStringList &args)
         if (!next.Step)
             break;
         const TStep &step = *next.Step;
-        if (!groupName || std::string(groupName) != ReasonGroupName(step.Reason)) {
+        const TLevel stepLevel = LevelOfReason(step.Reason);
+        if (OpensGroup(group, stepLevel))
             endGroup();
-            groupName = ReasonGroupName(step.Reason);
-            std::printf("Group %d: %s\n", ++group, groupName);
-        }
         ApplyStep(puzzle, step);
-        level = std::max(level, LevelOfReason(step.Reason));
-        std::puts(qPrintable(StepLine(++number, step)));
+        level = std::max(level, stepLevel);
+        group.Hardest = std::max(group.Hardest, stepLevel);
+        ++group.Steps;
+        group.Lines << StepLine(++number, step) << ChainLines(step);
     }
     endGroup();
     const bool solved = puzzle.IsSolved(false);
     if (!solved && board.Loops.Count == 1)
         level = lvExpert;
     if (solved)
-        std::printf("The loop is complete after %d steps in %d groups: level %d, %s.\n", number, group, level,
+        std::printf("The loop is complete after %d steps in %d groups: level %d, %s.\n", number, groups, level,
                     LevelName(level));
     else
-        std::printf("No side follows after %d steps in %d groups; %d sides stay open%s.\n", number, group,
+        std::printf("No side follows after %d steps in %d groups; %d sides stay open%s.\n", number, groups,
                     UndecidedInnerSides(puzzle),
                     board.Loops.Count == 1 ? ": level 4, expert" : "");
     return solved ? ecSuccess : ecUnfinished;

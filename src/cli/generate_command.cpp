@@ -160,8 +160,12 @@ TGenerated Generate(const TGenerateOptions &options)
     const TLevel grade = *options.Grade;
     for (int tries = 1;; ++tries, ++made.Seed) {
         progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(LevelName(grade)));
-        if (MakeLevelPuzzle(puzzle, made.Seed, grade, options.Deep, options.Symmetry, &removal).Level == grade)
+        if (MakeLevelPuzzle(puzzle, made.Seed, grade, options.Deep, options.Symmetry, &removal).Level == grade) {
+            if (made.Seed != options.Seed) // the seed that makes this puzzle at once
+                PrintError(QStringLiteral("generate: seed %1 missed the level; the puzzle comes from seed %2")
+                               .arg(options.Seed).arg(made.Seed));
             return made;
+        }
         if (tries == kMaxGradeTries)
             throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
                                                          "another seed").arg(LevelName(grade)).arg(tries));

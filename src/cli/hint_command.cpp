@@ -1,5 +1,6 @@
 #include "cli/reasoning_support.h"
 
+#include "solver/line_hint.h"
 #include "solver/reasoning.h"
 
 #include <QJsonArray>
@@ -68,16 +69,22 @@ struct THintOptions {
     QString Path;
     bool Apply = false;
     bool Json = false;
+    std::optional<bool> LinesOnly; // unset: decided by the file
 };
 
 // What `hint` found on the player's board.
 struct THintResult {
     TLoopCount Loops;
-    std::vector<TMistake> Mistakes;   // when the one loop disagrees with the player
+    bool LinesOnly = false;              // the hint offers lines only
+    std::vector<TMistake> Mistakes;      // when the one loop disagrees with the player
     std::optional<std::string> Conflict; // the rule the lines break already
-    std::optional<TStep> Step;        // the next side
-    bool Applied = false;             // the step went into the file
+    std::optional<TStep> Step;           // the next side
+    std::vector<TStep> RestsOn;          // the closed sides a lines-only step rests on
+    std::string Why;                     // the step's reason
+    bool Applied = false;                // the step went into the file
     bool Solved = false;
+    QString Stop;                        // why no step follows, and its reason's key
+    const char *StopReason = nullptr;
     TExitCode Code = ecSuccess;
 };
 
@@ -88,13 +95,42 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
                                    QStringLiteral("Write the hinted side into the file's progress; the rest of the "
                                                   "file stays as it is."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
-    parser.addOptions({apply, json});
+    const QCommandLineOption linesOnly(QStringLiteral("lines-only"),
+                                       QStringLiteral("Read sides without a line as undecided and hint the next "
+                                                      "line, as for a player of the game, which shows lines only "
+                                                      "(the default for a file without closed sides)."));
+    const QCommandLineOption crosses(QStringLiteral("crosses"),
+                                     QStringLiteral("Read the file's closed sides as marked and hint the next side, "
+                                                    "line or no line (the default for a file with closed sides)."));
+    parser.addOptions({apply, json, linesOnly, crosses});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz), with or without "
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
         return std::nullopt;
-    return THintOptions{files->front(), parser.isSet(apply), parser.isSet(json)};
+    if (parser.isSet(linesOnly) && parser.isSet(crosses))
+        throw TCliError(ecBadInput, QStringLiteral("hint: choose either --lines-only or --crosses"));
+    THintOptions options{files->front(), parser.isSet(apply), parser.isSet(json), std::nullopt};
+    if (parser.isSet(linesOnly) || parser.isSet(crosses))
+        options.LinesOnly = parser.isSet(linesOnly);
+    return options;
+}
+
+// The next step: for lines only, the next line with the closed sides it
+// rests on; otherwise the next side, line or cross.
+TLineStep NextHint(const TPuzzle &puzzle, bool linesOnly)
+{
+    if (linesOnly)
+        return NextLineStep(puzzle, rdDeep);
+    TLineStep hint;
+    if (TPuzzle check = puzzle; check.IsSolved(false)) {
+        hint.Complete = true;
+        return hint;
+    }
+    const TNextStep next = NextStep(puzzle, rdDeep);
+    hint.Step = next.Step;
+    hint.Conflict = next.Conflict;
+    return hint;
 }
 
 THintResult FindHint(const THintOptions &options)
@@ -103,6 +139,11 @@ THintResult FindHint(const THintOptions &options)
     TPuzzle &puzzle = board.Puzzle;
     THintResult result;
     result.Loops = board.Loops;
+    // The game draws lines only, so a file without crosses is read as the
+    // game holds it.
+    result.LinesOnly = options.LinesOnly.value_or(!HasCrosses(puzzle));
+    if (result.LinesOnly)
+        ForgetCrosses(puzzle);
     if (board.Loops.Count == 0) {
         result.Code = ecNoSolution;
         return result;
@@ -113,20 +154,28 @@ THintResult FindHint(const THintOptions &options)
         result.Code = ecNoSolution;
         return result;
     }
-    const TNextStep next = NextStep(puzzle, rdDeep);
+    const TLineStep next = NextHint(puzzle, result.LinesOnly);
     if (next.Conflict) {
         result.Conflict = ConflictSentence(*next.Conflict);
         result.Code = ecNoSolution;
     } else if (next.Step) {
         result.Step = next.Step;
+        result.RestsOn = next.Crosses;
+        result.Why = result.LinesOnly ? LineStepSentence(next) : ReasonSentence(*next.Step);
         if (options.Apply) {
             ApplyStep(puzzle, *next.Step);
             SaveLines(WithProgressSection(board.Lines, puzzle), options.Path);
             result.Applied = true;
         }
-    } else if (puzzle.IsSolved(false)) {
+    } else if (next.Complete) {
         result.Solved = true;
+    } else if (board.Loops.Count == 1) {
+        result.Stop = QStringLiteral("the reasoning finds no next step here; the loop is unique");
+        result.StopReason = "no-next-step";
+        result.Code = ecUnfinished;
     } else {
+        result.Stop = QStringLiteral("no side follows from the rules, not even with deep trials; several loops fit");
+        result.StopReason = "several-loops";
         result.Code = ecUnfinished;
     }
     return result;
@@ -155,10 +204,14 @@ QString ConflictText(const std::string &sentence)
     return QStringLiteral("the lines break a rule: %1").arg(QString::fromStdString(sentence));
 }
 
+const QString kCompleteText = QStringLiteral("the loop is complete");
+
 void PrintHintJson(const THintOptions &options, const THintResult &result)
 {
     const int count = result.Loops.Count;
-    QJsonObject out{{"file", options.Path}, {"loops", count == 0 ? "none" : count == 1 ? "unique" : "several"}};
+    QJsonObject out{{"file", options.Path},
+                    {"loops", count == 0 ? "none" : count == 1 ? "unique" : "several"},
+                    {"linesOnly", result.LinesOnly}};
     if (!result.Mistakes.empty()) {
         QJsonArray list;
         for (const TMistake &m : result.Mistakes)
@@ -167,10 +220,22 @@ void PrintHintJson(const THintOptions &options, const THintResult &result)
     } else if (result.Conflict) {
         out["conflict"] = ConflictText(*result.Conflict);
     } else if (result.Step) {
-        out["hint"] = StepJson(*result.Step);
+        QJsonObject hint = StepJson(*result.Step);
+        hint["why"] = QString::fromStdString(result.Why);
+        if (result.LinesOnly) {
+            QJsonArray restsOn;
+            for (const TStep &cross : result.RestsOn)
+                restsOn.append(StepJson(cross));
+            hint["restsOn"] = restsOn;
+        }
+        out["hint"] = hint;
         out["applied"] = options.Apply;
     } else if (result.Solved) {
         out["solved"] = true;
+        out["message"] = kCompleteText;
+    } else if (result.StopReason) {
+        out["message"] = result.Stop;
+        out["reason"] = result.StopReason;
     }
     out["exitCode"] = result.Code;
     std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
@@ -189,13 +254,13 @@ void PrintHintText(const THintOptions &options, const THintResult &result)
     } else if (result.Conflict) {
         text << ConflictText(*result.Conflict);
     } else if (result.Step) {
-        text << StepText(*result.Step) << QString::fromStdString(ReasonSentence(*result.Step));
+        text << StepText(*result.Step) << QString::fromStdString(result.Why);
         if (result.Applied)
             text << QStringLiteral("written to %1").arg(options.Path);
     } else if (result.Solved) {
-        text << QStringLiteral("the loop is complete");
+        text << kCompleteText;
     } else {
-        text << QStringLiteral("no side follows from the rules, not even with deep trials");
+        text << result.Stop;
     }
     std::puts(qPrintable(text.join('\n')));
 }

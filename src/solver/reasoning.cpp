@@ -56,6 +56,14 @@ TStep MakeStep(int row, int col, TSide side, TLineState state, TReason reason)
     return step;
 }
 
+TStep CircleStep(const TPuzzle &board, int row, int col, TSide side, TReason reason, TSide closed)
+{
+    TStep step = MakeStep(row, col, side, lsLine, reason);
+    step.ClosedSide = closed;
+    step.ClosedAtRim = !IsInner(board, row, col, closed);
+    return step;
+}
+
 std::optional<TConflict> CellConflict(const TPuzzle &board, int row, int col)
 {
     const TCellView view = ViewOf(board, row, col);
@@ -96,12 +104,12 @@ std::optional<TStep> CellRuleStep(const TPuzzle &board)
                 if ((view.Closed & SideBit(blocked)) == 0)
                     continue;
                 if (circle == ckBlack && view.IsOpen(Opposite(blocked)))
-                    return MakeStep(r, c, Opposite(blocked), lsLine, rnBlackTurns);
+                    return CircleStep(board, r, c, Opposite(blocked), rnBlackTurns, blocked);
                 const bool across = blocked == sdTop || blocked == sdBottom;
                 const TSide straight[2] = {across ? sdLeft : sdTop, across ? sdRight : sdBottom};
                 for (TSide side : straight)
                     if (circle == ckWhite && view.IsOpen(side))
-                        return MakeStep(r, c, side, lsLine, rnWhiteStraight);
+                        return CircleStep(board, r, c, side, rnWhiteStraight, blocked);
             }
         }
     return std::nullopt;
@@ -209,8 +217,8 @@ std::optional<TStep> TrialLineStep(const TPuzzle &board)
 }
 
 // What a board that the plain solver rejects runs into first, followed
-// with the same reasoning a player would use.
-std::optional<TConflict> FollowToConflict(TPuzzle board)
+// with the same reasoning a player would use; `chain` gets the steps.
+std::optional<TConflict> FollowToConflict(TPuzzle board, std::vector<TStep> &chain)
 {
     for (;;) {
         const TNextStep next = NextStep(board, rdTrials);
@@ -219,6 +227,7 @@ std::optional<TConflict> FollowToConflict(TPuzzle board)
         if (!next.Step)
             return std::nullopt;
         ApplyStep(board, *next.Step);
+        chain.push_back(*next.Step);
     }
 }
 
@@ -232,7 +241,7 @@ std::optional<TStep> DeepTrialStep(const TPuzzle &board)
             if (solved.Solve(false))
                 continue;
             TStep step = MakeStep(r, c, side, tried == lsLine ? lsNone : lsLine, rnDeepTrial);
-            step.Conflict = FollowToConflict(trial);
+            step.Conflict = FollowToConflict(trial, step.Chain);
             return step;
         }
         return std::nullopt;

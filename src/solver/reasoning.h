@@ -46,6 +46,12 @@ struct TStep {
     int CauseCol = 0;
     // For rnDeepTrial: what the other value runs into.
     std::optional<TConflict> Conflict;
+    // For rnBlackTurns and rnWhiteStraight: the cause cell's closed side
+    // that the loop cannot use.
+    TSide ClosedSide = sdTop;
+    bool ClosedAtRim = false; // that side is the board's edge
+    // For rnDeepTrial: the steps from the other value to the conflict.
+    std::vector<TStep> Chain;
 };
 
 enum TReasoningDepth : std::int32_t {
@@ -84,8 +90,11 @@ private:
 // Writes the step's side (both copies).
 void ApplyStep(TPuzzle &board, const TStep &step);
 
-// Plain sentences for players.
+// Plain sentences for players. A side is named as the step names it: its
+// cell and "to the right" or "below".
 std::string ReasonSentence(const TStep &step);
+// "the side to the right of row 2, column 3", "the side below row 2, column 3"
+std::string StepSideWords(const TStep &step);
 std::string ConflictSentence(const TConflict &conflict);
 const char *ReasonGroupName(TReason reason);
 // "the line to the right", "the side below", ...

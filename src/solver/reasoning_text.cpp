@@ -7,36 +7,62 @@ std::string Place(int row, int col)
     return "row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1);
 }
 
-const char *Where(TSide side)
+// An inner side named from the cell above or to the left of it, as the
+// hints name sides: "the side to the right of row 2, column 3".
+std::string NamedSide(int row, int col, TSide side)
+{
+    if (side == sdTop || side == sdLeft) {
+        row += RowStep(side);
+        col += ColStep(side);
+        side = Opposite(side);
+    }
+    return (side == sdRight ? "the side to the right of " : "the side below ") + Place(row, col);
+}
+
+// Which way the loop leaves a cell by this side.
+const char *Toward(TSide side)
 {
     switch (side) {
-    case sdTop: return "above";
-    case sdLeft: return "on the left";
-    case sdRight: return "on the right";
-    case sdBottom: return "below";
+    case sdTop: return "upwards";
+    case sdLeft: return "to the left";
+    case sdRight: return "to the right";
+    case sdBottom: return "downwards";
     }
     return "";
 }
 
-// The step's side as its cause cell sees it.
-TSide CauseSide(const TStep &step)
+// Why the closed side of a circle's cell cannot carry the loop.
+std::string ClosedBecause(const TStep &step)
 {
-    return step.CauseRow == step.Row && step.CauseCol == step.Col ? step.Side : Opposite(step.Side);
+    if (step.ClosedAtRim)
+        return "the board ends there";
+    return NamedSide(step.CauseRow, step.CauseCol, step.ClosedSide) + " stays empty";
 }
 
-// "above row 3, column 4", "left of row 3, column 4", ...
-std::string Beside(TSide side, const std::string &cell)
+std::string Straight(TSide side)
 {
-    switch (side) {
-    case sdTop: return "above " + cell;
-    case sdLeft: return "left of " + cell;
-    case sdRight: return "right of " + cell;
-    case sdBottom: return "below " + cell;
-    }
-    return cell;
+    return side == sdLeft || side == sdRight ? "from left to right" : "from top to bottom";
+}
+
+std::string DeepSentence(const TStep &step)
+{
+    const std::string tried = step.State == lsLine ? " stayed empty, " : " held a line, ";
+    const std::size_t length = step.Chain.size();
+    const std::string chain = length == 0   ? "then at once "
+                              : length == 1 ? "one deduction follows, after which "
+                                            : std::to_string(length) + " deductions follow, after which ";
+    const std::string what = step.Conflict ? ConflictSentence(*step.Conflict) : "the rules contradict each other";
+    const std::string result = step.State == lsLine ? "; so it carries the loop." : "; so it stays empty.";
+    return "Trying the other value leads to a contradiction: if " + StepSideWords(step) + tried + chain + what +
+           result;
 }
 
 } // namespace
+
+std::string StepSideWords(const TStep &step)
+{
+    return NamedSide(step.Row, step.Col, step.Side);
+}
 
 std::string SideWords(TSide side)
 {
@@ -65,39 +91,33 @@ std::string ConflictSentence(const TConflict &conflict)
 std::string ReasonSentence(const TStep &step)
 {
     const std::string cause = Place(step.CauseRow, step.CauseCol);
-    const TSide side = CauseSide(step);
+    const std::string side = StepSideWords(step);
     switch (step.Reason) {
     case rnCellFull:
-        return "A cell needs exactly two lines: " + cause + " has two already, so " + SideWords(side) +
-               " stays empty.";
+        return "A cell needs exactly two lines: " + cause + " has two already, so " + side + " stays empty.";
     case rnCellNeedsTwo:
-        return "A cell needs exactly two lines: " + cause + " has only two sides left open, so " +
-               SideWords(side) + " carries the loop.";
+        return "A cell needs exactly two lines: " + cause + " has only two sides left open, so " + side +
+               " carries the loop.";
     case rnBlackTurns:
         return "A black circle turns: the loop cannot leave the black circle at " + cause + " " +
-               Where(Opposite(side)) + ", so it must leave it " + Where(side) + ".";
+               Toward(step.ClosedSide) + " (" + ClosedBecause(step) + "), so it leaves " +
+               Toward(Opposite(step.ClosedSide)) + " and " + side + " carries the loop.";
     case rnWhiteStraight:
-        return "A white circle runs straight: the loop cannot pass the white circle at " + cause +
-               " that way, so it runs straight through it " +
-               (side == sdLeft || side == sdRight ? "from left to right." : "from top to bottom.");
+        return "A white circle runs straight: the loop cannot pass the white circle at " + cause + " " +
+               Straight(step.ClosedSide) + " (" + ClosedBecause(step) + "), so it passes " + Straight(step.Side) +
+               " and " + side + " carries the loop.";
     case rnShortRing:
-        return "A line " + Beside(side, cause) + " would close a ring that leaves cells out, so it stays empty.";
+        return "A line on " + side + " would close a ring that leaves cells out, so it stays empty.";
     case rnTrialThree:
-        return "A cell needs exactly two lines: a line " + std::string(Where(side)) + " would give " + cause +
+        return "A cell needs exactly two lines: a line on " + side + " would give " + cause +
                " a third, so it stays empty.";
     case rnTrialBlack:
-        return "A black circle turns: a line " + std::string(Where(side)) +
+        return "A black circle turns: a line on " + side +
                " would make the loop run straight through the black circle at " + cause + ", so it stays empty.";
     case rnTrialWhite:
-        return "A white circle runs straight: a line " + std::string(Where(side)) +
-               " would make the loop turn in the white circle at " + cause + ", so it stays empty.";
-    case rnDeepTrial: {
-        const std::string tried = step.State == lsLine ? "without a line " : "with a line ";
-        const std::string result = step.State == lsLine ? "; so the line is needed." : "; so it stays empty.";
-        const std::string what =
-            step.Conflict ? ConflictSentence(*step.Conflict) : "the rules contradict each other";
-        return "Trying the other value leads to a contradiction: " + tried + Beside(side, cause) + ", " + what + result;
-    }
+        return "A white circle runs straight: a line on " + side + " would make the loop turn in the white circle at " +
+               cause + ", so it stays empty.";
+    case rnDeepTrial: return DeepSentence(step);
     }
     return "";
 }
