@@ -136,6 +136,19 @@ TEST_F(CliHostile, DevicesAndFifosAreWrittenInPlace)
     EXPECT_EQ(TypeOf(fifo), static_cast<mode_t>(S_IFIFO));
 }
 
+TEST_F(CliHostile, WritingBackKeepsEveryOtherByteAndTheLineEnds)
+{
+    const std::string head = "[BASIC]\nRows=2\nColumns=2\nKind=Black & White\n[CONDITIONS]\n--\n--\n";
+    const std::string tail = "[END]\nnotes\r\nlast";
+    const std::string solved = PathOf("solved.kvz"), hinted = PathOf("hinted.kvz");
+    WriteBytes(solved, head + tail);
+    WriteBytes(hinted, head + tail);
+    EXPECT_EQ(RunCliBytes({"solve", "--write", solved}).Code, 0);
+    EXPECT_EQ(ReadBytes(solved), head + "[SOLUTION]\n32\n10\n" + tail);
+    EXPECT_EQ(RunCliBytes({"hint", "--apply", hinted}).Code, 0);
+    EXPECT_EQ(ReadBytes(hinted), head + "[PROGRESS]\n20\n00\n" + tail);
+}
+
 TEST_F(CliHostile, HugeFilesAreRefusedBeforeTheyAreRead)
 {
     const std::string huge = PathOf("huge.kvz");

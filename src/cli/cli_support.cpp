@@ -60,33 +60,21 @@ int ParseInt(const QString &text, int min, int max, const QString &what)
     return value;
 }
 
-void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
+std::string LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
 {
     try {
-        lines.LoadFromFile(FileNameBytes(path));
+        std::string bytes = ReadFileBytes(FileNameBytes(path));
+        lines.SetText(bytes);
         if (!puzzle.ReadFromLines(lines))
             throw TCliError(ecBadInput, path + ": not a Kelvo puzzle: a section is missing, misplaced or misspelt, "
                                                "a size is out of range, or a circle is not 1 or 2");
+        return bytes;
     } catch (const EFileError &error) {
         throw TCliError(ecBadInput, QString::fromStdString(error.Message())); // names the file already
     } catch (const EPlatformError &error) {
         const QString line = error.Line() > 0 ? QStringLiteral("line %1: ").arg(error.Line()) : QString();
         throw TCliError(ecBadInput, path + ": " + line + QString::fromStdString(error.Message()));
     }
-}
-
-TStrings SpliceSection(const TStrings &file, int at, const char *head, const TStrings &written, int from,
-                       int length)
-{
-    const int oldLength = file.Strings(at) == head ? length : 0;
-    TStrings merged;
-    for (int i = 0; i < at; ++i)
-        merged.Add(file.Strings(i));
-    for (int i = from; i < from + length; ++i)
-        merged.Add(written.Strings(i));
-    for (int i = at + oldLength; i < file.Count(); ++i)
-        merged.Add(file.Strings(i));
-    return merged;
 }
 
 void SaveLines(const TStrings &lines, const QString &path)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 class TPuzzle;
@@ -43,14 +44,8 @@ int ParseInt(const QString &text, int min, int max, const QString &what);
 
 // Reads a puzzle file into `puzzle` (and its raw lines into `lines`); an
 // unreadable or malformed file throws, leaving the puzzle as it was. Paths
-// are arguments as ArgumentsOf gives them.
-void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines);
-
-// The file's lines with one section put in at line `at`: `length` lines of
-// `written` from line `from`. A section of that length already there that
-// starts with `head` is replaced; every other line stays as it was read.
-TStrings SpliceSection(const TStrings &file, int at, const char *head, const TStrings &written, int from,
-                       int length);
+// are arguments as ArgumentsOf gives them. Returns the file's bytes.
+std::string LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines);
 
 // Save lines or bytes atomically: the old file stays whole if anything goes
 // wrong (devices and FIFOs are written in place, see platform/file_io.h).

@@ -1,5 +1,6 @@
 #include "cli/reasoning_support.h"
 
+#include "files/section_replace.h"
 #include "solver/reasoning.h"
 
 #include <QJsonArray>
@@ -46,18 +47,11 @@ QString StepText(const TStep &step)
              Direction(step.Side));
 }
 
-// The file's lines with the progress section replaced (or added before
-// [END]), every other line kept exactly as it was read.
-TStrings WithProgressSection(const TStrings &file, TPuzzle &puzzle)
+// The file with the player's lines as its progress, every other byte as it was.
+std::string WithProgressSection(const std::string &file, TPuzzle &puzzle)
 {
     puzzle.SaveProgress();
-    TStrings written;
-    puzzle.WriteToLines(written, true);
-    const int rows = puzzle.GetRows();
-    const int solution = file.Strings(5 + rows) == "[SOLUTION]" ? rows + 1 : 0;
-    const int section = 5 + rows + solution;
-    const int writtenSection = 5 + rows + (puzzle.GetHasSolution() ? rows + 1 : 0);
-    return SpliceSection(file, section, "[PROGRESS]", written, writtenSection, rows + 1);
+    return ReplaceSection(file, puzzle, fsProgress);
 }
 
 } // namespace
@@ -120,7 +114,7 @@ int RunHint(const TCommand &self, const QStringList &args)
                                       {"why", reason}};
             if (parser.isSet(apply)) {
                 ApplyStep(puzzle, step);
-                SaveLines(WithProgressSection(board.Lines, puzzle), path);
+                SaveBytes(WithProgressSection(board.Bytes, puzzle), path);
                 text << QStringLiteral("written to %1").arg(path);
             }
             out["applied"] = parser.isSet(apply);

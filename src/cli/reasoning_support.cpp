@@ -15,7 +15,7 @@ const char *Direction(TSide side)
 TPlayerBoard LoadPlayerBoard(const QString &path)
 {
     TPlayerBoard board;
-    LoadPuzzle(path, board.Puzzle, board.Lines);
+    board.Bytes = LoadPuzzle(path, board.Puzzle, board.Lines);
     TPuzzle &puzzle = board.Puzzle;
     for (int r = 0; r < puzzle.GetRows(); ++r)
         for (int c = 0; c < puzzle.GetCols(); ++c)

@@ -10,6 +10,7 @@
 struct TPlayerBoard {
     TPuzzle Puzzle;
     TStrings Lines;
+    std::string Bytes; // the file as read
     TLoopCount Loops; // counted up to 2, the first loop kept
 };
 
