@@ -3,6 +3,7 @@
 // never end.
 #include "support/scratch_disk.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,54 @@ TEST_F(CliHostile, FileNamesNeedNotBeUtf8)
     const TRawRun explain = RunCliBytes({"explain", "--png", pictures, open});
     EXPECT_EQ(explain.Out.rfind(PathOf("open\\x1b[2J\\xff.kvz") + ": several loops", 0), 0u) << explain.Out;
     EXPECT_EQ(ReadBytes(pictures + "/group-001.png").substr(0, 4), "\x89PNG") << explain.Err;
+}
+
+namespace {
+
+bool IsValidUtf8(const std::string &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+} // namespace
+
+TEST_F(CliHostile, EveryLineAndJsonShowNamesEscapedTheSameWay)
+{
+    const std::string name = "a\x1b[31m\xff\n.kvz", shown = "a\\x1b[31m\\xff\\x0a.kvz";
+    const std::string puzzle = PathOf(name), junk = PathOf("junk" + name), folder = PathOf("no" + name);
+    WriteBytes(puzzle, kGood);
+    WriteBytes(junk, "junk\r\n");
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Expected; // the line that names the file, on either stream
+        bool Json;
+    };
+    const std::string dir = Dir.path().toStdString() + "/";
+    const TCase cases[] = {
+        {{"hint", "--apply", puzzle}, "written to " + dir + shown, false},
+        {{"check", junk}, "kelvo-cli: " + dir + "junk" + shown + ": not a Kelvo puzzle", false},
+        {{"generate", "6", "6", "-o", folder + "/x.kvz"}, "kelvo-cli: " + dir + "no" + shown + "/x.kvz: the folder", false},
+        {{"explain", "--png", folder, puzzle}, "kelvo-cli: " + dir + "no" + shown + ": the folder does not", false},
+        {{"check", "--json", junk}, "\"error\":\"" + dir + "junk" + shown + ": not a Kelvo puzzle", true},
+        {{"hint", "--json", puzzle}, "\"file\":\"" + dir + shown + "\"", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);
+        const TRawRun run = RunCliBytes(c.Args);
+        const std::string all = run.Out + run.Err;
+        // JSON escapes the backslash of an escape once more.
+        std::string expected = c.Expected;
+        if (c.Json)
+            expected = std::regex_replace(expected, std::regex(R"(\\)"), R"(\\)");
+        EXPECT_NE(all.find(expected), std::string::npos) << all;
+        EXPECT_EQ(all.find_first_of("\x1b\xff"), std::string::npos) << all;
+        EXPECT_TRUE(IsValidUtf8(all)) << all;
+        if (c.Json) {
+            EXPECT_TRUE(IsOneLine(run.Out)) << run.Out;
+        }
+    }
 }
 
 TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)

@@ -136,11 +136,9 @@ TEST(SaveThroughLinks, FollowsOnlyWhereTheKernelWould)
         const std::string message = SaveError(c.Link, "new");
         EXPECT_EQ(ReadBytes(victim), c.Followed ? "new" : "x");
         EXPECT_EQ(StatusOf(c.Link).Type, static_cast<mode_t>(S_IFLNK));
-        if (c.Followed)
-            EXPECT_EQ(message, "");
-        else
-            EXPECT_EQ(message, "Cannot create file \"" + c.Link + "\". The link \"" + c.Link +
-                                   "\" belongs to another user in a shared sticky folder and is not followed");
+        const std::string refused = "Cannot create file \"" + c.Link + "\". The link \"" + c.Link +
+                                    "\" belongs to another user in a shared sticky folder and is not followed";
+        EXPECT_EQ(message, c.Followed ? "" : refused);
     }
 
     // A chain is judged link by link: the planted one may come second.

@@ -1,6 +1,5 @@
 #include "cli/cli_support.h"
 #include "cli/count_limits.h"
-#include "cli/file_names.h"
 #include "cli/progress_line.h"
 
 #include "model/puzzle.h"
@@ -8,7 +7,6 @@
 #include "solver/exact_solver.h"
 #include "solver/level.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
@@ -120,9 +118,9 @@ QString ReportLine(const TCheckReport &report)
 
 QJsonObject ReportJson(const TCheckReport &report)
 {
-    QJsonObject object{{"file", PrintableArgument(report.File)}, {"exitCode", report.Code}};
+    QJsonObject object{{"file", report.File}, {"exitCode", report.Code}};
     if (report.Rows == 0) {
-        object["error"] = PrintableArgument(report.Error);
+        object["error"] = report.Error;
         return object;
     }
     object["rows"] = report.Rows;
@@ -147,7 +145,7 @@ QJsonObject ReportJson(const TCheckReport &report)
         object["exactStopped"] = report.ExactStopped;
     }
     if (!report.Error.isEmpty())
-        object["error"] = PrintableArgument(report.Error);
+        object["error"] = report.Error;
     return object;
 }
 
@@ -183,13 +181,13 @@ int RunCheck(const TCommand &self, const QStringList &args)
         } catch (const TCliError &error) {
             report = TCheckReport{};
             report.File = path;
-            report.Error = QString::fromStdString(error.what());
+            report.Error = error.Message();
             report.Code = error.Code();
         }
         if (!report.Error.isEmpty())
             PrintError(report.Error);
         if (parser.isSet(json))
-            std::puts(QJsonDocument(ReportJson(report)).toJson(QJsonDocument::Compact).constData());
+            PrintJson(ReportJson(report));
         else if (report.Rows > 0)
             PrintLine(ReportLine(report));
         std::fflush(stdout);

@@ -8,7 +8,14 @@
 #include "platform/strings.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <cstdio>
+
+TCliError::TCliError(TExitCode code, const QString &message)
+    : std::runtime_error(PrintableArgument(message).toStdString()), ExitCode(code), MessageText(message)
+{
+}
 
 void PrintError(const QString &message)
 {
@@ -19,6 +26,35 @@ void PrintError(const QString &message)
 void PrintLine(const QString &line)
 {
     std::puts(qPrintable(PrintableArgument(line)));
+}
+
+namespace {
+
+QJsonValue Printable(const QJsonValue &value)
+{
+    if (value.isString())
+        return PrintableArgument(value.toString());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &item : value.toArray())
+            array.append(Printable(item));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject from = value.toObject();
+        for (auto it = from.begin(); it != from.end(); ++it)
+            object.insert(it.key(), Printable(it.value()));
+        return object;
+    }
+    return value;
+}
+
+} // namespace
+
+void PrintJson(const QJsonObject &object)
+{
+    std::puts(QJsonDocument(Printable(object).toObject()).toJson(QJsonDocument::Compact).constData());
 }
 
 std::optional<QStringList> ParseCommand(QCommandLineParser &parser, const QStringList &args,

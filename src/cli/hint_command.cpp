@@ -4,7 +4,6 @@
 #include "solver/reasoning.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 
@@ -128,8 +127,9 @@ int RunHint(const TCommand &self, const QStringList &args)
     }
     out["exitCode"] = code;
     if (parser.isSet(json))
-        std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+        PrintJson(out);
     else
-        std::puts(qPrintable(text.join('\n')));
+        for (const QString &line : text)
+            PrintLine(line);
     return code;
 }
