@@ -290,7 +290,33 @@ TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
     WriteBytes(large, text + "[END]\r\n");
     const TRawRun exact = RunCliBytes({"check", "--exact", "--time-limit", "1", large});
     EXPECT_EQ(exact.Code, 4) << exact.Err;
-    EXPECT_TRUE(std::regex_search(exact.Out, std::regex(R"(, exact: stopped after [12] s\n)"))) << exact.Out;
+    EXPECT_TRUE(std::regex_search(exact.Out, std::regex(R"(, exact: at least 0 loops; stopped after [12] s\n)")))
+        << exact.Out;
+}
+
+TEST_F(CliHostile, HintAndExplainStopTheirLoopCountWithAPartialAnswer)
+{
+    // The exact count of an empty 50 x 50 board takes many seconds; the
+    // rules give the first steps at once.
+    const std::string empty = PathOf("empty.kvz");
+    std::string text = "[BASIC]\r\nRows=50\r\nColumns=50\r\nKind=Black & White\r\n[CONDITIONS]\r\n";
+    for (int r = 0; r < 50; ++r)
+        text += std::string(50, '-') + "\r\n";
+    WriteBytes(empty, text + "[END]\r\n");
+    const std::regex stopped(empty + R"(: the loop count stopped \(at least [01] loops?; stopped after [12] s\); what follows comes from the rules alone\n)");
+
+    for (const char *command : {"hint", "explain"}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(RunCliBytes({command, "--help"}).Out.find("--time-limit <SECONDS>"), std::string::npos);
+        const TRawRun run = RunCliBytes({command, "--time-limit", "1", empty});
+        EXPECT_EQ(run.Code, 4) << run.Err;
+        EXPECT_TRUE(std::regex_search(run.Out, stopped)) << run.Out;
+        EXPECT_NE(run.Out.find("row 1, column 1: "), std::string::npos) << run.Out;
+    }
+    const TRawRun json = RunCliBytes({"hint", "--json", "--time-limit", "1", empty});
+    EXPECT_EQ(json.Code, 4);
+    EXPECT_NE(json.Out.find("\"loops\":\"stopped\",\"loopsStopped\":\"at least "), std::string::npos) << json.Out;
+    EXPECT_NE(json.Out.find("\"exitCode\":4"), std::string::npos) << json.Out;
 }
 
 } // namespace

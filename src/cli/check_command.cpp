@@ -25,7 +25,8 @@ struct TCheckReport {
     TVerdict Plain = vdUnfinished;
     std::optional<TVerdict> Deep; // only with --deep
     std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
-    QString ExactStopped;         // why the exact count has no answer ("stopped after 60 s")
+    QString ExactStopped;         // why the exact count has no answer ("at least 1 loop; stopped after 60 s")
+    int LoopsAtLeast = 0;         // what the stopped count found
     TLevelReport Level;
     TExitCode Code = ecSuccess;
 
@@ -36,8 +37,6 @@ const char *ExactName(int loops)
 {
     return loops == 0 ? "none" : loops == 1 ? "unique" : "several";
 }
-
-constexpr int kExactSeconds = 60; // generated 30 x 30 puzzles take well under a second
 
 TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
 {
@@ -68,7 +67,8 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
         TCountLimits limits(seconds, progress, label);
         const TLoopCount count = CountLoops(puzzle, 2, 0, limits.Control());
         if (count.Stopped != csNone) {
-            report.ExactStopped = limits.StoppedText(count);
+            report.ExactStopped = limits.PartialText(count);
+            report.LoopsAtLeast = count.Count;
         } else {
             report.Loops = count.Count;
             progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
@@ -143,6 +143,7 @@ QJsonObject ReportJson(const TCheckReport &report)
     if (!report.ExactStopped.isEmpty()) {
         object["exact"] = "stopped";
         object["exactStopped"] = report.ExactStopped;
+        object["loopsAtLeast"] = report.LoopsAtLeast;
     }
     if (!report.Error.isEmpty())
         object["error"] = report.Error;
@@ -164,7 +165,7 @@ int RunCheck(const TCommand &self, const QStringList &args)
                                                   "(plain solver with trial lines), 3 hard (deep solver only), "
                                                   "4 expert (unique, but the deep solver leaves it open), "
                                                   "ambiguous or none; with an effort that orders one level."));
-    const QCommandLineOption timeLimit = TimeLimitOption(kExactSeconds);
+    const QCommandLineOption timeLimit = TimeLimitOption(kDefaultCountSeconds);
     parser.addOptions({deep, exact, json, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),
                                  QStringLiteral("FILE..."));

@@ -1,3 +1,5 @@
+#include "cli/count_limits.h"
+#include "cli/progress_line.h"
 #include "cli/reasoning_support.h"
 
 #include "files/section_replace.h"
@@ -62,26 +64,35 @@ int RunHint(const TCommand &self, const QStringList &args)
                                    QStringLiteral("Write the hinted side into the file's progress; the rest of the "
                                                   "file stays as it is."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
-    parser.addOptions({apply, json});
+    const QCommandLineOption timeLimit = TimeLimitOption(kDefaultCountSeconds);
+    parser.addOptions({apply, json, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz), with or without "
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
         return ecSuccess;
     const QString &path = files->front();
-    TPlayerBoard board = LoadPlayerBoard(path);
+    const int seconds = ParseTimeLimit(parser, timeLimit);
+    TProgressLine progress(QStringLiteral("hint %1").arg(path));
+    TPlayerBoard board = LoadPlayerBoard(path, seconds, progress, "hint");
     TPuzzle &puzzle = board.Puzzle;
 
     QJsonObject out{{"file", path},
-                    {"loops", board.Loops.Count == 0 ? "none" : board.Loops.Count == 1 ? "unique" : "several"}};
+                    {"loops", !board.Counted()         ? "stopped"
+                              : board.Loops.Count == 0 ? "none"
+                              : board.Loops.Count == 1 ? "unique"
+                                                       : "several"}};
+    if (!board.Counted())
+        out["loopsStopped"] = board.CountStopped;
     QStringList text;
-    if (!LoopCountNote(board.Loops).isEmpty())
-        text << path + ": " + LoopCountNote(board.Loops);
+    if (!LoopCountNote(board).isEmpty())
+        text << path + ": " + LoopCountNote(board);
     TExitCode code = ecSuccess;
-    if (board.Loops.Count == 0) {
+    progress.SetLabel(QStringLiteral("hint %1: reasoning").arg(path));
+    if (board.Counted() && board.Loops.Count == 0) {
         code = ecNoSolution;
     } else if (std::vector<TMistake> mistakes =
-                   board.Loops.Count == 1 ? Mistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
+                   board.Counted() && board.Loops.Count == 1 ? Mistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
                !mistakes.empty()) {
         QJsonArray list;
         for (const TMistake &m : mistakes) {
@@ -125,6 +136,9 @@ int RunHint(const TCommand &self, const QStringList &args)
             code = ecUnfinished;
         }
     }
+    progress.Stop();
+    if (!board.Counted())
+        code = ecStopped; // mistakes are judged against the one loop, which the count did not prove
     out["exitCode"] = code;
     if (parser.isSet(json))
         PrintJson(out);

@@ -1,5 +1,7 @@
 #include "cli/reasoning_support.h"
 
+#include "cli/count_limits.h"
+#include "cli/progress_line.h"
 #include "solver/reasoning.h"
 
 QString PlaceText(int row, int col)
@@ -12,7 +14,7 @@ const char *Direction(TSide side)
     return side == sdRight ? "to the right" : "below";
 }
 
-TPlayerBoard LoadPlayerBoard(const QString &path)
+TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &progress, const char *command)
 {
     TPlayerBoard board;
     board.Bytes = LoadPuzzle(path, board.Puzzle, board.Lines);
@@ -28,15 +30,23 @@ TPlayerBoard LoadPlayerBoard(const QString &path)
                                                     .arg(path, PlaceText(r, c),
                                                          QString::fromStdString(SideWords(side))));
             }
-    board.Loops = CountLoops(puzzle, 2, 1);
+    const QString label = QStringLiteral("%1 %2: counting loops").arg(command, path);
+    progress.SetLabel(label);
+    TCountLimits limits(seconds, progress, label);
+    board.Loops = CountLoops(puzzle, 2, 1, limits.Control());
+    if (!board.Counted())
+        board.CountStopped = limits.PartialText(board.Loops);
     return board;
 }
 
-QString LoopCountNote(const TLoopCount &loops)
+QString LoopCountNote(const TPlayerBoard &board)
 {
-    if (loops.Count == 0)
+    if (!board.Counted())
+        return QStringLiteral("the loop count stopped (%1); what follows comes from the rules alone")
+            .arg(board.CountStopped);
+    if (board.Loops.Count == 0)
         return QStringLiteral("no loop fits the circles");
-    if (loops.Count > 1)
+    if (board.Loops.Count > 1)
         return QStringLiteral("several loops fit the circles; what follows comes from the rules alone");
     return {};
 }
