@@ -30,7 +30,8 @@ public:
     const TCountControl &Control() const { return CountControl; }
 
     // "stopped after 12 s", or "stopped at the memory bound after 12 s".
-    QString StoppedText(const TLoopCount &count) const;
+    QString StoppedText(const TLoopCount &count) const { return StoppedText(count.Stopped); }
+    QString StoppedText(TCountStop stopped) const;
     // The partial answer of a stopped count: "at least 3 loops; stopped after 12 s".
     QString PartialText(const TLoopCount &count) const;
 

@@ -59,8 +59,8 @@ int RunExplain(const TCommand &self, const QStringList &args)
     TPuzzle &puzzle = board.Puzzle;
     puzzle.ClearLines(); // the path starts from the circles alone
     puzzle.BlockBorder();
-    if (!LoopCountNote(board).isEmpty())
-        PrintLine(path + ": " + LoopCountNote(board));
+    if (const QString note = LoopCountNote(board.Loops, board.CountStopped); !note.isEmpty())
+        PrintLine(path + ": " + note);
     const bool unique = board.Counted() && board.Loops.Count == 1;
     if (board.Counted() && board.Loops.Count == 0)
         return ecNoSolution;

@@ -8,6 +8,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,9 +58,27 @@ std::string WithProgressSection(const std::string &file, TPuzzle &puzzle)
     return ReplaceSection(file, puzzle, fsProgress);
 }
 
-} // namespace
+// What the command line asks of `hint`.
+struct THintOptions {
+    QString Path;
+    bool Apply = false;
+    bool Json = false;
+    int Seconds = kDefaultCountSeconds; // for the loop count
+};
 
-int RunHint(const TCommand &self, const QStringList &args)
+// What `hint` found on the player's board.
+struct THintResult {
+    TLoopCount Loops;
+    QString CountStopped;             // the partial answer of a count that reached its limit
+    std::vector<TMistake> Mistakes;   // when the one loop disagrees with the player
+    std::optional<std::string> Conflict; // the rule the lines break already
+    std::optional<TStep> Step;        // the next side
+    bool Applied = false;             // the step went into the file
+    bool Solved = false;
+    TExitCode Code = ecSuccess;
+};
+
+std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QStringList &args)
 {
     QCommandLineParser parser;
     const QCommandLineOption apply(QStringLiteral("apply"),
@@ -70,80 +91,136 @@ int RunHint(const TCommand &self, const QStringList &args)
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
-        return ecSuccess;
-    const QString &path = files->front();
-    const int seconds = ParseTimeLimit(parser, timeLimit);
-    TProgressLine progress(QStringLiteral("hint %1").arg(path));
-    TPlayerBoard board = LoadPlayerBoard(path, seconds, progress, "hint");
-    TPuzzle &puzzle = board.Puzzle;
+        return std::nullopt;
+    return THintOptions{files->front(), parser.isSet(apply), parser.isSet(json), ParseTimeLimit(parser, timeLimit)};
+}
 
-    QJsonObject out{{"file", path},
-                    {"loops", !board.Counted()         ? "stopped"
-                              : board.Loops.Count == 0 ? "none"
-                              : board.Loops.Count == 1 ? "unique"
-                                                       : "several"}};
-    if (!board.Counted())
-        out["loopsStopped"] = board.CountStopped;
-    QStringList text;
-    if (!LoopCountNote(board).isEmpty())
-        text << path + ": " + LoopCountNote(board);
-    TExitCode code = ecSuccess;
-    progress.SetLabel(QStringLiteral("hint %1: reasoning").arg(path));
+THintResult FindHint(const THintOptions &options)
+{
+    TProgressLine progress(QStringLiteral("hint %1").arg(options.Path));
+    TPlayerBoard board = LoadPlayerBoard(options.Path, options.Seconds, progress, "hint");
+    TPuzzle &puzzle = board.Puzzle;
+    THintResult result;
+    result.Loops = board.Loops;
+    result.CountStopped = board.CountStopped;
+    progress.SetLabel(QStringLiteral("hint %1: reasoning").arg(options.Path));
     if (board.Counted() && board.Loops.Count == 0) {
-        code = ecNoSolution;
-    } else if (std::vector<TMistake> mistakes =
-                   board.Counted() && board.Loops.Count == 1 ? Mistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
-               !mistakes.empty()) {
-        QJsonArray list;
-        for (const TMistake &m : mistakes) {
-            text << MistakeText(m);
-            list.append(QJsonObject{{"row", m.Row + 1}, {"col", m.Col + 1},
-                                    {"side", m.Side == sdRight ? "right" : "below"},
-                                    {"has", m.State == lsLine ? "line" : "cross"}, {"text", MistakeText(m)}});
-        }
-        out["mistakes"] = list;
-        code = ecNoSolution;
-    } else {
-        const TNextStep next = NextStep(puzzle, rdDeep);
-        if (next.Conflict) {
-            const QString why = QStringLiteral("the lines break a rule: %1")
-                                    .arg(QString::fromStdString(ConflictSentence(*next.Conflict)));
-            text << why;
-            out["conflict"] = why;
-            code = ecNoSolution;
-        } else if (next.Step) {
-            const TStep &step = *next.Step;
-            const QString reason = QString::fromStdString(ReasonSentence(step));
-            text << StepText(step) << reason;
-            out["hint"] = QJsonObject{{"row", step.Row + 1},
-                                      {"col", step.Col + 1},
-                                      {"side", step.Side == sdRight ? "right" : "below"},
-                                      {"state", step.State == lsLine ? "line" : "none"},
-                                      {"reason", ReasonGroupName(step.Reason)},
-                                      {"text", StepText(step)},
-                                      {"why", reason}};
-            if (parser.isSet(apply)) {
-                ApplyStep(puzzle, step);
-                SaveBytes(WithProgressSection(board.Bytes, puzzle), path);
-                text << QStringLiteral("written to %1").arg(path);
-            }
-            out["applied"] = parser.isSet(apply);
-        } else if (puzzle.IsSolved(false)) {
-            text << QStringLiteral("the loop is complete");
-            out["solved"] = true;
-        } else {
-            text << QStringLiteral("no side follows from the rules, not even with deep trials");
-            code = ecUnfinished;
-        }
+        result.Code = ecNoSolution;
+        return result;
     }
-    progress.Stop();
+    if (board.Counted() && board.Loops.Count == 1)
+        result.Mistakes = Mistakes(puzzle, board.Loops.Loops.front());
+    if (!result.Mistakes.empty()) {
+        result.Code = ecNoSolution;
+        return result;
+    }
+    const TNextStep next = NextStep(puzzle, rdDeep);
+    if (next.Conflict) {
+        result.Conflict = ConflictSentence(*next.Conflict);
+        result.Code = ecNoSolution;
+    } else if (next.Step) {
+        result.Step = next.Step;
+        if (options.Apply) {
+            ApplyStep(puzzle, *next.Step);
+            SaveBytes(WithProgressSection(board.Bytes, puzzle), options.Path);
+            result.Applied = true;
+        }
+    } else if (puzzle.IsSolved(false)) {
+        result.Solved = true;
+    } else {
+        result.Code = ecUnfinished;
+    }
+    // Mistakes are judged against the one loop, which a stopped count did not prove.
     if (!board.Counted())
-        code = ecStopped; // mistakes are judged against the one loop, which the count did not prove
-    out["exitCode"] = code;
-    if (parser.isSet(json))
-        PrintJson(out);
+        result.Code = ecStopped;
+    return result;
+}
+
+QJsonObject MistakeJson(const TMistake &m)
+{
+    return QJsonObject{{"row", m.Row + 1}, {"col", m.Col + 1},
+                       {"side", m.Side == sdRight ? "right" : "below"},
+                       {"has", m.State == lsLine ? "line" : "cross"}, {"text", MistakeText(m)}};
+}
+
+QJsonObject StepJson(const TStep &step)
+{
+    return QJsonObject{{"row", step.Row + 1},
+                       {"col", step.Col + 1},
+                       {"side", step.Side == sdRight ? "right" : "below"},
+                       {"state", step.State == lsLine ? "line" : "none"},
+                       {"reason", ReasonGroupName(step.Reason)},
+                       {"text", StepText(step)},
+                       {"why", QString::fromStdString(ReasonSentence(step))}};
+}
+
+QString ConflictText(const std::string &sentence)
+{
+    return QStringLiteral("the lines break a rule: %1").arg(QString::fromStdString(sentence));
+}
+
+void PrintHintJson(const THintOptions &options, const THintResult &result)
+{
+    const int count = result.Loops.Count;
+    const bool stopped = !result.CountStopped.isEmpty();
+    QJsonObject out{{"file", options.Path},
+                    {"loops", stopped ? "stopped" : count == 0 ? "none" : count == 1 ? "unique" : "several"}};
+    if (stopped)
+        out["loopsStopped"] = result.CountStopped;
+    if (!result.Mistakes.empty()) {
+        QJsonArray list;
+        for (const TMistake &m : result.Mistakes)
+            list.append(MistakeJson(m));
+        out["mistakes"] = list;
+    } else if (result.Conflict) {
+        out["conflict"] = ConflictText(*result.Conflict);
+    } else if (result.Step) {
+        out["hint"] = StepJson(*result.Step);
+        out["applied"] = options.Apply;
+    } else if (result.Solved) {
+        out["solved"] = true;
+    }
+    out["exitCode"] = result.Code;
+    PrintJson(out);
+}
+
+void PrintHintText(const THintOptions &options, const THintResult &result)
+{
+    QStringList text;
+    const QString note = LoopCountNote(result.Loops, result.CountStopped);
+    if (!note.isEmpty())
+        text << options.Path + ": " + note;
+    if (result.CountStopped.isEmpty() && result.Loops.Count == 0) {
+        // the note says it all
+    } else if (!result.Mistakes.empty()) {
+        for (const TMistake &m : result.Mistakes)
+            text << MistakeText(m);
+    } else if (result.Conflict) {
+        text << ConflictText(*result.Conflict);
+    } else if (result.Step) {
+        text << StepText(*result.Step) << QString::fromStdString(ReasonSentence(*result.Step));
+        if (result.Applied)
+            text << QStringLiteral("written to %1").arg(options.Path);
+    } else if (result.Solved) {
+        text << QStringLiteral("the loop is complete");
+    } else {
+        text << QStringLiteral("no side follows from the rules, not even with deep trials");
+    }
+    for (const QString &line : text)
+        PrintLine(line);
+}
+
+} // namespace
+
+int RunHint(const TCommand &self, const QStringList &args)
+{
+    const std::optional<THintOptions> options = ParseHintOptions(self, args);
+    if (!options)
+        return ecSuccess;
+    const THintResult result = FindHint(*options);
+    if (options->Json)
+        PrintHintJson(*options, result);
     else
-        for (const QString &line : text)
-            PrintLine(line);
-    return code;
+        PrintHintText(*options, result);
+    return result.Code;
 }

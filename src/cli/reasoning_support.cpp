@@ -39,14 +39,14 @@ TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &pr
     return board;
 }
 
-QString LoopCountNote(const TPlayerBoard &board)
+QString LoopCountNote(const TLoopCount &loops, const QString &countStopped)
 {
-    if (!board.Counted())
+    if (!countStopped.isEmpty())
         return QStringLiteral("the loop count stopped (%1); what follows comes from the rules alone")
-            .arg(board.CountStopped);
-    if (board.Loops.Count == 0)
+            .arg(countStopped);
+    if (loops.Count == 0)
         return QStringLiteral("no loop fits the circles");
-    if (board.Loops.Count > 1)
+    if (loops.Count > 1)
         return QStringLiteral("several loops fit the circles; what follows comes from the rules alone");
     return {};
 }

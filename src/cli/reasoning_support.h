@@ -27,7 +27,7 @@ TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &pr
 
 // "no loop fits the circles", "several loops fit the circles", what a
 // stopped count found, or empty.
-QString LoopCountNote(const TPlayerBoard &board);
+QString LoopCountNote(const TLoopCount &loops, const QString &countStopped);
 
 // "row 4, column 7"
 QString PlaceText(int row, int col);
