@@ -1,6 +1,7 @@
 // Any bytes as a puzzle file. A text the reader accepts must write out and
 // read back to the same puzzle; a rejected or malformed one must leave the
 // puzzle exactly as it was.
+#include "files/section_replace.h"
 #include "model/puzzle.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -49,6 +50,45 @@ TPuzzle StartingBoard()
     return puzzle;
 }
 
+// Where line `index` starts (CR LF, CR alone and LF alone each end a line).
+std::size_t LineOffset(const std::string &bytes, int index)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < index && at < bytes.size(); ++i) {
+        at = bytes.find_first_of("\r\n", at);
+        if (at == std::string::npos)
+            return bytes.size();
+        at += bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    }
+    return at;
+}
+
+// A section written back keeps every byte before it and from "[END]" on,
+// reads back, and writing it once more changes nothing.
+void CheckSectionReplaced(const std::string &file, const TPuzzle &puzzle, TFileSection section)
+{
+    TPuzzle board = puzzle;
+    board.SetHasSolution(board.GetHasSolution() || section == fsSolution);
+    const std::string out = ReplaceSection(file, board, section);
+    const int rows = puzzle.GetRows();
+    TStrings lines;
+    lines.SetText(file);
+    int end = 5 + rows;
+    const bool hasSolution = lines.Strings(end) == "[SOLUTION]";
+    end += hasSolution ? rows + 1 : 0;
+    const int before = section == fsSolution ? 5 + rows : end;
+    end += lines.Strings(end) == "[PROGRESS]" ? rows + 1 : 0;
+    const std::size_t head = LineOffset(file, before), tail = file.size() - LineOffset(file, end);
+    Require(out.compare(0, head, file, 0, head) == 0);
+    Require(out.size() >= tail && out.compare(out.size() - tail, tail, file, file.size() - tail, tail) == 0);
+
+    TStrings again;
+    again.SetText(out);
+    TPuzzle reread = StartingBoard();
+    Require(reread.ReadFromLines(again));
+    Require(ReplaceSection(out, reread, section) == out);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -78,5 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TPuzzle again = StartingBoard();
     Require(again.ReadFromLines(text));
     Require(StateOf(again) == StateOf(puzzle));
+
+    const std::string file(reinterpret_cast<const char *>(data), size);
+    CheckSectionReplaced(file, puzzle, fsSolution);
+    CheckSectionReplaced(file, puzzle, fsProgress);
     return 0;
 }

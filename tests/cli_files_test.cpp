@@ -3,6 +3,7 @@
 // never end.
 #include "support/scratch_disk.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,19 @@ TEST_F(CliHostile, DevicesAndFifosAreWrittenInPlace)
     EXPECT_EQ(TypeOf(fifo), static_cast<mode_t>(S_IFIFO));
 }
 
+TEST_F(CliHostile, WritingBackKeepsEveryOtherByteAndTheLineEnds)
+{
+    const std::string head = "[BASIC]\nRows=2\nColumns=2\nKind=Black & White\n[CONDITIONS]\n--\n--\n";
+    const std::string tail = "[END]\nnotes\r\nlast";
+    const std::string solved = PathOf("solved.kvz"), hinted = PathOf("hinted.kvz");
+    WriteBytes(solved, head + tail);
+    WriteBytes(hinted, head + tail);
+    EXPECT_EQ(RunCliBytes({"solve", "--write", solved}).Code, 0);
+    EXPECT_EQ(ReadBytes(solved), head + "[SOLUTION]\n32\n10\n" + tail);
+    EXPECT_EQ(RunCliBytes({"hint", "--apply", hinted}).Code, 0);
+    EXPECT_EQ(ReadBytes(hinted), head + "[PROGRESS]\n20\n00\n" + tail);
+}
+
 TEST_F(CliHostile, HugeFilesAreRefusedBeforeTheyAreRead)
 {
     const std::string huge = PathOf("huge.kvz");
@@ -199,6 +213,54 @@ TEST_F(CliHostile, FileNamesNeedNotBeUtf8)
     EXPECT_EQ(ReadBytes(pictures + "/group-001.png").substr(0, 4), "\x89PNG") << explain.Err;
 }
 
+namespace {
+
+bool IsValidUtf8(const std::string &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+} // namespace
+
+TEST_F(CliHostile, EveryLineAndJsonShowNamesEscapedTheSameWay)
+{
+    const std::string name = "a\x1b[31m\xff\n.kvz", shown = "a\\x1b[31m\\xff\\x0a.kvz";
+    const std::string puzzle = PathOf(name), junk = PathOf("junk" + name), folder = PathOf("no" + name);
+    WriteBytes(puzzle, kGood);
+    WriteBytes(junk, "junk\r\n");
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Expected; // the line that names the file, on either stream
+        bool Json;
+    };
+    const std::string dir = Dir.path().toStdString() + "/";
+    const TCase cases[] = {
+        {{"hint", "--apply", puzzle}, "written to " + dir + shown, false},
+        {{"check", junk}, "kelvo-cli: " + dir + "junk" + shown + ": not a Kelvo puzzle", false},
+        {{"generate", "6", "6", "-o", folder + "/x.kvz"}, "kelvo-cli: " + dir + "no" + shown + "/x.kvz: the folder", false},
+        {{"explain", "--png", folder, puzzle}, "kelvo-cli: " + dir + "no" + shown + ": the folder does not", false},
+        {{"check", "--json", junk}, "\"error\":\"" + dir + "junk" + shown + ": not a Kelvo puzzle", true},
+        {{"hint", "--json", puzzle}, "\"file\":\"" + dir + shown + "\"", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);
+        const TRawRun run = RunCliBytes(c.Args);
+        const std::string all = run.Out + run.Err;
+        // JSON escapes the backslash of an escape once more.
+        std::string expected = c.Expected;
+        if (c.Json)
+            expected = std::regex_replace(expected, std::regex(R"(\\)"), R"(\\)");
+        EXPECT_NE(all.find(expected), std::string::npos) << all;
+        EXPECT_EQ(all.find_first_of("\x1b\xff"), std::string::npos) << all;
+        EXPECT_TRUE(IsValidUtf8(all)) << all;
+        if (c.Json) {
+            EXPECT_TRUE(IsOneLine(run.Out)) << run.Out;
+        }
+    }
+}
+
 TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
 {
     const std::string empty = PathOf("empty.kvz");
@@ -228,7 +290,33 @@ TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
     WriteBytes(large, text + "[END]\r\n");
     const TRawRun exact = RunCliBytes({"check", "--exact", "--time-limit", "1", large});
     EXPECT_EQ(exact.Code, 4) << exact.Err;
-    EXPECT_TRUE(std::regex_search(exact.Out, std::regex(R"(, exact: stopped after [12] s\n)"))) << exact.Out;
+    EXPECT_TRUE(std::regex_search(exact.Out, std::regex(R"(, exact: at least 0 loops; stopped after [12] s\n)")))
+        << exact.Out;
+}
+
+TEST_F(CliHostile, HintAndExplainStopTheirLoopCountWithAPartialAnswer)
+{
+    // The exact count of an empty 50 x 50 board takes many seconds; the
+    // rules give the first steps at once.
+    const std::string empty = PathOf("empty.kvz");
+    std::string text = "[BASIC]\r\nRows=50\r\nColumns=50\r\nKind=Black & White\r\n[CONDITIONS]\r\n";
+    for (int r = 0; r < 50; ++r)
+        text += std::string(50, '-') + "\r\n";
+    WriteBytes(empty, text + "[END]\r\n");
+    const std::regex stopped(empty + R"(: the loop count stopped \(at least [01] loops?; stopped after [12] s\); what follows comes from the rules alone\n)");
+
+    for (const char *command : {"hint", "explain"}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(RunCliBytes({command, "--help"}).Out.find("--time-limit <SECONDS>"), std::string::npos);
+        const TRawRun run = RunCliBytes({command, "--time-limit", "1", empty});
+        EXPECT_EQ(run.Code, 4) << run.Err;
+        EXPECT_TRUE(std::regex_search(run.Out, stopped)) << run.Out;
+        EXPECT_NE(run.Out.find("row 1, column 1: "), std::string::npos) << run.Out;
+    }
+    const TRawRun json = RunCliBytes({"hint", "--json", "--time-limit", "1", empty});
+    EXPECT_EQ(json.Code, 4);
+    EXPECT_NE(json.Out.find("\"loops\":\"stopped\",\"loopsStopped\":\"at least "), std::string::npos) << json.Out;
+    EXPECT_NE(json.Out.find("\"exitCode\":4"), std::string::npos) << json.Out;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "files/section_replace.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "support/board_fixtures.h"
@@ -334,4 +335,58 @@ TEST(PuzzleFile, DamagedTextsNeverCorruptThePuzzle)
     }
     for (int outcome = 0; outcome < 4; ++outcome)
         EXPECT_GT(counts[outcome], 100) << "outcome " << outcome << " hardly reached";
+}
+
+namespace {
+
+// The lines joined with `end` after each.
+std::string Joined(const TLines &lines, const std::string &end)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + end;
+    return text;
+}
+
+} // namespace
+
+TEST(ReplaceSection, KeepsEveryByteOutsideTheSectionAndTheFilesLineEnds)
+{
+    const TLines head(kExample.begin(), kExample.begin() + 7); // up to the conditions
+    const TLines solution = {"[SOLUTION]", "312", "110"}, progress = {"[PROGRESS]", "660", "000"};
+    const std::string trailer = "[END]\nafter the end\r\r\nno end";
+    struct TCase {
+        const char *Name;
+        std::string File;
+        TFileSection Section;
+        std::string Expected;
+    };
+    const TCase cases[] = {
+        {"a solution put into an LF file", Joined(head, "\n") + trailer, fsSolution,
+         Joined(head, "\n") + Joined(solution, "\n") + trailer},
+        {"a solution replaced in a CR file, the progress kept", Joined(head, "\r") + "[SOLUTION]\r000\r000\r" +
+             Joined(progress, "\r") + trailer, fsSolution,
+         Joined(head, "\r") + Joined(solution, "\r") + Joined(progress, "\r") + trailer},
+        {"a progress put in after the solution", Joined(head, "\n") + Joined(solution, "\n") + trailer, fsProgress,
+         Joined(head, "\n") + Joined(solution, "\n") + Joined(progress, "\n") + trailer},
+        {"a progress replaced in a CR LF file", Joined(head, "\r\n") + "[PROGRESS]\r\n000\r\n000\r\n" + trailer,
+         fsProgress, Joined(head, "\r\n") + Joined(progress, "\r\n") + trailer},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStrings lines;
+        lines.SetText(c.File);
+        TPuzzle puzzle;
+        ASSERT_TRUE(puzzle.ReadFromLines(lines));
+        // The board of the example: the rim loop stored, the top row drawn.
+        puzzle.ClearLines();
+        DrawPath(puzzle, {{0, 0}, {0, 1}, {0, 2}}, false);
+        if (c.Section == fsSolution) {
+            TPuzzle loop;
+            ASSERT_TRUE(loop.ReadFromLines(ListOf(kExample)));
+            puzzle.SetSolution(loop.GetSolution());
+            puzzle.SetHasSolution(true);
+        }
+        EXPECT_EQ(ReplaceSection(c.File, puzzle, c.Section), c.Expected);
+    }
 }

@@ -1,6 +1,5 @@
 #include "cli/cli_support.h"
 #include "cli/count_limits.h"
-#include "cli/file_names.h"
 #include "cli/progress_line.h"
 
 #include "model/puzzle.h"
@@ -9,7 +8,6 @@
 #include "solver/level.h"
 #include "solver/loop_count.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +26,8 @@ struct TCheckReport {
     TVerdict Plain = vdUnfinished;
     std::optional<TVerdict> Deep; // only with --deep
     std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
-    QString ExactStopped;         // why the exact count has no answer ("stopped after 60 s")
+    QString ExactStopped;         // why the exact count has no answer ("at least 1 loop; stopped after 60 s")
+    int LoopsAtLeast = 0;         // what the stopped count found
     TLevelReport Level;
     TExitCode Code = ecSuccess;
 
@@ -39,8 +38,6 @@ const char *ExactName(int loops)
 {
     return loops == 0 ? "none" : loops == 1 ? "unique" : "several";
 }
-
-constexpr int kExactSeconds = 60; // generated 30 x 30 puzzles take well under a second
 
 TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
 {
@@ -71,7 +68,8 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
         TCountLimits limits(seconds, progress, label);
         const TLoopCount count = CountLoopsUpTo(puzzle, 2, limits.Control());
         if (count.Stopped != csNone) {
-            report.ExactStopped = limits.StoppedText(count);
+            report.ExactStopped = limits.PartialText(count);
+            report.LoopsAtLeast = count.Count;
         } else {
             report.Loops = count.Count;
             progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
@@ -121,9 +119,9 @@ QString ReportLine(const TCheckReport &report)
 
 QJsonObject ReportJson(const TCheckReport &report)
 {
-    QJsonObject object{{"file", PrintableArgument(report.File)}, {"exitCode", report.Code}};
+    QJsonObject object{{"file", report.File}, {"exitCode", report.Code}};
     if (report.Rows == 0) {
-        object["error"] = PrintableArgument(report.Error);
+        object["error"] = report.Error;
         return object;
     }
     object["rows"] = report.Rows;
@@ -146,9 +144,10 @@ QJsonObject ReportJson(const TCheckReport &report)
     if (!report.ExactStopped.isEmpty()) {
         object["exact"] = "stopped";
         object["exactStopped"] = report.ExactStopped;
+        object["loopsAtLeast"] = report.LoopsAtLeast;
     }
     if (!report.Error.isEmpty())
-        object["error"] = PrintableArgument(report.Error);
+        object["error"] = report.Error;
     return object;
 }
 
@@ -167,7 +166,7 @@ int RunCheck(const TCommand &self, const QStringList &args)
                                                   "(plain solver with trial lines), 3 hard (deep solver only), "
                                                   "4 expert (unique, but the deep solver leaves it open), "
                                                   "ambiguous or none; with an effort that orders one level."));
-    const QCommandLineOption timeLimit = TimeLimitOption(kExactSeconds);
+    const QCommandLineOption timeLimit = TimeLimitOption(kDefaultCountSeconds);
     parser.addOptions({deep, exact, json, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Puzzle files (.kvz)."),
                                  QStringLiteral("FILE..."));
@@ -184,13 +183,13 @@ int RunCheck(const TCommand &self, const QStringList &args)
         } catch (const TCliError &error) {
             report = TCheckReport{};
             report.File = path;
-            report.Error = QString::fromStdString(error.what());
+            report.Error = error.Message();
             report.Code = error.Code();
         }
         if (!report.Error.isEmpty())
             PrintError(report.Error);
         if (parser.isSet(json))
-            std::puts(QJsonDocument(ReportJson(report)).toJson(QJsonDocument::Compact).constData());
+            PrintJson(ReportJson(report));
         else if (report.Rows > 0)
             PrintLine(ReportLine(report));
         std::fflush(stdout);

@@ -8,7 +8,14 @@
 #include "platform/strings.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <cstdio>
+
+TCliError::TCliError(TExitCode code, const QString &message)
+    : std::runtime_error(PrintableArgument(message).toStdString()), ExitCode(code), MessageText(message)
+{
+}
 
 void PrintError(const QString &message)
 {
@@ -19,6 +26,35 @@ void PrintError(const QString &message)
 void PrintLine(const QString &line)
 {
     std::puts(qPrintable(PrintableArgument(line)));
+}
+
+namespace {
+
+QJsonValue Printable(const QJsonValue &value)
+{
+    if (value.isString())
+        return PrintableArgument(value.toString());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &item : value.toArray())
+            array.append(Printable(item));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject from = value.toObject();
+        for (auto it = from.begin(); it != from.end(); ++it)
+            object.insert(it.key(), Printable(it.value()));
+        return object;
+    }
+    return value;
+}
+
+} // namespace
+
+void PrintJson(const QJsonObject &object)
+{
+    std::puts(QJsonDocument(Printable(object).toObject()).toJson(QJsonDocument::Compact).constData());
 }
 
 std::optional<QStringList> ParseCommand(QCommandLineParser &parser, const QStringList &args,
@@ -60,33 +96,21 @@ int ParseInt(const QString &text, int min, int max, const QString &what)
     return value;
 }
 
-void LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
+std::string LoadPuzzle(const QString &path, TPuzzle &puzzle, TStrings &lines)
 {
     try {
-        lines.LoadFromFile(FileNameBytes(path));
+        std::string bytes = ReadFileBytes(FileNameBytes(path));
+        lines.SetText(bytes);
         if (!puzzle.ReadFromLines(lines))
             throw TCliError(ecBadInput, path + ": not a Kelvo puzzle: a section is missing, misplaced or misspelt, "
                                                "a size is out of range, or a circle is not 1 or 2");
+        return bytes;
     } catch (const EFileError &error) {
         throw TCliError(ecBadInput, QString::fromStdString(error.Message())); // names the file already
     } catch (const EPlatformError &error) {
         const QString line = error.Line() > 0 ? QStringLiteral("line %1: ").arg(error.Line()) : QString();
         throw TCliError(ecBadInput, path + ": " + line + QString::fromStdString(error.Message()));
     }
-}
-
-TStrings SpliceSection(const TStrings &file, int at, const char *head, const TStrings &written, int from,
-                       int length)
-{
-    const int oldLength = file.Strings(at) == head ? length : 0;
-    TStrings merged;
-    for (int i = 0; i < at; ++i)
-        merged.Add(file.Strings(i));
-    for (int i = from; i < from + length; ++i)
-        merged.Add(written.Strings(i));
-    for (int i = at + oldLength; i < file.Count(); ++i)
-        merged.Add(file.Strings(i));
-    return merged;
 }
 
 void SaveLines(const TStrings &lines, const QString &path)

@@ -34,10 +34,7 @@ QString CountLine(const QString &path, const TLoopCount &found, int limit, const
 {
     const int count = found.Count;
     if (found.Stopped != csNone)
-        return path + QStringLiteral(": at least %1 loop%2; %3")
-                          .arg(count)
-                          .arg(count == 1 ? "" : "s")
-                          .arg(limits.StoppedText(found));
+        return path + ": " + limits.PartialText(found);
     if (count == 0)
         return path + QStringLiteral(": no loop");
     if (count == 1)

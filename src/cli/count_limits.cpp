@@ -69,3 +69,11 @@ QString TCountLimits::StoppedText(TCountStop stopped) const
         .arg(stopped == csMemory ? QStringLiteral("at the memory bound ") : QString())
         .arg(seconds);
 }
+
+QString TCountLimits::PartialText(const TLoopCount &count) const
+{
+    return QStringLiteral("at least %1 loop%2; %3")
+        .arg(count.Count)
+        .arg(count.Count == 1 ? "" : "s")
+        .arg(StoppedText(count));
+}

@@ -9,6 +9,10 @@
 class QCommandLineParser;
 class TProgressLine;
 
+// The time limit of the exact count that check --exact, hint and explain
+// run by the way; generated 30 x 30 puzzles take well under a second.
+inline constexpr int kDefaultCountSeconds = 60;
+
 // "--time-limit SECONDS" with the given default (0: none).
 QCommandLineOption TimeLimitOption(int defaultSeconds);
 int ParseTimeLimit(const QCommandLineParser &parser, const QCommandLineOption &option);
@@ -28,6 +32,8 @@ public:
     // "stopped after 12 s", or "stopped at the memory bound after 12 s".
     QString StoppedText(const TLoopCount &count) const { return StoppedText(count.Stopped); }
     QString StoppedText(TCountStop stopped) const;
+    // The partial answer of a stopped count: "at least 3 loops; stopped after 12 s".
+    QString PartialText(const TLoopCount &count) const;
 
 private:
     std::chrono::steady_clock::time_point Start;

@@ -1,5 +1,7 @@
 #include "cli/board_picture.h"
+#include "cli/count_limits.h"
 #include "cli/file_names.h"
+#include "cli/progress_line.h"
 #include "cli/reasoning_support.h"
 
 #include "solver/level.h"
@@ -78,7 +80,8 @@ int RunExplain(const TCommand &self, const QStringList &args)
                                  QStringLiteral("Draw the board after each group of steps into DIR "
                                                 "(group-001.png, ...)."),
                                  QStringLiteral("DIR"));
-    parser.addOption(png);
+    const QCommandLineOption timeLimit = TimeLimitOption(kDefaultCountSeconds);
+    parser.addOptions({png, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz)."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
@@ -87,13 +90,18 @@ int RunExplain(const TCommand &self, const QStringList &args)
     const QString folder = parser.value(png);
     if (parser.isSet(png) && !IsFolder(folder))
         throw TCliError(ecBadInput, folder + ": the folder does not exist");
-    TPlayerBoard board = LoadPlayerBoard(path);
+    const int seconds = ParseTimeLimit(parser, timeLimit);
+    TPlayerBoard board = [&] {
+        TProgressLine progress(QStringLiteral("explain %1").arg(path));
+        return LoadPlayerBoard(path, seconds, progress, "explain");
+    }();
     TPuzzle &puzzle = board.Puzzle;
     puzzle.ClearLines(); // the path starts from the circles alone
     puzzle.BlockBorder();
-    if (!LoopCountNote(board.Loops).isEmpty())
-        PrintLine(path + ": " + LoopCountNote(board.Loops));
-    if (board.Loops.Count == 0)
+    if (const QString note = LoopCountNote(board.Loops, board.CountStopped); !note.isEmpty())
+        PrintLine(path + ": " + note);
+    const bool unique = board.Counted() && board.Loops.Count == 1;
+    if (board.Counted() && board.Loops.Count == 0)
         return ecNoSolution;
 
     int number = 0, groups = 0;
@@ -136,7 +144,7 @@ int RunExplain(const TCommand &self, const QStringList &args)
     }
     endGroup();
     const bool solved = puzzle.IsSolved(false);
-    if (!solved && board.Loops.Count == 1)
+    if (!solved && unique)
         level = lvExpert;
     if (solved)
         std::printf("The loop is complete after %d steps in %d groups: level %d, %s.\n", number, groups, level,
@@ -144,6 +152,9 @@ int RunExplain(const TCommand &self, const QStringList &args)
     else
         std::printf("No side follows after %d steps in %d groups; %d sides stay open%s.\n", number, groups,
                     UndecidedInnerSides(puzzle),
-                    board.Loops.Count == 1 ? ": level 4, expert" : "");
-    return solved ? ecSuccess : ecUnfinished;
+                    unique ? ": level 4, expert" : "");
+    // A path that completes the loop proves it unique, whatever the count found.
+    if (solved)
+        return ecSuccess;
+    return board.Counted() ? ecUnfinished : ecStopped;
 }

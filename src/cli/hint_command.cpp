@@ -1,10 +1,12 @@
+#include "cli/count_limits.h"
+#include "cli/progress_line.h"
 #include "cli/reasoning_support.h"
 
+#include "files/section_replace.h"
 #include "solver/line_hint.h"
 #include "solver/reasoning.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 #include <optional>
@@ -50,18 +52,11 @@ QString StepText(const TStep &step)
              Direction(step.Side));
 }
 
-// The file's lines with the progress section replaced (or added before
-// [END]), every other line kept exactly as it was read.
-TStrings WithProgressSection(const TStrings &file, TPuzzle &puzzle)
+// The file with the player's lines as its progress, every other byte as it was.
+std::string WithProgressSection(const std::string &file, TPuzzle &puzzle)
 {
     puzzle.SaveProgress();
-    TStrings written;
-    puzzle.WriteToLines(written, true);
-    const int rows = puzzle.GetRows();
-    const int solution = file.Strings(5 + rows) == "[SOLUTION]" ? rows + 1 : 0;
-    const int section = 5 + rows + solution;
-    const int writtenSection = 5 + rows + (puzzle.GetHasSolution() ? rows + 1 : 0);
-    return SpliceSection(file, section, "[PROGRESS]", written, writtenSection, rows + 1);
+    return ReplaceSection(file, puzzle, fsProgress);
 }
 
 // What the command line asks of `hint`.
@@ -69,12 +64,14 @@ struct THintOptions {
     QString Path;
     bool Apply = false;
     bool Json = false;
-    std::optional<bool> LinesOnly; // unset: decided by the file
+    int Seconds = kDefaultCountSeconds; // for the loop count
+    std::optional<bool> LinesOnly;      // unset: decided by the file
 };
 
 // What `hint` found on the player's board.
 struct THintResult {
     TLoopCount Loops;
+    QString CountStopped;                // the partial answer of a count that reached its limit
     bool LinesOnly = false;              // the hint offers lines only
     std::vector<TMistake> Mistakes;      // when the one loop disagrees with the player
     std::optional<std::string> Conflict; // the rule the lines break already
@@ -102,7 +99,8 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
     const QCommandLineOption crosses(QStringLiteral("crosses"),
                                      QStringLiteral("Read the file's closed sides as marked and hint the next side, "
                                                     "line or no line (the default for a file with closed sides)."));
-    parser.addOptions({apply, json, linesOnly, crosses});
+    const QCommandLineOption timeLimit = TimeLimitOption(kDefaultCountSeconds);
+    parser.addOptions({apply, json, linesOnly, crosses, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz), with or without "
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
@@ -110,7 +108,8 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
         return std::nullopt;
     if (parser.isSet(linesOnly) && parser.isSet(crosses))
         throw TCliError(ecBadInput, QStringLiteral("hint: choose either --lines-only or --crosses"));
-    THintOptions options{files->front(), parser.isSet(apply), parser.isSet(json), std::nullopt};
+    THintOptions options{files->front(), parser.isSet(apply), parser.isSet(json),
+                         ParseTimeLimit(parser, timeLimit), std::nullopt};
     if (parser.isSet(linesOnly) || parser.isSet(crosses))
         options.LinesOnly = parser.isSet(linesOnly);
     return options;
@@ -135,20 +134,23 @@ TLineStep NextHint(const TPuzzle &puzzle, bool linesOnly)
 
 THintResult FindHint(const THintOptions &options)
 {
-    TPlayerBoard board = LoadPlayerBoard(options.Path);
+    TProgressLine progress(QStringLiteral("hint %1").arg(options.Path));
+    TPlayerBoard board = LoadPlayerBoard(options.Path, options.Seconds, progress, "hint");
     TPuzzle &puzzle = board.Puzzle;
     THintResult result;
     result.Loops = board.Loops;
+    result.CountStopped = board.CountStopped;
+    progress.SetLabel(QStringLiteral("hint %1: reasoning").arg(options.Path));
     // The game draws lines only, so a file without crosses is read as the
     // game holds it.
     result.LinesOnly = options.LinesOnly.value_or(!HasCrosses(puzzle));
     if (result.LinesOnly)
         ForgetCrosses(puzzle);
-    if (board.Loops.Count == 0) {
+    if (board.Counted() && board.Loops.Count == 0) {
         result.Code = ecNoSolution;
         return result;
     }
-    if (board.Loops.Count == 1)
+    if (board.Counted() && board.Loops.Count == 1)
         result.Mistakes = Mistakes(puzzle, board.Loops.Loops.front());
     if (!result.Mistakes.empty()) {
         result.Code = ecNoSolution;
@@ -164,11 +166,14 @@ THintResult FindHint(const THintOptions &options)
         result.Why = result.LinesOnly ? LineStepSentence(next) : ReasonSentence(*next.Step);
         if (options.Apply) {
             ApplyStep(puzzle, *next.Step);
-            SaveLines(WithProgressSection(board.Lines, puzzle), options.Path);
+            SaveBytes(WithProgressSection(board.Bytes, puzzle), options.Path);
             result.Applied = true;
         }
     } else if (next.Complete) {
         result.Solved = true;
+    } else if (!board.Counted()) {
+        result.Stop = QStringLiteral("no side follows from the rules, not even with deep trials");
+        result.StopReason = "count-stopped";
     } else if (board.Loops.Count == 1) {
         result.Stop = QStringLiteral("the reasoning finds no next step here; the loop is unique");
         result.StopReason = "no-next-step";
@@ -178,6 +183,9 @@ THintResult FindHint(const THintOptions &options)
         result.StopReason = "several-loops";
         result.Code = ecUnfinished;
     }
+    // Mistakes are judged against the one loop, which a stopped count did not prove.
+    if (!board.Counted())
+        result.Code = ecStopped;
     return result;
 }
 
@@ -209,9 +217,12 @@ const QString kCompleteText = QStringLiteral("the loop is complete");
 void PrintHintJson(const THintOptions &options, const THintResult &result)
 {
     const int count = result.Loops.Count;
+    const bool stopped = !result.CountStopped.isEmpty();
     QJsonObject out{{"file", options.Path},
-                    {"loops", count == 0 ? "none" : count == 1 ? "unique" : "several"},
+                    {"loops", stopped ? "stopped" : count == 0 ? "none" : count == 1 ? "unique" : "several"},
                     {"linesOnly", result.LinesOnly}};
+    if (stopped)
+        out["loopsStopped"] = result.CountStopped;
     if (!result.Mistakes.empty()) {
         QJsonArray list;
         for (const TMistake &m : result.Mistakes)
@@ -238,15 +249,16 @@ void PrintHintJson(const THintOptions &options, const THintResult &result)
         out["reason"] = result.StopReason;
     }
     out["exitCode"] = result.Code;
-    std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+    PrintJson(out);
 }
 
 void PrintHintText(const THintOptions &options, const THintResult &result)
 {
     QStringList text;
-    if (!LoopCountNote(result.Loops).isEmpty())
-        text << options.Path + ": " + LoopCountNote(result.Loops);
-    if (result.Loops.Count == 0) {
+    const QString note = LoopCountNote(result.Loops, result.CountStopped);
+    if (!note.isEmpty())
+        text << options.Path + ": " + note;
+    if (result.CountStopped.isEmpty() && result.Loops.Count == 0) {
         // the note says it all
     } else if (!result.Mistakes.empty()) {
         for (const TMistake &m : result.Mistakes)
@@ -262,7 +274,8 @@ void PrintHintText(const THintOptions &options, const THintResult &result)
     } else {
         text << result.Stop;
     }
-    std::puts(qPrintable(text.join('\n')));
+    for (const QString &line : text)
+        PrintLine(line);
 }
 
 } // namespace

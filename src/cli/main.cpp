@@ -119,7 +119,7 @@ int main(int argc, char **argv)
     try {
         return Run(ArgumentsOf(argc, argv)); // file names as the bytes given
     } catch (const TCliError &error) {
-        PrintError(QString::fromStdString(error.what()));
+        PrintError(error.Message());
         return error.Code();
     } catch (const std::exception &error) {
         PrintError(QString::fromStdString(error.what()));

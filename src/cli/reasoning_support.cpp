@@ -1,5 +1,7 @@
 #include "cli/reasoning_support.h"
 
+#include "cli/count_limits.h"
+#include "cli/progress_line.h"
 #include "solver/reasoning.h"
 
 QString PlaceText(int row, int col)
@@ -12,10 +14,10 @@ const char *Direction(TSide side)
     return side == sdRight ? "to the right" : "below";
 }
 
-TPlayerBoard LoadPlayerBoard(const QString &path)
+TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &progress, const char *command)
 {
     TPlayerBoard board;
-    LoadPuzzle(path, board.Puzzle, board.Lines);
+    board.Bytes = LoadPuzzle(path, board.Puzzle, board.Lines);
     TPuzzle &puzzle = board.Puzzle;
     for (int r = 0; r < puzzle.GetRows(); ++r)
         for (int c = 0; c < puzzle.GetCols(); ++c)
@@ -28,12 +30,20 @@ TPlayerBoard LoadPlayerBoard(const QString &path)
                                                     .arg(path, PlaceText(r, c),
                                                          QString::fromStdString(SideWords(side))));
             }
-    board.Loops = CountLoops(puzzle, 2, 1);
+    const QString label = QStringLiteral("%1 %2: counting loops").arg(command, path);
+    progress.SetLabel(label);
+    TCountLimits limits(seconds, progress, label);
+    board.Loops = CountLoops(puzzle, 2, 1, limits.Control());
+    if (!board.Counted())
+        board.CountStopped = limits.PartialText(board.Loops);
     return board;
 }
 
-QString LoopCountNote(const TLoopCount &loops)
+QString LoopCountNote(const TLoopCount &loops, const QString &countStopped)
 {
+    if (!countStopped.isEmpty())
+        return QStringLiteral("the loop count stopped (%1); what follows comes from the rules alone")
+            .arg(countStopped);
     if (loops.Count == 0)
         return QStringLiteral("no loop fits the circles");
     if (loops.Count > 1)

@@ -5,20 +5,29 @@
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
 
+class TProgressLine;
+
 // A puzzle read for hints: the board holds the player's lines from the
 // file's progress (none without one), checked to stay inside the grid.
 struct TPlayerBoard {
     TPuzzle Puzzle;
     TStrings Lines;
-    TLoopCount Loops; // counted up to 2, the first loop kept
+    std::string Bytes; // the file as read
+    TLoopCount Loops;  // counted up to 2, the first loop kept
+    QString CountStopped; // the partial answer of a count that reached its limit, else empty
+
+    bool Counted() const { return Loops.Stopped == csNone; }
 };
 
 // Reads the file, rejects lines on the outer sides (bad input) and counts
-// the loops. Prints nothing.
-TPlayerBoard LoadPlayerBoard(const QString &path);
+// the loops for at most `seconds` (0: no limit), Ctrl-C ending the count
+// early; `progress` shows "<command> FILE: counting loops" meanwhile.
+// Prints nothing.
+TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &progress, const char *command);
 
-// "no loop fits the circles", "several loops fit the circles", or empty.
-QString LoopCountNote(const TLoopCount &loops);
+// "no loop fits the circles", "several loops fit the circles", what a
+// stopped count found, or empty.
+QString LoopCountNote(const TLoopCount &loops, const QString &countStopped);
 
 // "row 4, column 7"
 QString PlaceText(int row, int col);

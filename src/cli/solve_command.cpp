@@ -2,6 +2,7 @@
 #include "cli/cli_support.h"
 #include "cli/progress_line.h"
 
+#include "files/section_replace.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
 
@@ -9,19 +10,12 @@
 
 namespace {
 
-// The file's lines with the solution section replaced (or inserted after
-// the conditions), every other line kept exactly as it was read. The new
-// section comes from the puzzle's own writer.
-TStrings WithSolutionSection(const TStrings &file, TPuzzle &puzzle)
+// The file with the completed loop as its solution, every other byte as it was.
+std::string WithSolutionSection(const std::string &file, TPuzzle &puzzle)
 {
     puzzle.StoreSolution();
     puzzle.SetHasSolution(true);
-    TStrings written;
-    puzzle.WriteToLines(written, false);
-
-    const int rows = puzzle.GetRows();
-    const int section = 5 + rows; // after the header and the conditions rows
-    return SpliceSection(file, section, "[SOLUTION]", written, section, rows + 1);
+    return ReplaceSection(file, puzzle, fsSolution);
 }
 
 QString VerdictLine(TVerdict verdict, const TPuzzle &puzzle)
@@ -53,7 +47,7 @@ int RunSolve(const TCommand &self, const QStringList &args)
     const QString path = files->front();
     TPuzzle puzzle;
     TStrings lines;
-    LoadPuzzle(path, puzzle, lines);
+    const std::string file = LoadPuzzle(path, puzzle, lines);
 
     TVerdict verdict;
     {
@@ -72,7 +66,7 @@ int RunSolve(const TCommand &self, const QStringList &args)
         if (verdict != vdSolved) {
             PrintError(path + ": not written: the solver did not complete the loop");
         } else {
-            SaveLines(WithSolutionSection(lines, puzzle), path);
+            SaveBytes(WithSolutionSection(file, puzzle), path);
         }
     }
     return ExitCodeOf(verdict);

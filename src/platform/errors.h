@@ -15,10 +15,15 @@ public:
     // unknown; the message itself never carries it.
     int Line() const { return LineNumber; }
     void SetLine(int line) { LineNumber = line; }
+    // The file whose lines were being read, where the reader's caller knows
+    // it; empty otherwise. The message never carries it either.
+    const std::string &FileName() const { return FileNameText; }
+    void SetFileName(std::string fileName) { FileNameText = std::move(fileName); }
 
 private:
     std::string MessageText;
     int LineNumber = 0;
+    std::string FileNameText;
 };
 
 // A text that is not a number of the expected form.

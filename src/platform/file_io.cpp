@@ -1,29 +1,16 @@
 #include "platform/file_io.h"
 
-#include "platform/errors.h"
-#include "platform/printable.h"
+#include "platform/file_failure.h"
+#include "platform/file_links.h"
+#include "platform/temporary_file.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cstring>
+#include <cstdio>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int kMaxLinks = 40; // as the kernel allows in one path
-
-[[noreturn]] void Fail(const char *action, const std::string &fileName, const std::string &reason)
-{
-    throw EFileError(std::string(action) + " file \"" + PrintableText(fileName) + "\". " + reason);
-}
-
-[[noreturn]] void FailErrno(const char *action, const std::string &fileName, int error)
-{
-    Fail(action, fileName, std::strerror(error));
-}
 
 // Closes on every path out; a failed close of a written file is reported
 // by the writer itself.
@@ -63,33 +50,71 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
-// Where a chain of symbolic links ends (the last name may not exist yet).
-std::string FollowLinks(const std::string &fileName)
+// The folder that a save renames in, open so that the names in it cannot be
+// switched under the save and so that it can be synced; a folder we may
+// write into but not read is opened for the names alone.
+int OpenFolder(const std::string &folder)
 {
-    std::string path = fileName;
-    for (int i = 0; i < kMaxLinks; ++i) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0)
-            return path;
-        target.resize(static_cast<std::size_t>(n));
-        const std::size_t slash = path.rfind('/');
-        path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd >= 0 || errno != EACCES ? fd : ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The new file takes the old one's owner and group where that is allowed,
+// else at least its group, and then its permissions. Permissions that do
+// not hold (a set-group-ID bit the kernel drops for a group we are not in, a
+// file system that refuses them) stop the save before anything is replaced.
+void KeepOwnerAndMode(int fd, const struct stat &old, const std::string &fileName)
+{
+    // What cannot be kept here is what any editor loses: a file saved by
+    // another user becomes theirs.
+    const bool ownerKept = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    [[maybe_unused]] const bool groupKept = ownerKept || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    const mode_t wanted = old.st_mode & 07777;
+    struct stat now {};
+    if (::fchmod(fd, wanted) != 0)
+        FailFileErrno("Cannot write", fileName, errno);
+    if (::fstat(fd, &now) != 0)
+        FailFileErrno("Cannot write", fileName, errno);
+    if ((now.st_mode & 07777) != wanted) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Its permissions %04o cannot be kept (they would become %04o)",
+                      static_cast<unsigned>(wanted), static_cast<unsigned>(now.st_mode & 07777));
+        FailFile("Cannot write", fileName, text);
     }
-    return path; // a loop: opening it reports the error
 }
 
 void ReplaceAtomically(const std::string &fileName, const std::string &target, const struct stat *old,
-                       std::string_view bytes);
+                       std::string_view bytes)
+{
+    // A file the user may not write keeps its content, as if written in place.
+    if (old && ::access(target.c_str(), W_OK) != 0)
+        FailFileErrno("Cannot create", fileName, errno);
+    TDescriptor folder(OpenFolder(FolderOfPath(target)));
+    if (folder.Get() < 0)
+        FailFileErrno("Cannot create", fileName, errno);
+
+    TTemporaryFile temporary(folder.Get(), LastNameOfPath(target), old ? 0600 : 0666, fileName);
+    if (old)
+        KeepOwnerAndMode(temporary.Fd(), *old, fileName);
+    int error = WriteAll(temporary.Fd(), bytes);
+    if (!error && ::fsync(temporary.Fd()) != 0)
+        error = errno;
+    if (const int closed = temporary.Close(); !error)
+        error = closed;
+    if (!error)
+        error = temporary.Commit();
+    // The new name lasts a power cut only once the folder is on disk too.
+    if (!error && ::fsync(folder.Get()) != 0 && errno != EBADF && errno != EINVAL)
+        error = errno;
+    if (error)
+        FailFileErrno("Cannot write", fileName, error);
+}
 
 void WriteInPlace(const std::string &fileName, const std::string &target, std::string_view bytes)
 {
     TDescriptor file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
-        FailErrno("Cannot create", fileName, errno);
+        FailFileErrno("Cannot create", fileName, errno);
     struct stat st {};
     if (::fstat(file.Get(), &st) == 0 && S_ISREG(st.st_mode)) {
         // Replaced by a regular file since it was looked at: never write into that.
@@ -98,58 +123,9 @@ void WriteInPlace(const std::string &fileName, const std::string &target, std::s
         return;
     }
     if (const int error = WriteAll(file.Get(), bytes))
-        FailErrno("Cannot write", fileName, error);
+        FailFileErrno("Cannot write", fileName, error);
     if (file.Close() != 0)
-        FailErrno("Cannot write", fileName, errno);
-}
-
-std::string TemporaryName(const std::string &target)
-{
-    static std::mt19937_64 random(std::random_device{}() ^
-                                  static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    // Kept short enough that the name stays within the 255-byte limit.
-    const std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 200);
-    const char *const digits = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix;
-    for (int i = 0; i < 8; ++i)
-        suffix += digits[random() % 36];
-    return folder + "." + base + "." + suffix + ".tmp";
-}
-
-void ReplaceAtomically(const std::string &fileName, const std::string &target, const struct stat *old,
-                       std::string_view bytes)
-{
-    // A file the user may not write keeps its content, as if written in place.
-    if (old && ::access(target.c_str(), W_OK) != 0)
-        FailErrno("Cannot create", fileName, errno);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = TemporaryName(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
-            FailErrno("Cannot create", fileName, errno);
-    }
-    TDescriptor file(fd);
-    int error = 0;
-    if (old) {
-        // The new file takes the old one's owner (where allowed) and permissions.
-        [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
-        ::fchmod(fd, old->st_mode & 07777);
-    }
-    error = WriteAll(fd, bytes);
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (file.Close() != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error) {
-        ::unlink(temporary.c_str());
-        FailErrno("Cannot write", fileName, error);
-    }
+        FailFileErrno("Cannot write", fileName, errno);
 }
 
 } // namespace
@@ -158,11 +134,11 @@ std::string ReadFileBytes(const std::string &fileName)
 {
     TDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
-        FailErrno("Cannot open", fileName, errno);
+        FailFileErrno("Cannot open", fileName, errno);
     const std::string tooLarge = "File is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     struct stat st {};
     if (::fstat(file.Get(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes)
-        Fail("Cannot read", fileName, tooLarge);
+        FailFile("Cannot read", fileName, tooLarge);
 
     // Devices and FIFOs have no size to ask: read until the end or the limit.
     std::string bytes;
@@ -172,18 +148,18 @@ std::string ReadFileBytes(const std::string &fileName)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            FailErrno("Cannot read", fileName, errno);
+            FailFileErrno("Cannot read", fileName, errno);
         if (n == 0)
             return bytes;
         if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes)
-            Fail("Cannot read", fileName, tooLarge);
+            FailFile("Cannot read", fileName, tooLarge);
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
 }
 
 void WriteFileBytes(const std::string &fileName, std::string_view bytes)
 {
-    const std::string target = FollowLinks(fileName);
+    const std::string target = FollowLinksForSaving(fileName);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists || S_ISREG(st.st_mode))
@@ -191,7 +167,7 @@ void WriteFileBytes(const std::string &fileName, std::string_view bytes)
     else if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         WriteInPlace(fileName, target, bytes);
     else if (S_ISDIR(st.st_mode))
-        FailErrno("Cannot create", fileName, EISDIR);
+        FailFileErrno("Cannot create", fileName, EISDIR);
     else
-        Fail("Cannot create", fileName, "Only a file, a character device or a FIFO can be written");
+        FailFile("Cannot create", fileName, "Only a file, a character device or a FIFO can be written");
 }

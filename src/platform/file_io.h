@@ -18,7 +18,11 @@ std::string ReadFileBytes(const std::string &fileName);
 
 // Writes `bytes` so that no failure harms what was there. A regular file
 // (or a new one) is replaced by renaming a complete, flushed temporary file
-// over it; a symbolic link is written through to its target. A character
-// device or FIFO is written in place, as cp does, never replaced; a folder,
-// block device or socket is refused.
+// over it, in a folder that is flushed after the rename; it keeps the old
+// file's owner and group where allowed (else at least the group) and its
+// permissions, or the save fails first. A symbolic link is written through
+// to its target, except where the kernel would not follow it (see
+// platform/file_links.h). A character device or FIFO is written in place,
+// as cp does, never replaced; a folder, block device or socket is refused.
+// SIGINT, SIGTERM and SIGHUP during a save remove its temporary file.
 void WriteFileBytes(const std::string &fileName, std::string_view bytes);

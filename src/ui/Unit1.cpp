@@ -3,10 +3,13 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/board_view.h"
+#include "ui/error_box.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_icon.h"
+
+#include "platform/errors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -326,7 +329,7 @@ void TMainForm::Guarded(const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &error) {
-        Dialogs->ShowError(ErrorBoxText(error.what()), "Kelvo");
+        ShowErrorBox(*Dialogs, error);
     }
     Board->update();
 }
@@ -467,7 +470,12 @@ void TMainForm::Open1Click()
 bool TMainForm::OpenFile(const std::string &fileName)
 {
     Memo.LoadFromFile(fileName);
-    return OpenLines(fileName);
+    try {
+        return OpenLines(fileName);
+    } catch (EPlatformError &error) {
+        error.SetFileName(fileName); // the error box names the file with the line
+        throw;
+    }
 }
 
 // Reads the puzzle from the lines of Memo as Open Puzzle does.

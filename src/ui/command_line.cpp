@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "platform/printable.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -43,7 +45,7 @@ TStartCommand ParseCommandLine(const std::vector<std::string> &args)
         command.Action = saPrintPuzzlesDir;
     else if (!unknown.empty()) {
         command.Action = saError;
-        command.Error = "unknown option '" + unknown + "'";
+        command.Error = "unknown option '" + PrintableText(unknown) + "'";
     } else if (files.size() > 1) {
         command.Action = saError;
         command.Error = "only one puzzle file can be opened";

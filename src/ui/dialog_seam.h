@@ -22,5 +22,11 @@ public:
     // True for OK.
     virtual bool AskOkCancel(const std::string &text, const std::string &title) = 0;
     virtual void ShowError(const std::string &text, const std::string &title) = 0;
+    // An error about a place in a file: `text` as ShowError shows it, and
+    // under it `place` ("In "p.kvz", line 7.").
+    virtual void ShowFileError(const std::string &text, const std::string &place, const std::string &title)
+    {
+        ShowError(text + "\n\n" + place, title);
+    }
     virtual void ShowMessage(const std::string &text) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
+#include "ui/error_box.h"
 #include "ui/qt_dialogs.h"
 #include "ui/startup.h"
 #include "ui/window_rules.h"
@@ -43,7 +44,8 @@ int main(int argc, char **argv)
             MainForm.OpenAtStart(std::filesystem::absolute(command.FileName).string());
         app.exec();
     } catch (const std::exception &error) {
-        TQtDialogs(nullptr).ShowError(ErrorBoxText(error.what()), "Kelvo");
+        TQtDialogs dialogs(nullptr);
+        ShowErrorBox(dialogs, error);
     }
     return 0;
 }

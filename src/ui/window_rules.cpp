@@ -1,5 +1,7 @@
 #include "ui/window_rules.h"
 
+#include "platform/printable.h"
+
 #include <algorithm>
 
 TWindowSize GrownWindowSize(TWindowSize window, int fieldWidth, int fieldHeight)
@@ -124,5 +126,10 @@ std::string ErrorBoxText(const std::string &message)
 
 std::string NotAPuzzleText(const std::string &fileName)
 {
-    return "\"" + fileName + "\" is not a Kelvo puzzle.";
+    return "\"" + PrintableText(fileName) + "\" is not a Kelvo puzzle.";
+}
+
+std::string FieldPlaceText(const std::string &fileName, int line)
+{
+    return "In \"" + PrintableText(fileName) + "\", line " + std::to_string(line) + ".";
 }

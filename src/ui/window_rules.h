@@ -101,5 +101,7 @@ TMenuStates MenuStates(TPuzzleMode mode, bool hasSolution);
 std::string ErrorBoxText(const std::string &message);
 // Text of the box for a file named at start-up that the reader rejected.
 std::string NotAPuzzleText(const std::string &fileName);
+// Where a bad field of a file is: "In "/path/p.kvz", line 7."
+std::string FieldPlaceText(const std::string &fileName, int line);
 
 constexpr int kLargestBoardSide = 100; // the most rows or columns a file may hold

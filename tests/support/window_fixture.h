@@ -20,6 +20,7 @@ public:
     std::deque<std::string> SaveFiles;
     std::vector<std::string> Questions; // "title|text"
     std::vector<std::string> Errors;    // "title|text"
+    std::vector<std::string> ErrorPlaces; // the place under an error about a file, or ""
     std::vector<std::string> Messages;
     int SaveDialogs = 0;
 
@@ -44,6 +45,12 @@ public:
     void ShowError(const std::string &text, const std::string &title) override
     {
         Errors.push_back(title + "|" + text);
+        ErrorPlaces.emplace_back();
+    }
+    void ShowFileError(const std::string &text, const std::string &place, const std::string &title) override
+    {
+        Errors.push_back(title + "|" + text);
+        ErrorPlaces.push_back(place);
     }
     void ShowMessage(const std::string &text) override { Messages.push_back(text); }
 
