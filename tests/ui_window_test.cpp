@@ -227,6 +227,31 @@ TEST_F(ScreenTest, GrowingBoardsKeepTheWindowOnTheScreen)
     EXPECT_TRUE(Ui.BoardScroll()->verticalScrollBar()->isVisible());
 }
 
+TEST_F(ScreenTest, ScrollBarsOnlyWhereTheBoardDoesNotFit)
+{
+    struct Case {
+        int Rows, Cols;
+        bool Across, Down;
+    };
+    // At scale 3 on 1280 x 1024: 40 rows want 1310 pixels of height, 60
+    // columns 1850 of width.
+    for (const Case c : {Case{40, 40, false, true}, Case{3, 60, true, false}, Case{40, 60, true, true},
+                         Case{10, 10, false, false}}) {
+        Puzzle.SetSize(c.Rows, c.Cols);
+        Form.RefreshMainWindow();
+        QApplication::processEvents();
+        const QScrollArea &scroll = *Ui.BoardScroll();
+        EXPECT_EQ(scroll.horizontalScrollBar()->isVisible(), c.Across) << c.Rows << "x" << c.Cols;
+        EXPECT_EQ(scroll.verticalScrollBar()->isVisible(), c.Down) << c.Rows << "x" << c.Cols;
+        // Scrolled to the far end, the board's frame is still in view.
+        const QPoint corner = Board()->mapTo(scroll.viewport(), QPoint(Puzzle.GetLeft() + Puzzle.FieldWidth() + 1,
+                                                                      Puzzle.GetTop() + Puzzle.FieldHeight() + 1));
+        const QPoint shift(scroll.horizontalScrollBar()->maximum() - scroll.horizontalScrollBar()->value(),
+                           scroll.verticalScrollBar()->maximum() - scroll.verticalScrollBar()->value());
+        EXPECT_TRUE(scroll.viewport()->rect().contains(corner - shift)) << c.Rows << "x" << c.Cols;
+    }
+}
+
 TEST_F(ScreenTest, DragOnAScrolledBoardDrawsTheRunUnderThePointer)
 {
     Puzzle.SetSize(100, 100);

@@ -5,16 +5,19 @@
 #include "ui/board_view.h"
 #include "ui/input_codes.h"
 #include "ui/qt_dialogs.h"
+#include "ui/save_start.h"
 #include "ui/window_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
@@ -43,7 +46,7 @@ void KeepAbove(QWidget &dialog, QWidget &owner)
 
 TFileDialogSettings FileDialog(const char *title)
 {
-    return {title, "kvz", "puzzle|*.kvz|All|*.*", "Puzzles"};
+    return {title, "kvz", "puzzle|*.kvz|All|*.*", "Puzzles", ""};
 }
 
 } // namespace
@@ -193,8 +196,14 @@ TWindowRect TMainForm::AvailableArea() const
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shown)
         return {0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
-    const QRect area = shown->availableGeometry();
-    return {area.x(), area.y(), area.width(), area.height()};
+    const QRect area = shown->availableGeometry(), whole = shown->geometry();
+    return UsableArea({area.x(), area.y(), area.width(), area.height()},
+                      {whole.x(), whole.y(), whole.width(), whole.height()}, PlacesOwnWindows());
+}
+
+bool TMainForm::PlacesOwnWindows()
+{
+    return ClientPlacesWindows(QGuiApplication::platformName().toStdString());
 }
 
 void TMainForm::FollowFrameMargins()
@@ -212,6 +221,8 @@ void TMainForm::FollowFrameMargins()
 
 void TMainForm::SetOuterPos(TWindowPos pos)
 {
+    if (!PlacesOwnWindows())
+        return; // the compositor places the window
     // Noted first: the window system may report the move at once.
     RequestedPos = pos;
     PlacementCorrections = 0;
@@ -221,7 +232,7 @@ void TMainForm::SetOuterPos(TWindowPos pos)
 void TMainForm::KeepPlaced(bool framesChanged)
 {
     constexpr int kMostCorrections = 5;
-    if (!isVisible() || !IsNormalState() || (!RequestedPos && !framesChanged))
+    if (!PlacesOwnWindows() || !isVisible() || !IsNormalState() || (!RequestedPos && !framesChanged))
         return; // where the player put the window is the player's business
     const TWindowPos actual = OuterPos();
     const auto correction = PlacementCorrection(actual, RequestedPos, OuterSize(), AvailableArea());
@@ -255,13 +266,10 @@ void TMainForm::CenterMainWindow()
     SetOuterPos(KeptInside(centred, size, AvailableArea()));
 }
 
-void TMainForm::SizeBoardFor(TWindowSize wanted)
+void TMainForm::SizeBoardFor(TWindowPos origin)
 {
-    // What the frame, menu bar and status bar take of the outer size.
-    const TWindowSize outer = OuterSize();
-    const QSize view = BoardScroll->maximumViewportSize();
-    const int chromeWidth = outer.Width - view.width(), chromeHeight = outer.Height - view.height();
-    Board->setMinimumSize(std::max(wanted.Width - chromeWidth, 0), std::max(wanted.Height - chromeHeight, 0));
+    const TWindowSize extent = BoardExtent(origin, Puzzle->FieldWidth(), Puzzle->FieldHeight());
+    Board->setMinimumSize(extent.Width, extent.Height);
 }
 
 void TMainForm::RefreshMainWindow()
@@ -290,7 +298,8 @@ void TMainForm::RefreshMainWindow()
         CenterMainWindow();
         CenterOnRefresh = false;
     }
-    SizeBoardFor(size);
+    const TWindowPos origin = BoardOrigin(size, fieldWidth, fieldHeight);
+    SizeBoardFor(origin);
 
     // The canvas spans the whole outer size, so it covers the drawing area
     // even before a requested resize has arrived.
@@ -299,7 +308,6 @@ void TMainForm::RefreshMainWindow()
     Canvas.Brush.Color = kBackgroundColor;
     Canvas.Pen.Color = kBackgroundColor;
     Canvas.Rectangle(-1, -1, size.Width, size.Height);
-    const TWindowPos origin = BoardOrigin(size, fieldWidth, fieldHeight);
     Puzzle->SetOrigin(origin.Left, origin.Top);
     Puzzle->Draw();
 
@@ -427,7 +435,8 @@ void TMainForm::OfferToSaveSolution()
     Puzzle->StoreSolution();
     if (FileName == kUnknownFileName) {
         std::string chosen;
-        if (Dialogs->AskOkCancel(kAskSavePuzzle, kSolvedTitle) && Dialogs->ExecuteSave(SaveDialog, chosen)) {
+        if (Dialogs->AskOkCancel(kAskSavePuzzle, kSolvedTitle) &&
+            Dialogs->ExecuteSave(SaveDialogFor(SaveDialog.Title), chosen)) {
             Puzzle->WriteToLines(Memo, false);
             Memo.SaveToFile(chosen);
             FileName = chosen;
@@ -474,10 +483,23 @@ void TMainForm::OpenAtStart(const std::string &fileName)
     });
 }
 
+TFileDialogSettings TMainForm::SaveDialogFor(const std::string &title) const
+{
+    TFileDialogSettings settings = SaveDialog;
+    settings.Title = title;
+    const TSaveStart start =
+        SaveDialogStart(FileName, QDir::currentPath().toStdString(),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+                        QDir::homePath().toStdString());
+    settings.InitialDir = start.Folder;
+    settings.InitialFile = start.FileName;
+    return settings;
+}
+
 void TMainForm::SaveTo(bool withProgress)
 {
     std::string chosen;
-    if (!Dialogs->ExecuteSave(SaveDialog, chosen))
+    if (!Dialogs->ExecuteSave(SaveDialogFor(withProgress ? "Save Progress" : SaveDialog.Title), chosen))
         return;
     Puzzle->WriteToLines(Memo, withProgress);
     Memo.SaveToFile(chosen);

@@ -76,6 +76,9 @@ public:
     TFrameMargins FrameMargins() const;
     // The part of the window's screen that windows may take (panels left out).
     TWindowRect AvailableArea() const;
+    // False where the compositor places every window (Wayland): the window
+    // then neither moves itself nor its dialogs.
+    static bool PlacesOwnWindows();
 
     // The one puzzle and the file it was last read from or saved to
     // (kUnknownFileName when none): the New Puzzle dialog starts a fresh
@@ -102,15 +105,18 @@ private:
     // Lays the window out again when the frame margins change (a window
     // manager that starts late or reports stale margins), keeping the outer size.
     void FollowFrameMargins();
-    // The drawing area as large as a window of the outer size `wanted` would
-    // have; scroll bars show the part that the real window cannot.
-    void SizeBoardFor(TWindowSize wanted);
+    // The drawing area as large as the board placed at `origin` needs;
+    // scroll bars show the part that the real window cannot.
+    void SizeBoardFor(TWindowPos origin);
     // Puts the window back where it was asked to be when the window manager
     // placed it elsewhere (one that starts with the game may put it in a
     // corner, partly off the screen), and keeps it inside the available area.
     // `framesChanged`: the margins changed, so the outer rectangle did too.
     void KeepPlaced(bool framesChanged);
     void SaveTo(bool withProgress);
+    // The Save dialog with the given title, opening where the puzzle's file
+    // lies (or a sensible folder when it has none) and offering its name.
+    TFileDialogSettings SaveDialogFor(const std::string &title) const;
     bool OpenFile(const std::string &fileName);
     // Runs a handler; an error it raises ends it and is shown in the error
     // box, and the program goes on.
