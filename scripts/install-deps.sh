@@ -20,6 +20,11 @@ packages=(
   clang              # builds the fuzz targets
   libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
   openbox            # a real window manager for the window tests on Xvfb
+  metacity           # GNOME's classic window manager, for the same tests
+  x11-utils          # xprop: tells when a window manager has started
+  weston             # a Wayland compositor (headless) for the Wayland window test
+  qt6-wayland        # Qt's Wayland platform
+  lintian            # judges the Debian package as a distribution would
 )
 
 missing=()
