@@ -2,6 +2,7 @@
 
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "model/board_colors.h"
 #include "ui/board_view.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QWindow>
@@ -108,6 +110,15 @@ void TMainForm::CreateBoardArea()
     BoardScroll->setWidgetResizable(true); // the board fills the area when smaller
     BoardScroll->setWidget(Board);
     setCentralWidget(BoardScroll);
+    // The canvas holds the part in view: a scroll draws the new part at once,
+    // so that the pointer's next press lands on a drawn board.
+    for (QScrollBar *bar : {BoardScroll->horizontalScrollBar(), BoardScroll->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (Puzzle && !CanvasShows(VisibleBoardRect())) {
+                DrawVisibleBoard();
+                Board->update();
+            }
+        });
 }
 
 void TMainForm::CreateStatusBar()
@@ -305,15 +316,9 @@ void TMainForm::RefreshMainWindow()
     const TWindowPos origin = BoardOrigin(size, fieldWidth, fieldHeight);
     SizeBoardFor(origin);
 
-    // The canvas spans the whole outer size, so it covers the drawing area
-    // even before a requested resize has arrived.
-    Canvas.Resize(std::max(size.Width, Board->width()), std::max(size.Height, Board->height()));
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kBackgroundColor;
-    Canvas.Pen.Color = kBackgroundColor;
-    Canvas.Rectangle(-1, -1, size.Width, size.Height);
+    PaintedSize = size;
     Puzzle->SetOrigin(origin.Left, origin.Top);
-    Puzzle->Draw();
+    DrawVisibleBoard(false);
     Game->Refreshed();
 
     StatusPanels[0]->setText(QString::fromStdString(SizeText(Puzzle->GetRows(), Puzzle->GetCols())));
@@ -327,6 +332,40 @@ void TMainForm::RefreshMainWindow()
     SaveProgress1->setEnabled(states.SaveProgress);
     Reset->setEnabled(states.Reset);
     Board->update();
+}
+
+QRect TMainForm::VisibleBoardRect() const
+{
+    const QWidget *view = BoardScroll->viewport();
+    return QRect(Board->mapFrom(view, QPoint(0, 0)), view->size());
+}
+
+// The canvas holds only the part of the drawing area in view, and a little
+// more where a window still on its way to the size asked will show more;
+// never more than the screen holds.
+void TMainForm::DrawVisibleBoard(bool withMarks)
+{
+    const QRect visible = VisibleBoardRect();
+    const TWindowRect area = AvailableArea();
+    const QSize wanted = Board->minimumSize();
+    const int width = std::max(visible.width(), std::min(wanted.width() - visible.x(), area.Width));
+    const int height = std::max(visible.height(), std::min(wanted.height() - visible.y(), area.Height));
+    Canvas.SetView(visible.x(), visible.y(), width, height, Board->devicePixelRatioF());
+    Canvas.Pen.Width = 1;
+    Canvas.Brush.Color = kBackgroundColor;
+    Canvas.Pen.Color = kBackgroundColor;
+    Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
+    Puzzle->Draw();
+    if (withMarks && Game)
+        Game->DrawMarks();
+}
+
+bool TMainForm::CanvasShows(const QRect &area) const
+{
+    const QRect view(Canvas.ViewLeft(), Canvas.ViewTop(),
+                     static_cast<int>(Canvas.Image().width() / Canvas.Ratio()),
+                     static_cast<int>(Canvas.Image().height() / Canvas.Ratio()));
+    return view.contains(area) && Canvas.Ratio() == Board->devicePixelRatioF();
 }
 
 void TMainForm::Guarded(const std::function<void()> &handler)

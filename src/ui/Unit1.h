@@ -41,6 +41,13 @@ public:
     void FormMouseUp(TMouseButton button, int x, int y);
 
     void RefreshMainWindow();
+    // Draws the part of the board in view (the canvas holds no more), at the
+    // screen's device pixel ratio; the last refresh placed the board.
+    // `withMarks`: the hint and check marks too.
+    void DrawVisibleBoard(bool withMarks = true);
+    // Whether the canvas holds `area` of the drawing area, at the ratio of
+    // the screen the window is on now.
+    bool CanvasShows(const QRect &area) const;
     void CenterMainWindow();
     void OfferToSaveSolution();
     // Opens a file named on the command line as Open Puzzle opens the chosen
@@ -127,6 +134,8 @@ private:
     // box, and the program goes on.
     void Guarded(const std::function<void()> &handler);
     bool IsNormalState() const;
+    // The part of the drawing area that the scroll view shows.
+    QRect VisibleBoardRect() const;
 
     friend struct TFormAccess; // the window tests' way in
     friend class TGameCommands; // the Game menu works on the board as the window does
@@ -172,6 +181,7 @@ private:
     std::optional<TWindowPos> RequestedPos;
     int PlacementCorrections = 0;
     TWindowSize AskedOuterSize; // the outer size last asked for
+    TWindowSize PaintedSize;    // the size whose drawing area the background covers
     // The outer size the last refresh gave the window; the window system may
     // not have applied it yet when the window is centred right after.
     std::optional<TWindowSize> LaidOutSize;
