@@ -1,6 +1,8 @@
 #include "support/puzzle_access.h"
 #include "support/window_fixture.h"
 
+#include "model/board_colors.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -250,6 +252,29 @@ TEST_F(ScreenTest, ScrollBarsOnlyWhereTheBoardDoesNotFit)
                            scroll.verticalScrollBar()->maximum() - scroll.verticalScrollBar()->value());
         EXPECT_TRUE(scroll.viewport()->rect().contains(corner - shift)) << c.Rows << "x" << c.Cols;
     }
+}
+
+// Memory follows the screen, not the board: at zoom 10 a 100 x 100 board is
+// 10,000 pixels square, the canvas no larger than the screen; what scrolls
+// into view is drawn as it comes.
+TEST_F(ScreenTest, CanvasHoldsOnlyWhatTheScreenShows)
+{
+    Puzzle.SetSize(100, 100);
+    Puzzle.Cell(99, 99).SetCircle(ckBlack);
+    Form.RefreshMainWindow();
+    for (int i = 0; i < 7; ++i)
+        Key(Qt::Key_Plus);
+    ASSERT_EQ(Puzzle.GetScale(), 10);
+    QApplication::processEvents();
+    const QImage &image = Ui.Canvas().Image();
+    EXPECT_LE(image.width(), 1280);
+    EXPECT_LE(image.height(), 1024);
+
+    QScrollBar &across = *Ui.BoardScroll()->horizontalScrollBar(), &down = *Ui.BoardScroll()->verticalScrollBar();
+    across.setValue(across.maximum());
+    down.setValue(down.maximum());
+    EXPECT_EQ(PixelAt(Centre(99, 99)), clBlack) << "the far corner's circle, drawn once in view";
+    EXPECT_EQ(PixelAt(Centre(99, 98)), kCellColor);
 }
 
 TEST_F(ScreenTest, DragOnAScrolledBoardDrawsTheRunUnderThePointer)
