@@ -23,6 +23,11 @@ test=(
   shared-mime-info    # update-mime-database checks the puzzle file type
   man-db              # man --warnings checks the manual pages
   openbox             # a real window manager for the window tests on Xvfb
+  metacity            # GNOME's classic window manager, for the same tests
+  x11-utils           # xprop: tells when a window manager has started
+  weston              # a Wayland compositor (headless) for the Wayland window test
+  qt6-wayland         # Qt's Wayland platform
+  lintian             # judges the Debian package as a distribution would
 )
 fuzz=(
   clang              # builds the fuzz targets

@@ -1,7 +1,11 @@
 #include "qt/image_canvas.h"
 
+#include "support/board_fixtures.h"
+
 #include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,4 +259,92 @@ TEST(Canvas, ResizeKeepsWhatWasDrawn)
     EXPECT_EQ(canvas.Image().width(), 30);
     EXPECT_EQ(canvas.Image().height(), 20);
     EXPECT_EQ(canvas.Pixel(9, 9), kPaper);
+}
+
+// A board with circles of both kinds (none in its second row), lines, a
+// tinted cell and its frame,
+// drawn on `canvas` from the origin (7, 9).
+static void DrawBoard(TImageCanvas &canvas, int scale)
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, 4, 5, {"21-2-", "-----", "1-2--", "--211"});
+    puzzle.SetScale(scale);
+    puzzle.SetOrigin(7, 9);
+    DrawPath(puzzle, RimLoop(4, 5), false);
+    puzzle.CheckRules(false);
+    puzzle.SetCanvas(&canvas);
+    canvas.Pen.Width = 1;
+    canvas.Brush.Color = canvas.Pen.Color = 0xCDCDCD;
+    canvas.Rectangle(-1, -1, 200, 200);
+    puzzle.Draw();
+}
+
+TEST(Canvas, AViewHoldsExactlyThePixelsOfTheWholeDrawing)
+{
+    TImageCanvas whole(200, 200);
+    DrawBoard(whole, 3);
+    struct View { int Left, Top, Width, Height; };
+    for (const View v : {View{0, 0, 200, 200}, View{31, 17, 50, 40}, View{-5, -3, 40, 30}, View{150, 120, 80, 90}}) {
+        TImageCanvas part;
+        part.SetView(v.Left, v.Top, v.Width, v.Height, 1);
+        DrawBoard(part, 3);
+        // Outside the whole drawing (a view past its edges) nothing is compared.
+        const QRect inside = QRect(0, 0, 200, 200).intersected(QRect(v.Left, v.Top, v.Width, v.Height));
+        EXPECT_EQ(part.Image().copy(inside.translated(-v.Left, -v.Top)),
+                  whole.Image().copy(inside))
+            << v.Left << "," << v.Top;
+        EXPECT_EQ(part.Pixel(inside.x() + 3, inside.y() + 3), whole.Pixel(inside.x() + 3, inside.y() + 3));
+    }
+}
+
+// The widths of the runs of one colour along a row of device pixels.
+static std::vector<int> RunWidths(const QImage &image, int y, QRgb colour)
+{
+    std::vector<int> widths;
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == colour) {
+            ++run;
+        } else if (run) {
+            widths.push_back(run);
+            run = 0;
+        }
+    }
+    return widths;
+}
+
+TEST(Canvas, ScaledScreensGetEvenLinesAndFinerCircles)
+{
+    for (const double ratio : {1.5, 2.0}) {
+        TImageCanvas canvas;
+        canvas.SetView(0, 0, 200, 200, ratio);
+        DrawBoard(canvas, 3);
+        const QImage &image = canvas.Image();
+        EXPECT_EQ(image.width(), static_cast<int>(200 * ratio));
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        // Rows through the second row of cells, which has no circles: every
+        // grey border, blue line and black frame is equally wide all along
+        // (a border beside the frame is one logical pixel, two borders side
+        // by side are two).
+        for (const int logicalY : {9 + 30 + 5, 9 + 30 + 15}) {
+            const int y = static_cast<int>(logicalY * ratio);
+            for (const QRgb colour : {ToQRgb(0x666666), ToQRgb(clBlue), ToQRgb(clBlack)}) {
+                std::vector<int> widths = RunWidths(image, y, colour);
+                std::sort(widths.begin(), widths.end());
+                widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+                EXPECT_LE(widths.size(), 2u) << "ratio " << ratio << " row " << logicalY << " colour " << colour;
+            }
+        }
+        // The frame: two logical pixels, as many device pixels times the ratio.
+        const std::vector<int> frame = RunWidths(image, static_cast<int>(60 * ratio), ToQRgb(clBlack));
+        ASSERT_FALSE(frame.empty());
+        EXPECT_GE(frame.front(), static_cast<int>(2 * ratio)) << ratio;
+        // Not a picture of the 1x board blown up: aligned 2 x 2 blocks differ inside.
+        int mixed = 0;
+        for (int y = 0; y + 1 < image.height(); y += 2)
+            for (int x = 0; x + 1 < image.width(); x += 2)
+                mixed += !(image.pixel(x, y) == image.pixel(x + 1, y) && image.pixel(x, y) == image.pixel(x, y + 1) &&
+                           image.pixel(x, y) == image.pixel(x + 1, y + 1));
+        EXPECT_GT(mixed, 100) << ratio;
+    }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, unpacks it into a
 # throw-away root and checks what a player's system would get: the files,
-# the programs running from there, and the desktop files' validators.
+# the programs running from there, the desktop files' validators and
+# lintian, which must find nothing to report.
 # usage: package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
@@ -32,11 +33,16 @@ dpkg -c "$deb" | awk '{print $1, $6}'
 dpkg -x "$deb" "$work/root"
 usr="$work/root/usr"
 id=org.example.Kelvo
-for file in bin/kelvo bin/kelvo-cli share/applications/$id.desktop \
+[[ "$(dpkg-deb --field "$deb" Recommends)" == qt6-wayland ]] || fail "Recommends: $(dpkg-deb --field "$deb" Recommends)"
+for file in games/kelvo games/kelvo-cli share/applications/$id.desktop \
     share/icons/hicolor/scalable/apps/$id.svg share/mime/packages/$id.xml \
-    share/metainfo/$id.metainfo.xml share/man/man6/kelvo.6 share/man/man6/kelvo-cli.6; do
+    share/metainfo/$id.metainfo.xml share/man/man6/kelvo.6.gz share/man/man6/kelvo-cli.6.gz \
+    share/doc/kelvo/copyright share/doc/kelvo/changelog.gz; do
   [[ -s "$usr/$file" ]] || fail "missing $file"
 done
+[[ ! -e "$usr/bin" ]] || fail "programs left in /usr/bin: $(ls "$usr/bin")"
+grep -qxF "kelvo ($version) unstable; urgency=medium" <(zcat "$usr/share/doc/kelvo/changelog.gz") ||
+  fail "changelog does not name version $version"
 for size in 48 128 256; do
   png="$usr/share/icons/hicolor/${size}x$size/apps/$id.png"
   [[ "$(file -b "$png")" == "PNG image data, $size x $size,"* ]] || fail "icon $png: $(file -b "$png")"
@@ -47,19 +53,20 @@ same "$(cd "$usr/share/kelvo/puzzles" && find . -type f | sort)" \
 
 echo "== installed programs"
 puzzles=$(realpath "$usr/share/kelvo/puzzles")
-same "$("$usr/bin/kelvo-cli" --version)" "kelvo-cli $version" "kelvo-cli --version"
+same "$("$usr/games/kelvo-cli" --version)" "kelvo-cli $version" "kelvo-cli --version"
 # Help, version and the puzzles folder answer without a display: on the X11
 # platform with no DISPLAY, starting the window would abort.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
-same "$(headless "$usr/bin/kelvo" --version)" "kelvo $version" "kelvo --version"
-[[ "$(headless "$usr/bin/kelvo" --help)" == "Usage: kelvo "* ]] || fail "kelvo --help"
-"$usr/bin/kelvo-cli" check "$puzzles/06x06-01.kvz" || fail "kelvo-cli check on an installed puzzle"
-same "$(cd / && headless "$usr/bin/kelvo" --print-puzzles-dir)" "$puzzles" "the installed game's puzzles folder"
+same "$(headless "$usr/games/kelvo" --version)" "kelvo $version" "kelvo --version"
+[[ "$(headless "$usr/games/kelvo" --help)" == "Usage: kelvo "* ]] || fail "kelvo --help"
+"$usr/games/kelvo-cli" check "$puzzles/06x06-01.kvz" || fail "kelvo-cli check on an installed puzzle"
+same "$(cd / && headless "$usr/games/kelvo" --print-puzzles-dir)" "$puzzles" "the installed game's puzzles folder"
 same "$(cd / && "$build/src/ui/kelvo" --print-puzzles-dir)" "$source_dir/Puzzles" "the built game's puzzles folder"
 
 echo "== validators"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-for line in 'Exec=kelvo %f' 'Categories=Game;LogicGame;' 'MimeType=application/x-kelvo-puzzle;'; do
+for line in 'Exec=kelvo %f' 'Categories=Game;LogicGame;' 'MimeType=application/x-kelvo-puzzle;' \
+    'StartupWMClass=Kelvo'; do
   grep -qxF "$line" "$usr/share/applications/$id.desktop" || fail "desktop entry lacks $line"
 done
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
@@ -69,7 +76,15 @@ XDG_DATA_DIRS=$work update-mime-database "$work/mime" || fail "update-mime-datab
 grep -q 'application/x-kelvo-puzzle:\*\.kvz' "$work/mime/globs" || fail "no *.kvz glob"
 grep -q 'application/x-kelvo-puzzle' "$work/mime/magic" || fail "no [BASIC] magic"
 for page in kelvo kelvo-cli; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/$page.6" 2>&1 >/dev/null)
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
   [[ -z "$warnings" ]] || fail "man $page: $warnings"
 done
 echo "desktop-file-validate, appstreamcli, xmllint, update-mime-database, man --warnings: clean"
+
+echo "== lintian"
+# Every tag down to the informational ones is printed; errors and warnings fail.
+report=$(lintian --info --display-experimental --pedantic --tag-display-limit 0 "$deb" 2>&1 |
+  grep -v 'running with root privileges' || true)
+[[ -z "$report" ]] || echo "$report"
+! grep -q '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+echo "lintian: no error or warning"

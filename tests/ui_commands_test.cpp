@@ -1,7 +1,10 @@
 #include "support/scratch_disk.h"
 #include "support/window_fixture.h"
 
+#include "ui/save_start.h"
+
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -110,6 +113,60 @@ TEST_F(CommandTest, SaveAndOpenRoundTrip)
     EXPECT_EQ(Puzzle.Cell(1, 1).GetSide(sdRight), lsLine);
     EXPECT_EQ(Between(1, 1, 1, 2), clBlue);
     EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(CommandTest, SaveDialogsTitleThemselvesAndStartBesideTheCurrentFile)
+{
+    const std::string path = PathOf("mine.kvz");
+    Dialogs.SaveFiles = {path};
+    Ui.Save1()->trigger();
+    Ui.SaveProgress1()->trigger(); // cancelled
+    Dialogs.OkAnswers = {true};
+    Form.SetFileName(kUnknownFileName);
+    SolveTwoByTwo(); // the solved prompt's dialog, cancelled
+
+    ASSERT_EQ(Dialogs.SaveSettings.size(), 3u);
+    const TFileDialogSettings &first = Dialogs.SaveSettings[0], &second = Dialogs.SaveSettings[1];
+    EXPECT_EQ(first.Title, "Save Puzzle");
+    EXPECT_TRUE(first.InitialFile.empty()) << first.InitialFile;
+    EXPECT_NE(first.InitialDir, "Puzzles") << "an absolute folder that exists";
+    EXPECT_TRUE(QDir(QString::fromStdString(first.InitialDir)).exists()) << first.InitialDir;
+    EXPECT_EQ(second.Title, "Save Progress");
+    EXPECT_EQ(second.InitialDir, Dir.path().toStdString());
+    EXPECT_EQ(second.InitialFile, "mine.kvz");
+    EXPECT_EQ(Dialogs.SaveSettings[2].Title, "Save Puzzle");
+    EXPECT_EQ(second.DefaultExt, "kvz");
+    EXPECT_EQ(second.Filter, "puzzle|*.kvz|All|*.*");
+}
+
+TEST(SaveDialogStart, PicksTheFirstFolderThatExists)
+{
+    QTemporaryDir root;
+    const std::string base = root.path().toStdString();
+    for (const char *folder : {"game", "game/Puzzles", "plain", "docs", "home", "filed"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+    QFile blocker(root.filePath("filed/Puzzles")); // a file where the folder would be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    struct Case {
+        const char *Name;
+        std::string File, WorkingDir, Documents;
+        TSaveStart Want;
+    };
+    const std::string docs = base + "/docs", home = base + "/home";
+    const Case cases[] = {
+        {"the current file's folder and name", base + "/plain/a.kvz", base + "/game", docs, {base + "/plain", "a.kvz"}},
+        {"a file whose folder is gone", base + "/gone/a.kvz", base + "/game", docs, {base + "/game/Puzzles", ""}},
+        {"no file: Puzzles in the working folder", "Unknown", base + "/game", docs, {base + "/game/Puzzles", ""}},
+        {"no Puzzles folder: documents", "Unknown", base + "/plain", docs, {docs, ""}},
+        {"Puzzles is a file: documents", "Unknown", base + "/filed", docs, {docs, ""}},
+        {"no documents folder: home", "Unknown", base + "/plain", base + "/nodocs", {home, ""}},
+        {"no documents location at all: home", "Unknown", base + "/plain", "", {home, ""}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SaveDialogStart(c.File, c.WorkingDir, c.Documents, home), c.Want)
+            << c.Name << ": " << SaveDialogStart(c.File, c.WorkingDir, c.Documents, home).Folder;
 }
 
 TEST_F(CommandTest, RejectedOrBrokenFileChangesNothing)

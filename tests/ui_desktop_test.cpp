@@ -36,6 +36,7 @@ TEST(CommandLine, ReadsOptionsAndFile)
         {{"-"}, saPlay, "-"},
         {{"--bogus"}, saError, ""},
         {{"a.kvz", "b.kvz"}, saError, ""},
+        {{"--verbose", "a.kvz"}, saPlay, "a.kvz"},
     };
     for (const Case &c : cases) {
         const TStartCommand command = ParseCommandLine(c.Args);
@@ -45,12 +46,14 @@ TEST(CommandLine, ReadsOptionsAndFile)
         EXPECT_EQ(command.Error.empty(), c.Action != saError) << args;
     }
     EXPECT_NE(ParseCommandLine({"--bogus"}).Error.find("--bogus"), std::string::npos);
+    EXPECT_TRUE(ParseCommandLine({"a.kvz", "--verbose"}).Verbose);
+    EXPECT_FALSE(ParseCommandLine({"a.kvz"}).Verbose);
 }
 
 TEST(CommandLine, HelpAndVersionTexts)
 {
     EXPECT_EQ(HelpText().rfind("Usage: kelvo ", 0), 0u);
-    for (const char *option : {"--help", "--version", "--print-puzzles-dir"})
+    for (const char *option : {"--help", "--version", "--print-puzzles-dir", "--verbose", "QT_LOGGING_RULES"})
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "kelvo " KELVO_TEST_VERSION "\n");
 }

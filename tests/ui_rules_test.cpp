@@ -53,7 +53,10 @@ TEST(WindowRules, WindowFitsAndStaysInsideTheAvailableArea)
     const TWindowSize screen{1280, 1024};
     EXPECT_EQ(FittedWindowSize({950, 1010}, screen), (TWindowSize{950, 1010}));
     EXPECT_EQ(FittedWindowSize({3050, 710}, screen), (TWindowSize{1280, 710}));
-    EXPECT_EQ(FittedWindowSize({3050, 3110}, screen), screen);
+    // Never the whole area: a GNOME manager would make such a window full screen.
+    EXPECT_EQ(FittedWindowSize({3050, 3110}, screen), (TWindowSize{1280 - 32, 1024 - 32}));
+    EXPECT_EQ(FittedWindowSize({1280, 1024}, screen), (TWindowSize{1248, 992}));
+    EXPECT_EQ(FittedWindowSize({1280, 1023}, screen), (TWindowSize{1280, 1023}));
 
     struct Case { TWindowPos Pos; TWindowSize Size; TWindowRect Area; TWindowPos Expected; };
     const Case cases[] = {
@@ -66,6 +69,19 @@ TEST(WindowRules, WindowFitsAndStaysInsideTheAvailableArea)
     };
     for (const Case &c : cases)
         EXPECT_EQ(KeptInside(c.Pos, c.Size, c.Area), c.Expected) << c.Pos.Left << "," << c.Pos.Top;
+}
+
+TEST(WindowRules, WaylandLeavesRoomForAPanelThatItDoesNotReport)
+{
+    EXPECT_FALSE(ClientPlacesWindows("wayland"));
+    EXPECT_FALSE(ClientPlacesWindows("wayland-egl"));
+    EXPECT_TRUE(ClientPlacesWindows("xcb"));
+    EXPECT_TRUE(ClientPlacesWindows("offscreen"));
+
+    const TWindowRect screen{0, 0, 1280, 1024}, withPanel{0, 32, 1280, 992};
+    EXPECT_EQ(UsableArea(screen, screen, false), (TWindowRect{0, 0, 1280, 1024 - kPanelRoom}));
+    EXPECT_EQ(UsableArea(withPanel, screen, false), withPanel) << "a reported panel is room enough";
+    EXPECT_EQ(UsableArea(screen, screen, true), screen) << "X11 reports its panels";
 }
 
 TEST(WindowRules, PlacementGoesBackToTheAskedPlaceAndStaysInside)

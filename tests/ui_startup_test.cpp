@@ -46,6 +46,34 @@ TEST(Startup, OnlyCriticalAndFatalQtMessagesShow)
     EXPECT_FALSE(IsQuietQtMessage(QtFatalMsg));
 }
 
+TEST(Startup, QtNotesOnlyWhenAskedFor)
+{
+    EXPECT_FALSE(WantsQtNotes(false, ""));
+    EXPECT_TRUE(WantsQtNotes(true, ""));
+    EXPECT_TRUE(WantsQtNotes(false, "qt.qpa.*=true"));
+}
+
+// With --verbose a warning of Qt's reaches standard error (here about a
+// style that does not exist); the game is stopped once it has.
+TEST(Startup, VerboseGameShowsQtWarnings)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("QT_LOGGING_RULES");
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(KELVO_GAME_PATH, {"--verbose", "-style", "NoSuchStyle"});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    QByteArray err;
+    for (int i = 0; i < 100 && !err.contains("NoSuchStyle"); ++i) {
+        game.waitForReadyRead(100);
+        err += game.readAllStandardError();
+    }
+    game.kill();
+    game.waitForFinished(10000);
+    EXPECT_TRUE(err.contains("NoSuchStyle")) << err.toStdString();
+}
+
 // The game itself, started where no window can open: one line that names
 // the problem and the way out, and a failure code instead of Qt's abort.
 TEST(Startup, GameWithoutDisplaySaysWhatToDo)

@@ -1,6 +1,8 @@
 #include "support/puzzle_access.h"
 #include "support/window_fixture.h"
 
+#include "model/board_colors.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -225,6 +227,54 @@ TEST_F(ScreenTest, GrowingBoardsKeepTheWindowOnTheScreen)
     EXPECT_EQ(Status(0), "40x40");
     ExpectOnScreen("a 40 x 40 file");
     EXPECT_TRUE(Ui.BoardScroll()->verticalScrollBar()->isVisible());
+}
+
+TEST_F(ScreenTest, ScrollBarsOnlyWhereTheBoardDoesNotFit)
+{
+    struct Case {
+        int Rows, Cols;
+        bool Across, Down;
+    };
+    // At scale 3 on 1280 x 1024: 40 rows want 1310 pixels of height, 60
+    // columns 1850 of width.
+    for (const Case c : {Case{40, 40, false, true}, Case{3, 60, true, false}, Case{40, 60, true, true},
+                         Case{10, 10, false, false}}) {
+        Puzzle.SetSize(c.Rows, c.Cols);
+        Form.RefreshMainWindow();
+        QApplication::processEvents();
+        const QScrollArea &scroll = *Ui.BoardScroll();
+        EXPECT_EQ(scroll.horizontalScrollBar()->isVisible(), c.Across) << c.Rows << "x" << c.Cols;
+        EXPECT_EQ(scroll.verticalScrollBar()->isVisible(), c.Down) << c.Rows << "x" << c.Cols;
+        // Scrolled to the far end, the board's frame is still in view.
+        const QPoint corner = Board()->mapTo(scroll.viewport(), QPoint(Puzzle.GetLeft() + Puzzle.FieldWidth() + 1,
+                                                                      Puzzle.GetTop() + Puzzle.FieldHeight() + 1));
+        const QPoint shift(scroll.horizontalScrollBar()->maximum() - scroll.horizontalScrollBar()->value(),
+                           scroll.verticalScrollBar()->maximum() - scroll.verticalScrollBar()->value());
+        EXPECT_TRUE(scroll.viewport()->rect().contains(corner - shift)) << c.Rows << "x" << c.Cols;
+    }
+}
+
+// Memory follows the screen, not the board: at zoom 10 a 100 x 100 board is
+// 10,000 pixels square, the canvas no larger than the screen; what scrolls
+// into view is drawn as it comes.
+TEST_F(ScreenTest, CanvasHoldsOnlyWhatTheScreenShows)
+{
+    Puzzle.SetSize(100, 100);
+    Puzzle.Cell(99, 99).SetCircle(ckBlack);
+    Form.RefreshMainWindow();
+    for (int i = 0; i < 7; ++i)
+        Key(Qt::Key_Plus);
+    ASSERT_EQ(Puzzle.GetScale(), 10);
+    QApplication::processEvents();
+    const QImage &image = Ui.Canvas().Image();
+    EXPECT_LE(image.width(), 1280);
+    EXPECT_LE(image.height(), 1024);
+
+    QScrollBar &across = *Ui.BoardScroll()->horizontalScrollBar(), &down = *Ui.BoardScroll()->verticalScrollBar();
+    across.setValue(across.maximum());
+    down.setValue(down.maximum());
+    EXPECT_EQ(PixelAt(Centre(99, 99)), clBlack) << "the far corner's circle, drawn once in view";
+    EXPECT_EQ(PixelAt(Centre(99, 98)), kCellColor);
 }
 
 TEST_F(ScreenTest, DragOnAScrolledBoardDrawsTheRunUnderThePointer)

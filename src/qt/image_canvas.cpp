@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
+#include <cstring>
 #include <cwchar>
+#include <functional>
 
 TImageCanvas::TImageCanvas(int width, int height)
 {
@@ -15,20 +18,58 @@ TImageCanvas::TImageCanvas(int width, int height)
 
 void TImageCanvas::Resize(int width, int height)
 {
-    if (width == Bitmap.width() && height == Bitmap.height())
-        return;
-    QImage grown(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    if (!Bitmap.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, Bitmap);
+    SetView(ViewX, ViewY, width, height, DeviceRatio);
+}
+
+void TImageCanvas::SetView(int left, int top, int width, int height, double ratio)
+{
+    ratio = ratio > 0 ? ratio : 1;
+    const int deviceWidth = std::max(static_cast<int>(std::ceil(std::max(width, 1) * ratio)), 1);
+    const int deviceHeight = std::max(static_cast<int>(std::ceil(std::max(height, 1) * ratio)), 1);
+    const bool sameView = left == ViewX && top == ViewY && ratio == DeviceRatio;
+    ViewX = left;
+    ViewY = top;
+    DeviceRatio = ratio;
+    if (deviceWidth == Bitmap.width() && deviceHeight == Bitmap.height()) {
+        Bitmap.setDevicePixelRatio(ratio);
+        return; // a moved view is drawn again by its owner
     }
+    QImage grown(deviceWidth, deviceHeight, QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    if (sameView && !Bitmap.isNull()) {
+        const int rows = std::min(deviceHeight, Bitmap.height());
+        const auto bytes = static_cast<size_t>(std::min(deviceWidth, Bitmap.width())) * sizeof(QRgb);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(grown.scanLine(y), Bitmap.constScanLine(y), bytes);
+    }
+    grown.setDevicePixelRatio(ratio);
     Bitmap = std::move(grown);
+}
+
+int TImageCanvas::DevX(int x) const
+{
+    if (DeviceRatio == 1)
+        return x - ViewX;
+    return static_cast<int>(std::floor((x - ViewX) * DeviceRatio + 0.5));
+}
+
+int TImageCanvas::DevY(int y) const
+{
+    if (DeviceRatio == 1)
+        return y - ViewY;
+    return static_cast<int>(std::floor((y - ViewY) * DeviceRatio + 0.5));
+}
+
+int TImageCanvas::DevWidth(int width) const
+{
+    if (DeviceRatio == 1)
+        return width;
+    return std::max(static_cast<int>(std::lround(width * DeviceRatio)), 1);
 }
 
 TColor TImageCanvas::Pixel(int x, int y) const
 {
-    return FromQRgb(Bitmap.pixel(x, y));
+    return FromQRgb(Bitmap.pixel(DevX(x), DevY(y)));
 }
 
 // Pixel rows are found from one bits() per drawing step: scanLine() checks
@@ -62,26 +103,36 @@ void TImageCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
     }
 }
 
+void TImageCanvas::FillLogical(int x1, int y1, int x2, int y2, TColor color)
+{
+    FillBlock(DevX(x1), DevY(y1), DevX(x2 + 1) - 1, DevY(y2 + 1) - 1, color);
+}
+
+// Four bands of `width` device pixels along the inside of a rectangle.
+static void Bands(int left, int top, int right, int bottom, int width,
+                  const std::function<void(int, int, int, int)> &fill)
+{
+    fill(left, top, right, top + width - 1);
+    fill(left, bottom - width + 1, right, bottom);
+    fill(left, top, left + width - 1, bottom);
+    fill(right - width + 1, top, right, bottom);
+}
+
 void TImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    FillBlock(x1, y1, x2 - 1, y2 - 1, Brush.Color);
-    const int w = std::max(Pen.Width, 1);
-    FillBlock(x1, y1, x2 - 1, y1 + w - 1, Pen.Color);
-    FillBlock(x1, y2 - w, x2 - 1, y2 - 1, Pen.Color);
-    FillBlock(x1, y1, x1 + w - 1, y2 - 1, Pen.Color);
-    FillBlock(x2 - w, y1, x2 - 1, y2 - 1, Pen.Color);
+    FillLogical(x1, y1, x2 - 1, y2 - 1, Brush.Color);
+    Bands(DevX(x1), DevY(y1), DevX(x2) - 1, DevY(y2) - 1, DevWidth(std::max(Pen.Width, 1)),
+          [this](int l, int t, int r, int b) { FillBlock(l, t, r, b, Pen.Color); });
 }
 
 void TImageCanvas::FrameRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    FillBlock(x1, y1, x2 - 1, y1, Brush.Color);
-    FillBlock(x1, y2 - 1, x2 - 1, y2 - 1, Brush.Color);
-    FillBlock(x1, y1, x1, y2 - 1, Brush.Color);
-    FillBlock(x2 - 1, y1, x2 - 1, y2 - 1, Brush.Color);
+    Bands(DevX(x1), DevY(y1), DevX(x2) - 1, DevY(y2) - 1, DevWidth(1),
+          [this](int l, int t, int r, int b) { FillBlock(l, t, r, b, Brush.Color); });
 }
 
 // Room around a sprite's ellipse for the part of a wide outline that lies
@@ -95,8 +146,9 @@ void TImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const QImage &sprite = EllipseSprite(x2 - x1, y2 - y1);
-    const int left = x1 - SpriteMargin(Pen.Width), top = y1 - SpriteMargin(Pen.Width);
+    const int penWidth = DevWidth(std::max(Pen.Width, 1));
+    const QImage &sprite = EllipseSprite(DevX(x2) - DevX(x1), DevY(y2) - DevY(y1), penWidth);
+    const int left = DevX(x1) - SpriteMargin(penWidth), top = DevY(y1) - SpriteMargin(penWidth);
     const int fromX = std::max(0, -left), toX = std::min(sprite.width(), Bitmap.width() - left);
     const int fromY = std::max(0, -top), toY = std::min(sprite.height(), Bitmap.height() - top);
     uchar *const bits = Bitmap.bits();
@@ -113,13 +165,13 @@ void TImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
 // Drawing an ellipse takes a painter, which costs more than the pixels of a
 // cell's circle; every circle of a board has one of few sizes and colours, so
 // each is painted once on a see-through sprite and copied from there.
-const QImage &TImageCanvas::EllipseSprite(int width, int height)
+const QImage &TImageCanvas::EllipseSprite(int width, int height, int penWidth)
 {
-    const auto key = std::make_tuple(width, height, Pen.Color, std::max(Pen.Width, 1), Brush.Color);
+    const auto key = std::make_tuple(width, height, Pen.Color, penWidth, Brush.Color);
     auto found = EllipseSprites.find(key);
     if (found != EllipseSprites.end())
         return found->second;
-    const int penWidth = std::max(Pen.Width, 1), margin = SpriteMargin(Pen.Width);
+    const int margin = SpriteMargin(penWidth);
     QImage sprite(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
@@ -145,24 +197,35 @@ void TImageCanvas::StraightLineTo(int x, int y)
     const int fromX = PenX(), fromY = PenY();
     MoveTo(x, y);
     if (Pen.Width > 1) {
-        const int w = Pen.Width, lo = -(w / 2), hi = lo + w - 1;
-        FillBlock(std::min(fromX, x) + lo, std::min(fromY, y) + lo, std::max(fromX, x) + hi,
-                  std::max(fromY, y) + hi, Pen.Color);
+        const int w = DevWidth(Pen.Width), lo = -(w / 2), hi = lo + w - 1;
+        FillBlock(DevX(std::min(fromX, x)) + lo, DevY(std::min(fromY, y)) + lo, DevX(std::max(fromX, x)) + hi,
+                  DevY(std::max(fromY, y)) + hi, Pen.Color);
         return;
     }
     if (fromX == x && fromY == y)
         return;
-    // The last point painted is one step short of the end.
+    // The last point painted is one step short of the end. Along the line
+    // the device pixels of every logical one are painted, across it the
+    // pen's device width.
     const int lastX = x == fromX ? x : x + (x > fromX ? -1 : 1);
     const int lastY = y == fromY ? y : y + (y > fromY ? -1 : 1);
-    FillBlock(std::min(fromX, lastX), std::min(fromY, lastY), std::max(fromX, lastX), std::max(fromY, lastY),
-              Pen.Color);
+    const int w = DevWidth(1);
+    const int left = DevX(std::min(fromX, lastX)), top = DevY(std::min(fromY, lastY));
+    const int right = fromX == x ? left + w - 1 : DevX(std::max(fromX, lastX) + 1) - 1;
+    const int bottom = fromY == y ? top + w - 1 : DevY(std::max(fromY, lastY) + 1) - 1;
+    FillBlock(left, top, right, bottom, Pen.Color);
 }
 
 void TImageCanvas::WideDot(int x, int y)
 {
-    const int w = Pen.Width;
-    FillBlock(x - w / 2, y - w / 2, x - w / 2 + w - 1, y - w / 2 + w - 1, Pen.Color);
+    const int w = DevWidth(Pen.Width), left = DevX(x) - w / 2, top = DevY(y) - w / 2;
+    FillBlock(left, top, left + w - 1, top + w - 1, Pen.Color);
+}
+
+void TImageCanvas::ThinDot(int x, int y)
+{
+    const int w = DevWidth(1), left = DevX(x), top = DevY(y);
+    FillBlock(left, top, left + w - 1, top + w - 1, Pen.Color);
 }
 
 void TImageCanvas::LineTo(int x, int y)
@@ -176,16 +239,19 @@ void TImageCanvas::LineTo(int x, int y)
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
     int err = dx + dy;
-    const bool wide = Pen.Width > 1;
-    uchar *const bits = wide || Bitmap.isNull() ? nullptr : Bitmap.bits();
+    const bool wide = Pen.Width > 1, scaled = DeviceRatio != 1;
+    uchar *const bits = wide || scaled || Bitmap.isNull() ? nullptr : Bitmap.bits();
     const QRgb rgb = ToQRgb(Pen.Color);
     const int width = Bitmap.width(), height = Bitmap.height();
     const qsizetype stride = Bitmap.bytesPerLine();
     while (cx != x || cy != y) {
+        const int px = cx - ViewX, py = cy - ViewY;
         if (wide)
             WideDot(cx, cy);
-        else if (cx >= 0 && cy >= 0 && cx < width && cy < height)
-            Row(bits, stride, cy)[cx] = rgb;
+        else if (scaled)
+            ThinDot(cx, cy);
+        else if (px >= 0 && py >= 0 && px < width && py < height)
+            Row(bits, stride, py)[px] = rgb;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -233,12 +299,13 @@ void TImageCanvas::TextOut(int x, int y, const std::string &text)
     const TTextFont &font = TextFont();
     const int height = font.Height;
     if (text == " ") { // a blank only fills its box
-        FillBlock(x, y, x + font.BlankWidth - 1, y + height - 1, Brush.Color);
+        FillLogical(x, y, x + font.BlankWidth - 1, y + height - 1, Brush.Color);
         return;
     }
     const QString qtext = Latin1Text(text);
     const QRect box(x, y, font.Metrics.horizontalAdvance(qtext), height);
-    QPainter painter(&Bitmap);
+    QPainter painter(&Bitmap); // in logical pixels: the image carries the ratio
+    painter.translate(-ViewX, -ViewY);
     painter.setFont(font.Face);
     painter.fillRect(box, QColor(ToQRgb(Brush.Color)));
     painter.setPen(QColor(ToQRgb(Font.Color)));

@@ -2,23 +2,28 @@
 
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "model/board_colors.h"
 #include "ui/board_view.h"
 #include "ui/error_box.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
 #include "ui/qt_dialogs.h"
+#include "ui/save_start.h"
 #include "ui/window_icon.h"
 
 #include "platform/errors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
@@ -47,7 +52,7 @@ void KeepAbove(QWidget &dialog, QWidget &owner)
 
 TFileDialogSettings FileDialog(const char *title)
 {
-    return {title, "kvz", "puzzle|*.kvz|All|*.*", "Puzzles"};
+    return {title, "kvz", "puzzle|*.kvz|All|*.*", "Puzzles", ""};
 }
 
 } // namespace
@@ -108,6 +113,15 @@ void TMainForm::CreateBoardArea()
     BoardScroll->setWidgetResizable(true); // the board fills the area when smaller
     BoardScroll->setWidget(Board);
     setCentralWidget(BoardScroll);
+    // The canvas holds the part in view: a scroll draws the new part at once,
+    // so that the pointer's next press lands on a drawn board.
+    for (QScrollBar *bar : {BoardScroll->horizontalScrollBar(), BoardScroll->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (Puzzle && !CanvasShows(VisibleBoardRect())) {
+                DrawVisibleBoard();
+                Board->update();
+            }
+        });
 }
 
 void TMainForm::CreateStatusBar()
@@ -200,8 +214,14 @@ TWindowRect TMainForm::AvailableArea() const
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shown)
         return {0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
-    const QRect area = shown->availableGeometry();
-    return {area.x(), area.y(), area.width(), area.height()};
+    const QRect area = shown->availableGeometry(), whole = shown->geometry();
+    return UsableArea({area.x(), area.y(), area.width(), area.height()},
+                      {whole.x(), whole.y(), whole.width(), whole.height()}, PlacesOwnWindows());
+}
+
+bool TMainForm::PlacesOwnWindows()
+{
+    return ClientPlacesWindows(QGuiApplication::platformName().toStdString());
 }
 
 void TMainForm::FollowFrameMargins()
@@ -219,6 +239,8 @@ void TMainForm::FollowFrameMargins()
 
 void TMainForm::SetOuterPos(TWindowPos pos)
 {
+    if (!PlacesOwnWindows())
+        return; // the compositor places the window
     // Noted first: the window system may report the move at once.
     RequestedPos = pos;
     PlacementCorrections = 0;
@@ -228,7 +250,7 @@ void TMainForm::SetOuterPos(TWindowPos pos)
 void TMainForm::KeepPlaced(bool framesChanged)
 {
     constexpr int kMostCorrections = 5;
-    if (!isVisible() || !IsNormalState() || (!RequestedPos && !framesChanged))
+    if (!PlacesOwnWindows() || !isVisible() || !IsNormalState() || (!RequestedPos && !framesChanged))
         return; // where the player put the window is the player's business
     const TWindowPos actual = OuterPos();
     const auto correction = PlacementCorrection(actual, RequestedPos, OuterSize(), AvailableArea());
@@ -262,13 +284,10 @@ void TMainForm::CenterMainWindow()
     SetOuterPos(KeptInside(centred, size, AvailableArea()));
 }
 
-void TMainForm::SizeBoardFor(TWindowSize wanted)
+void TMainForm::SizeBoardFor(TWindowPos origin)
 {
-    // What the frame, menu bar and status bar take of the outer size.
-    const TWindowSize outer = OuterSize();
-    const QSize view = BoardScroll->maximumViewportSize();
-    const int chromeWidth = outer.Width - view.width(), chromeHeight = outer.Height - view.height();
-    Board->setMinimumSize(std::max(wanted.Width - chromeWidth, 0), std::max(wanted.Height - chromeHeight, 0));
+    const TWindowSize extent = BoardExtent(origin, Puzzle->FieldWidth(), Puzzle->FieldHeight());
+    Board->setMinimumSize(extent.Width, extent.Height);
 }
 
 void TMainForm::RefreshMainWindow()
@@ -297,18 +316,12 @@ void TMainForm::RefreshMainWindow()
         CenterMainWindow();
         CenterOnRefresh = false;
     }
-    SizeBoardFor(size);
-
-    // The canvas spans the whole outer size, so it covers the drawing area
-    // even before a requested resize has arrived.
-    Canvas.Resize(std::max(size.Width, Board->width()), std::max(size.Height, Board->height()));
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kBackgroundColor;
-    Canvas.Pen.Color = kBackgroundColor;
-    Canvas.Rectangle(-1, -1, size.Width, size.Height);
     const TWindowPos origin = BoardOrigin(size, fieldWidth, fieldHeight);
+    SizeBoardFor(origin);
+
+    PaintedSize = size;
     Puzzle->SetOrigin(origin.Left, origin.Top);
-    Puzzle->Draw();
+    DrawVisibleBoard(false);
     Game->Refreshed();
 
     StatusPanels[0]->setText(QString::fromStdString(SizeText(Puzzle->GetRows(), Puzzle->GetCols())));
@@ -322,6 +335,40 @@ void TMainForm::RefreshMainWindow()
     SaveProgress1->setEnabled(states.SaveProgress);
     Reset->setEnabled(states.Reset);
     Board->update();
+}
+
+QRect TMainForm::VisibleBoardRect() const
+{
+    const QWidget *view = BoardScroll->viewport();
+    return QRect(Board->mapFrom(view, QPoint(0, 0)), view->size());
+}
+
+// The canvas holds only the part of the drawing area in view, and a little
+// more where a window still on its way to the size asked will show more;
+// never more than the screen holds.
+void TMainForm::DrawVisibleBoard(bool withMarks)
+{
+    const QRect visible = VisibleBoardRect();
+    const TWindowRect area = AvailableArea();
+    const QSize wanted = Board->minimumSize();
+    const int width = std::max(visible.width(), std::min(wanted.width() - visible.x(), area.Width));
+    const int height = std::max(visible.height(), std::min(wanted.height() - visible.y(), area.Height));
+    Canvas.SetView(visible.x(), visible.y(), width, height, Board->devicePixelRatioF());
+    Canvas.Pen.Width = 1;
+    Canvas.Brush.Color = kBackgroundColor;
+    Canvas.Pen.Color = kBackgroundColor;
+    Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
+    Puzzle->Draw();
+    if (withMarks && Game)
+        Game->DrawMarks();
+}
+
+bool TMainForm::CanvasShows(const QRect &area) const
+{
+    const QRect view(Canvas.ViewLeft(), Canvas.ViewTop(),
+                     static_cast<int>(Canvas.Image().width() / Canvas.Ratio()),
+                     static_cast<int>(Canvas.Image().height() / Canvas.Ratio()));
+    return view.contains(area) && Canvas.Ratio() == Board->devicePixelRatioF();
 }
 
 void TMainForm::Guarded(const std::function<void()> &handler)
@@ -440,7 +487,8 @@ void TMainForm::OfferToSaveSolution()
     Puzzle->StoreSolution();
     if (FileName == kUnknownFileName) {
         std::string chosen;
-        if (Dialogs->AskOkCancel(kAskSavePuzzle, kSolvedTitle) && Dialogs->ExecuteSave(SaveDialog, chosen)) {
+        if (Dialogs->AskOkCancel(kAskSavePuzzle, kSolvedTitle) &&
+            Dialogs->ExecuteSave(SaveDialogFor(SaveDialog.Title), chosen)) {
             Puzzle->WriteToLines(Memo, false);
             Memo.SaveToFile(chosen);
             FileName = chosen;
@@ -499,10 +547,23 @@ void TMainForm::OpenAtStart(const std::string &fileName)
     });
 }
 
+TFileDialogSettings TMainForm::SaveDialogFor(const std::string &title) const
+{
+    TFileDialogSettings settings = SaveDialog;
+    settings.Title = title;
+    const TSaveStart start =
+        SaveDialogStart(FileName, QDir::currentPath().toStdString(),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+                        QDir::homePath().toStdString());
+    settings.InitialDir = start.Folder;
+    settings.InitialFile = start.FileName;
+    return settings;
+}
+
 void TMainForm::SaveTo(bool withProgress)
 {
     std::string chosen;
-    if (!Dialogs->ExecuteSave(SaveDialog, chosen))
+    if (!Dialogs->ExecuteSave(SaveDialogFor(withProgress ? "Save Progress" : SaveDialog.Title), chosen))
         return;
     Puzzle->WriteToLines(Memo, withProgress);
     Memo.SaveToFile(chosen);

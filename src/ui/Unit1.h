@@ -43,6 +43,13 @@ public:
     void FormMouseUp(TMouseButton button, int x, int y);
 
     void RefreshMainWindow();
+    // Draws the part of the board in view (the canvas holds no more), at the
+    // screen's device pixel ratio; the last refresh placed the board.
+    // `withMarks`: the hint and check marks too.
+    void DrawVisibleBoard(bool withMarks = true);
+    // Whether the canvas holds `area` of the drawing area, at the ratio of
+    // the screen the window is on now.
+    bool CanvasShows(const QRect &area) const;
     void CenterMainWindow();
     void OfferToSaveSolution();
     // Opens a file named on the command line as Open Puzzle opens the chosen
@@ -79,6 +86,9 @@ public:
     TFrameMargins FrameMargins() const;
     // The part of the window's screen that windows may take (panels left out).
     TWindowRect AvailableArea() const;
+    // False where the compositor places every window (Wayland): the window
+    // then neither moves itself nor its dialogs.
+    static bool PlacesOwnWindows();
 
     // The one puzzle and the file it was last read from or saved to
     // (kUnknownFileName when none): the New Puzzle dialog starts a fresh
@@ -108,15 +118,18 @@ private:
     // Lays the window out again when the frame margins change (a window
     // manager that starts late or reports stale margins), keeping the outer size.
     void FollowFrameMargins();
-    // The drawing area as large as a window of the outer size `wanted` would
-    // have; scroll bars show the part that the real window cannot.
-    void SizeBoardFor(TWindowSize wanted);
+    // The drawing area as large as the board placed at `origin` needs;
+    // scroll bars show the part that the real window cannot.
+    void SizeBoardFor(TWindowPos origin);
     // Puts the window back where it was asked to be when the window manager
     // placed it elsewhere (one that starts with the game may put it in a
     // corner, partly off the screen), and keeps it inside the available area.
     // `framesChanged`: the margins changed, so the outer rectangle did too.
     void KeepPlaced(bool framesChanged);
     void SaveTo(bool withProgress);
+    // The Save dialog with the given title, opening where the puzzle's file
+    // lies (or a sensible folder when it has none) and offering its name.
+    TFileDialogSettings SaveDialogFor(const std::string &title) const;
     bool OpenFile(const std::string &fileName);
     bool OpenLines(const std::string &fileName);
     // Runs a handler; an error it raises ends it and is shown in the error
@@ -125,6 +138,8 @@ private:
     bool IsNormalState() const;
     // The author's circle removal, its order drawn from RemovalSeed.
     void RemoveCircles(bool deep, TSymmetry symmetry);
+    // The part of the drawing area that the scroll view shows.
+    QRect VisibleBoardRect() const;
 
     friend struct TFormAccess; // the window tests' way in
     friend class TGameCommands; // the Game menu works on the board as the window does
@@ -173,6 +188,7 @@ private:
     std::optional<TWindowPos> RequestedPos;
     int PlacementCorrections = 0;
     TWindowSize AskedOuterSize; // the outer size last asked for
+    TWindowSize PaintedSize;    // the size whose drawing area the background covers
     // The outer size the last refresh gave the window; the window system may
     // not have applied it yet when the window is centred right after.
     std::optional<TWindowSize> LaidOutSize;

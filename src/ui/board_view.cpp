@@ -18,11 +18,15 @@ TBoardView::TBoardView(TMainForm &form, const TImageCanvas &canvas)
 
 void TBoardView::paintEvent(QPaintEvent *event)
 {
+    // A scroll, a larger window or a screen of another pixel ratio shows
+    // what the canvas does not hold yet.
+    if (!Form.CanvasShows(event->rect()))
+        Form.DrawVisibleBoard();
     QPainter painter(this);
     // Only the part that the canvas does not cover yet (a resize on its way)
     // would show the grey; the canvas image paints over it.
     painter.fillRect(event->rect(), QColor(ToQRgb(kBackgroundColor)));
-    painter.drawImage(event->rect(), Canvas.Image(), event->rect());
+    painter.drawImage(QPoint(Canvas.ViewLeft(), Canvas.ViewTop()), Canvas.Image());
 }
 
 void TBoardView::mousePressEvent(QMouseEvent *event)

@@ -33,6 +33,8 @@ TStartCommand ParseCommandLine(const std::vector<std::string> &args)
             version = true;
         } else if (arg == "--print-puzzles-dir") {
             printDir = true;
+        } else if (arg == "--verbose") {
+            command.Verbose = true;
         } else if (unknown.empty()) {
             unknown = arg;
         }
@@ -66,6 +68,8 @@ std::string HelpText()
            "  -h, --help              show this help and exit\n"
            "  -v, --version           show the version and exit\n"
            "      --print-puzzles-dir show the folder of the bundled puzzles and exit\n"
+           "      --verbose           show Qt's warnings and notes on standard error\n"
+           "                          (as does setting QT_LOGGING_RULES)\n"
            "\n"
            "Standard Qt options (such as -platform NAME) are accepted as well.\n"
            "kelvo-cli solves, checks, generates and renders puzzles without a window.\n";

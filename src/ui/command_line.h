@@ -10,6 +10,7 @@ struct TStartCommand {
     TStartAction Action = saPlay;
     std::string FileName; // saPlay: the puzzle to open at start-up, or empty
     std::string Error;    // saError: one line saying what is wrong
+    bool Verbose = false; // --verbose: Qt's warnings and notes are shown
 };
 
 // Reads the arguments after the program name. --help wins over everything,

@@ -8,6 +8,7 @@ struct TFileDialogSettings {
     std::string DefaultExt;     // added when the user types a name without one
     std::string Filter;         // "name|pattern|name|pattern..."
     std::string InitialDir;     // relative to the current folder
+    std::string InitialFile;    // the name the dialog offers, or none
 };
 
 // Every question the window asks a person goes through here, so that tests

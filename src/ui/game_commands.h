@@ -42,6 +42,9 @@ public:
     void Forget();
     // After every refresh of the window: marks drawn again, menu states.
     void Refreshed();
+    // The marks alone, on a board just drawn again (the part in view of a
+    // scrolled board).
+    void DrawMarks();
 
     void UndoClick();
     void RedoClick();
@@ -74,7 +77,6 @@ private:
     void Show(const THintResult &result);
     void ApplyPending();
     void SetMarks(std::vector<TMark> marks);
-    void DrawMarks();
     void ShowText(const std::string &text);
     void PlacePanel();
     void UpdateActions();

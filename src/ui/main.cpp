@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     default: break;
     }
 
-    InstallStartupMessageFilter();
+    InstallStartupMessageFilter(WantsQtNotes(early.Verbose, qEnvironmentVariable("QT_LOGGING_RULES").toStdString()));
     if (!DisplayAvailable(argc, argv))
         return kNoDisplayExitCode;
     QApplication app(argc, argv);

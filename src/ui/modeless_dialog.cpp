@@ -23,6 +23,8 @@ bool TModelessDialog::event(QEvent *event)
 
 void TModelessDialog::FormActivate()
 {
+    if (!TMainForm::PlacesOwnWindows())
+        return; // the compositor puts a transient dialog over its window
     const TWindowPos at = DialogPos(MainForm.OuterPos(), MainForm.OuterSize());
     move(at.Left, at.Top);
 }

@@ -21,12 +21,18 @@ QStringList QtNameFilters(const std::string &filter)
 
 bool TQtDialogs::Execute(const TFileDialogSettings &settings, bool save, std::string &fileName)
 {
-    QFileDialog dialog(Parent, QString::fromStdString(settings.Title),
-                       QDir::current().filePath(QString::fromStdString(settings.InitialDir)));
+    // A folder that does not exist would end up as the name in the name
+    // field; the current folder is shown instead.
+    QString folder = QDir::current().filePath(QFile::decodeName(settings.InitialDir.c_str()));
+    if (!QDir(folder).exists())
+        folder = QDir::currentPath();
+    QFileDialog dialog(Parent, QString::fromStdString(settings.Title), folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(QtNameFilters(settings.Filter));
     dialog.setDefaultSuffix(QString::fromStdString(settings.DefaultExt));
+    if (!settings.InitialFile.empty())
+        dialog.selectFile(QFile::decodeName(settings.InitialFile.c_str()));
     // A save over an existing file asks first (QFileDialog's default).
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

@@ -9,6 +9,7 @@
 namespace {
 
 bool starting = true;
+bool verboseMessages = false;
 
 std::string Env(const char *name)
 {
@@ -23,7 +24,7 @@ void PrintLine(const std::string &line)
 
 void FilterQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (IsQuietQtMessage(type))
+    if (!verboseMessages && IsQuietQtMessage(type))
         return;
     if (type == QtFatalMsg && starting) {
         // Qt's own text tells the player to reinstall; the real cause is
@@ -81,8 +82,14 @@ std::string NoDisplayMessage(const std::string &problem)
            " (set DISPLAY to a running X server, or start the game under xvfb-run)";
 }
 
-void InstallStartupMessageFilter()
+bool WantsQtNotes(bool verboseOption, const std::string &loggingRules)
 {
+    return verboseOption || !loggingRules.empty();
+}
+
+void InstallStartupMessageFilter(bool verbose)
+{
+    verboseMessages = verbose;
     qInstallMessageHandler(FilterQtMessages);
 }
 

@@ -23,7 +23,12 @@ std::string NoDisplayMessage(const std::string &problem);
 // Installs the filter of Qt's messages (qt/qt_messages.h). Until StartupDone(), a fatal message from Qt
 // (its platform plugin could not connect to the display) prints the line
 // above and ends the process with kNoDisplayExitCode instead of aborting.
-void InstallStartupMessageFilter();
+// `verbose`: Qt's warnings, notes and debug messages are printed too.
+void InstallStartupMessageFilter(bool verbose);
+
+// Whether Qt's quiet messages are wanted: asked for with --verbose, or
+// through QT_LOGGING_RULES (`loggingRules`, "" when unset).
+bool WantsQtNotes(bool verboseOption, const std::string &loggingRules);
 void StartupDone();
 
 // Checks the environment and Qt's own "-platform NAME" argument; on a

@@ -37,7 +37,25 @@ TWindowSize ClientSizeOf(TWindowSize outer, TFrameMargins margins)
 
 TWindowSize FittedWindowSize(TWindowSize wanted, TWindowSize available)
 {
-    return {std::min(wanted.Width, available.Width), std::min(wanted.Height, available.Height)};
+    TWindowSize fitted{std::min(wanted.Width, available.Width), std::min(wanted.Height, available.Height)};
+    if (fitted == available) {
+        fitted.Width = std::max(fitted.Width - kUnfilledRoom, 1);
+        fitted.Height = std::max(fitted.Height - kUnfilledRoom, 1);
+    }
+    return fitted;
+}
+
+bool ClientPlacesWindows(const std::string &platformName)
+{
+    return platformName.rfind("wayland", 0) != 0;
+}
+
+TWindowRect UsableArea(TWindowRect available, TWindowRect screen, bool clientPlaces)
+{
+    if (clientPlaces || available != screen)
+        return available;
+    available.Height = std::max(available.Height - kPanelRoom, 1);
+    return available;
 }
 
 static int KeptInside(int start, int length, int areaStart, int areaLength)
@@ -68,6 +86,12 @@ int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding)
 TWindowPos BoardOrigin(TWindowSize window, int fieldWidth, int fieldHeight)
 {
     return {(window.Width - fieldWidth) / 2 - 4, (window.Height - fieldHeight) / 2 - 32};
+}
+
+TWindowSize BoardExtent(TWindowPos origin, int fieldWidth, int fieldHeight)
+{
+    constexpr int kFrame = 2; // the black frame round the cells
+    return {std::max(origin.Left + fieldWidth + kFrame, 0), std::max(origin.Top + fieldHeight + kFrame, 0)};
 }
 
 TWindowPos DialogPos(TWindowPos mainPos, TWindowSize mainSize)

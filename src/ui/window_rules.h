@@ -50,8 +50,21 @@ TWindowSize OuterSizeOf(TWindowSize client, TFrameMargins margins);
 TWindowSize ClientSizeOf(TWindowSize outer, TFrameMargins margins);
 
 // The window never gets larger than the screen's available area: a board
-// that needs more scrolls inside it.
+// that needs more scrolls inside it. Nor does it fill that area in both
+// directions: some window managers (GNOME's) take a window of exactly the
+// screen's size for one that wants the whole screen and drop its frame.
 TWindowSize FittedWindowSize(TWindowSize wanted, TWindowSize available);
+constexpr int kUnfilledRoom = 32; // left free where the window would fill the area
+
+// Whether the window system lets a program place its own windows: X11 does;
+// a Wayland compositor places every window itself.
+bool ClientPlacesWindows(const std::string &platformName);
+
+// The part of the screen that the window may take. Where the compositor
+// places windows and reports the whole screen as available (Wayland tells no
+// program where its panels are), room is left for a panel.
+TWindowRect UsableArea(TWindowRect available, TWindowRect screen, bool clientPlaces);
+constexpr int kPanelRoom = 64;
 
 // Moves a window back inside the available area where it passes an edge;
 // when it cannot fit, its top-left corner (and so its menu bar) stays inside.
@@ -70,6 +83,10 @@ int StatusPanelWidth(int leastWidth, int longestTextWidth, int padding);
 
 // Where the board's top-left corner goes in the drawing area.
 TWindowPos BoardOrigin(TWindowSize window, int fieldWidth, int fieldHeight);
+
+// The drawing area that shows the whole board placed at `origin`, its frame
+// included: scroll bars are needed only where the view is smaller.
+TWindowSize BoardExtent(TWindowPos origin, int fieldWidth, int fieldHeight);
 
 // Where both dialogs appear, from the main window's outer position and size.
 TWindowPos DialogPos(TWindowPos mainPos, TWindowSize mainSize);

@@ -1,33 +1,52 @@
 #!/usr/bin/env bash
-# Runs a test program on a fresh X server (Xvfb, 1280 x 1024) under the
-# openbox window manager, with Qt's X11 platform. Fails, never skips, when
-# the server or the window manager cannot start.
-#   run-under-wm.sh PROGRAM [ARGS...]
+# Runs a test program on a fresh X server (Xvfb, 1280 x 1024) under a
+# window manager (openbox, or metacity with --wm metacity), with Qt's X11
+# platform. Fails, never skips, when the server or the manager cannot start.
+#   run-under-wm.sh [--wm openbox|metacity] PROGRAM [ARGS...]
 set -euo pipefail
 
 if [[ "${1:-}" != --inside ]]; then
-  for tool in xvfb-run openbox; do
+  manager=openbox
+  if [[ "${1:-}" == --wm ]]; then
+    manager=$2
+    shift 2
+  fi
+  for tool in xvfb-run xprop "$manager"; do
     command -v "$tool" >/dev/null || { echo "run-under-wm: $tool is not installed" >&2; exit 1; }
   done
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$manager" "$@"
 fi
-shift
+manager=$2
+shift 2
 
 work=$(mktemp -d)
-openbox --startup "touch $work/ready" >"$work/openbox.log" 2>&1 &
+case $manager in
+  openbox) openbox --startup "touch $work/ready" >"$work/wm.log" 2>&1 & ;;
+  metacity) metacity --replace >"$work/wm.log" 2>&1 & ;;
+  *) echo "run-under-wm: unknown window manager $manager" >&2; exit 1 ;;
+esac
 wm=$!
 trap 'kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# Ready: openbox runs its start-up command; a manager that has none names
+# itself on the root window (_NET_SUPPORTING_WM_CHECK).
+ready() {
+  if [[ $manager == openbox ]]; then
+    [[ -e "$work/ready" ]]
+  else
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  fi
+}
 for _ in $(seq 200); do
-  [[ -e "$work/ready" ]] && break
+  ready && break
   if ! kill -0 "$wm" 2>/dev/null; then
-    echo "run-under-wm: openbox exited:" >&2
-    cat "$work/openbox.log" >&2
+    echo "run-under-wm: $manager exited:" >&2
+    cat "$work/wm.log" >&2
     exit 1
   fi
   sleep 0.1
 done
-[[ -e "$work/ready" ]] || { echo "run-under-wm: openbox did not start within 20 s" >&2; exit 1; }
+ready || { echo "run-under-wm: $manager did not start within 20 s" >&2; exit 1; }
 
 status=0
 QT_QPA_PLATFORM=xcb "$@" || status=$?

@@ -23,14 +23,16 @@ public:
     std::vector<std::string> ErrorPlaces; // the place under an error about a file, or ""
     std::vector<std::string> Messages;
     int SaveDialogs = 0;
+    std::vector<TFileDialogSettings> SaveSettings; // of every Save dialog asked for
 
     bool ExecuteOpen(const TFileDialogSettings &, std::string &fileName) override
     {
         return Take(OpenFiles, fileName);
     }
-    bool ExecuteSave(const TFileDialogSettings &, std::string &fileName) override
+    bool ExecuteSave(const TFileDialogSettings &settings, std::string &fileName) override
     {
         ++SaveDialogs;
+        SaveSettings.push_back(settings);
         return Take(SaveFiles, fileName);
     }
     bool AskOkCancel(const std::string &text, const std::string &title) override
