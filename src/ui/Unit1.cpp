@@ -3,6 +3,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/board_view.h"
+#include "ui/game_commands.h"
 #include "ui/input_codes.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_icon.h"
@@ -85,6 +86,9 @@ void TMainForm::CreateMenus()
     EditPlay = Option1->addAction("Play", this, &TMainForm::EditPlayClick);
     ShowSolution = Option1->addAction("Show Solution", this, &TMainForm::ShowSolutionClick);
     Reset = Option1->addAction("Reset", this, &TMainForm::ResetClick);
+
+    Game = std::make_unique<TGameCommands>(*this, Canvas);
+    Game->AddMenu(*menuBar());
 
     About1 = menuBar()->addAction("About", this, &TMainForm::About1Click);
 
@@ -302,6 +306,7 @@ void TMainForm::RefreshMainWindow()
     const TWindowPos origin = BoardOrigin(size, fieldWidth, fieldHeight);
     Puzzle->SetOrigin(origin.Left, origin.Top);
     Puzzle->Draw();
+    Game->Refreshed();
 
     StatusPanels[0]->setText(QString::fromStdString(SizeText(Puzzle->GetRows(), Puzzle->GetCols())));
     StatusPanels[2]->setText(QString::fromStdString(SolutionText(Puzzle->GetHasSolution())));
@@ -362,6 +367,7 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    Game->WindowClosing();
     FormClose();
     event->accept();
 }
@@ -386,8 +392,10 @@ void TMainForm::FormKeyDown(int key)
         Puzzle->SetScale(scale);
         RefreshMainWindow();
     } else if (action == kaClear) {
+        Game->BeginChange();
         Puzzle->ClearLines();
         Puzzle->CheckRules(true);
+        Game->EndChange();
         RefreshMainWindow();
     }
 }
@@ -395,6 +403,7 @@ void TMainForm::FormKeyDown(int key)
 void TMainForm::FormMouseDown(TMouseButton button, int x, int y)
 {
     if (Puzzle->Contains(x, y)) {
+        Game->BeginChange();
         Puzzle->PointerDown(x, y, button);
         Board->update();
     } else if (button == mbRight) {
@@ -416,6 +425,7 @@ void TMainForm::FormMouseUp(TMouseButton, int, int)
 {
     Guarded([this] {
         Puzzle->PointerUp();
+        Game->EndChange();
         if (Puzzle->IsSolved(true) && Puzzle->GetMode() == pmPlay)
             OfferToSaveSolution();
     });
@@ -457,8 +467,15 @@ void TMainForm::Open1Click()
 bool TMainForm::OpenFile(const std::string &fileName)
 {
     Memo.LoadFromFile(fileName);
+    return OpenLines(fileName);
+}
+
+// Reads the puzzle from the lines of Memo as Open Puzzle does.
+bool TMainForm::OpenLines(const std::string &fileName)
+{
     if (!Puzzle->ReadFromLines(Memo))
         return false;
+    Game->Forget();
     FileName = fileName;
     RefreshMainWindow();
     if (IsNormalState())
@@ -510,6 +527,7 @@ void TMainForm::EditPlayClick()
         Puzzle->SetMode(pmPlay);
     }
     EditPlay->setText(QString::fromStdString(EditPlayCaption(Puzzle->GetMode())));
+    Game->Forget();
     Puzzle->ClearLines();
     Puzzle->CheckRules(true);
     RefreshMainWindow();
@@ -518,14 +536,18 @@ void TMainForm::EditPlayClick()
 
 void TMainForm::ShowSolutionClick()
 {
+    Game->BeginChange();
     Puzzle->ShowSolution();
+    Game->EndChange();
     Board->update();
 }
 
 void TMainForm::ResetClick()
 {
+    Game->BeginChange();
     Puzzle->ClearLines();
     Puzzle->CheckRules(true);
+    Game->EndChange();
     RefreshMainWindow();
 }
 
@@ -543,7 +565,14 @@ void TMainForm::Copy1Click()
 
 void TMainForm::Paste1Click()
 {
+    Game->BeginChange();
     Puzzle->LoadProgress();
     Puzzle->Draw();
+    Game->EndChange();
     Board->update();
+}
+
+void TMainForm::PuzzleReplaced()
+{
+    Game->Forget();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/puzzle.h"
-#include "platform/canvas.h"
 #include "platform/strings.h"
+#include "qt/image_canvas.h"
 #include "ui/dialog_seam.h"
 #include "ui/window_rules.h"
 
@@ -17,6 +17,7 @@ class QMenu;
 class QScrollArea;
 class TAboutForm;
 class TBoardView;
+class TGameCommands;
 class TNewPuzzleForm;
 
 extern const char *const kUnknownFileName; // "Unknown": the puzzle has no file
@@ -83,6 +84,9 @@ public:
     TPuzzle &GetPuzzle() { return *Puzzle; }
     const std::string &GetFileName() const { return FileName; }
     void SetFileName(const std::string &fileName) { FileName = fileName; }
+    // Another puzzle took the board's place (the New Puzzle dialog): the
+    // Game menu forgets what it knew of the old one.
+    void PuzzleReplaced();
     // The folder that Open Puzzle shows first.
     void SetOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
 
@@ -112,17 +116,19 @@ private:
     void KeepPlaced(bool framesChanged);
     void SaveTo(bool withProgress);
     bool OpenFile(const std::string &fileName);
+    bool OpenLines(const std::string &fileName);
     // Runs a handler; an error it raises ends it and is shown in the error
     // box, and the program goes on.
     void Guarded(const std::function<void()> &handler);
     bool IsNormalState() const;
 
     friend struct TFormAccess; // the window tests' way in
+    friend class TGameCommands; // the Game menu works on the board as the window does
 
     std::string FileName;
     bool CenterOnRefresh = true;
 
-    TCanvas Canvas;
+    TImageCanvas Canvas;
     TStrings Memo; // the line buffer between files and the puzzle
     TDialogSeam *Dialogs = nullptr;
     TFileDialogSettings OpenDialog;
@@ -149,6 +155,7 @@ private:
     std::unique_ptr<TNewPuzzleForm> NewPuzzleForm;
     std::unique_ptr<TAboutForm> AboutForm;
     std::unique_ptr<TDialogSeam> OwnDialogs;
+    std::unique_ptr<TGameCommands> Game;
     // Destroyed before Canvas, which it draws on.
     std::unique_ptr<TPuzzle> Puzzle;
 

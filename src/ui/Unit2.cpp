@@ -50,6 +50,7 @@ void TNewPuzzleForm::OkBtnClick()
     MainForm.SetFileName(kUnknownFileName);
     puzzle.SetHasSolution(false);
     puzzle.SetMode(pmEdit);
+    MainForm.PuzzleReplaced();
     close();
     MainForm.RefreshMainWindow();
 }

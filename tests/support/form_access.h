@@ -4,6 +4,9 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/board_view.h"
+#include "ui/collection_dialog.h"
+#include "ui/game_commands.h"
+#include "ui/random_puzzle_dialog.h"
 
 class QAction;
 class QLabel;
@@ -18,7 +21,7 @@ struct TFormAccess {
     TMainForm &Form;
 
     TPuzzle &Puzzle() const { return *Form.Puzzle; }
-    TCanvas &Canvas() const { return Form.Canvas; }
+    TImageCanvas &Canvas() const { return Form.Canvas; }
     TBoardView *Board() const { return Form.Board; }
     QScrollArea *BoardScroll() const { return Form.BoardScroll; }
     QLabel *StatusPanel(int panel) const { return Form.StatusPanels[panel]; }
@@ -36,6 +39,16 @@ struct TFormAccess {
     QAction *Paste1() const { return Form.Paste1; }
 
     TNewPuzzleForm &NewPuzzleForm() const { return *Form.NewPuzzleForm; }
+
+    TGameCommands &Game() const { return *Form.Game; }
+    QAction *Undo1() const { return Form.Game->Undo1; }
+    QAction *Redo1() const { return Form.Game->Redo1; }
+    QAction *Hint1() const { return Form.Game->Hint1; }
+    QAction *Check1() const { return Form.Game->Check1; }
+    QLabel *HintText() const { return Form.Game->HintText; }
+    TRandomPuzzleForm *RandomPuzzleForm() const { return Form.Game->RandomPuzzleForm; }
+    TCollectionForm *CollectionForm() const { return Form.Game->CollectionForm; }
+    QAction *NextUnsolved1() const { return Form.Game->NextUnsolved1; }
     TAboutForm &AboutForm() const { return *Form.AboutForm; }
 
     static TCSpinEdit *CSR(TNewPuzzleForm &dialog) { return dialog.CSR; }

@@ -1,0 +1,150 @@
+#include "ui/collection_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kLevelNames[] = {"1 easy", "2 medium", "3 hard", "4 expert"};
+constexpr int kEntryRole = Qt::UserRole; // an item's index into Entries; -1 on a level
+
+bool HasLines(const std::string &lines)
+{
+    return lines.find_first_not_of("0/") != std::string::npos;
+}
+
+} // namespace
+
+std::string StateText(const TPlayerRecord *record)
+{
+    if (record && !record->SolvedOn.empty())
+        return "Solved " + record->SolvedOn;
+    if (record && HasLines(record->Lines))
+        return "In progress";
+    return "Not started";
+}
+
+TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TCollectionEntry &)> open)
+    : QDialog(parent), OpenEntry(std::move(open))
+{
+    setWindowTitle("Puzzle Collection");
+    setWindowModality(Qt::WindowModal);
+    Note = new QLabel(this);
+    Note->setWordWrap(true);
+    List = new QTreeWidget(this);
+    List->setHeaderLabels({"Puzzle", "Size", "Circles", "State"});
+    List->setRootIsDecorated(true);
+    List->setUniformRowHeights(true);
+    OpenBtn = new QPushButton("Open", this);
+    OpenBtn->setDefault(true);
+    NextBtn = new QPushButton("Next unsolved", this);
+    CloseBtn = new QPushButton("Close", this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(NextBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(OpenBtn);
+    buttons->addWidget(CloseBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Note);
+    layout->addWidget(List, 1);
+    layout->addLayout(buttons);
+    resize(460, 520);
+
+    connect(OpenBtn, &QPushButton::clicked, this, &TCollectionForm::OpenBtnClick);
+    connect(NextBtn, &QPushButton::clicked, this, &TCollectionForm::NextBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(List, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        if (item->data(0, kEntryRole).toInt() >= 0)
+            OpenBtnClick();
+    });
+    connect(List, &QTreeWidget::currentItemChanged, this, &TCollectionForm::UpdateButtons);
+}
+
+void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
+                           const std::map<std::string, TPlayerRecord> &records, const std::string &current,
+                           const std::string &note)
+{
+    Entries = entries;
+    Records = records;
+    Note->setText(QString::fromStdString(note));
+    Note->setVisible(!note.empty());
+    List->clear();
+    QTreeWidgetItem *levels[4] = {};
+    int solved[4] = {}, total[4] = {};
+    QTreeWidgetItem *selected = nullptr;
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        const TCollectionEntry &entry = Entries[i];
+        const int level = entry.Level - 1;
+        if (!levels[level]) {
+            levels[level] = new QTreeWidgetItem(List, {kLevelNames[level]});
+            levels[level]->setData(0, kEntryRole, -1);
+        }
+        const auto record = Records.find(entry.File);
+        const TPlayerRecord *played = record == Records.end() ? nullptr : &record->second;
+        auto *item = new QTreeWidgetItem(
+            levels[level], {QString::fromStdString(entry.File).remove(".kvz"),
+                            QString("%1 x %2").arg(entry.Rows).arg(entry.Cols), QString::number(entry.Circles),
+                            QString::fromStdString(StateText(played))});
+        item->setData(0, kEntryRole, static_cast<int>(i));
+        item->setTextAlignment(2, Qt::AlignRight);
+        ++total[level];
+        solved[level] += played && !played->SolvedOn.empty();
+        if (entry.File == current)
+            selected = item;
+    }
+    for (int level = 0; level < 4; ++level)
+        if (levels[level])
+            levels[level]->setText(3, QString("%1 of %2 solved").arg(solved[level]).arg(total[level]));
+    if (!selected && List->topLevelItemCount() > 0)
+        selected = List->topLevelItem(0)->child(0);
+    if (selected) {
+        selected->parent()->setExpanded(true);
+        List->setCurrentItem(selected);
+    }
+    List->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column)
+        List->resizeColumnToContents(column);
+    UpdateButtons();
+}
+
+std::optional<TCollectionEntry> TCollectionForm::Selected() const
+{
+    const QTreeWidgetItem *item = List->currentItem();
+    const int index = item ? item->data(0, kEntryRole).toInt() : -1;
+    if (index < 0 || index >= static_cast<int>(Entries.size()))
+        return std::nullopt;
+    return Entries[static_cast<size_t>(index)];
+}
+
+void TCollectionForm::UpdateButtons()
+{
+    const bool any = Selected().has_value();
+    OpenBtn->setEnabled(any);
+    NextBtn->setEnabled(any);
+}
+
+void TCollectionForm::OpenBtnClick()
+{
+    if (const auto entry = Selected()) {
+        hide();
+        OpenEntry(*entry);
+    }
+}
+
+void TCollectionForm::NextBtnClick()
+{
+    const auto entry = Selected();
+    if (!entry)
+        return;
+    if (const auto next = NextUnsolved(Entries, entry->File, Records)) {
+        hide();
+        OpenEntry(*next);
+    } else {
+        Note->setText(QString("Every puzzle of level %1 is solved.").arg(kLevelNames[entry->Level - 1]));
+        Note->show();
+    }
+}

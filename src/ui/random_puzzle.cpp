@@ -1,0 +1,76 @@
+#include "ui/random_puzzle.h"
+
+#include "generator/graded.h"
+#include "solver/exact_solver.h"
+
+namespace {
+
+const char *SymmetryWord(TSymmetry symmetry)
+{
+    return symmetry == smHalfTurn ? "half" : symmetry == smQuarterTurn ? "quarter" : "none";
+}
+
+bool IsOnlyLoopStored(const TPuzzle &puzzle)
+{
+    const TLoopCount count = CountLoops(puzzle, 2, 1);
+    return count.Count == 1 && count.Loops.front() == puzzle.GetSolution();
+}
+
+} // namespace
+
+std::mutex &GeneratorLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::string RandomPuzzleProblem(const TRandomPuzzleOptions &options)
+{
+    if (options.Rows * options.Cols % 2 != 0)
+        return "A board of " + std::to_string(options.Rows) + " x " + std::to_string(options.Cols) +
+               " has an odd number of cells, so no loop can pass through every cell.";
+    if (options.Symmetry == smQuarterTurn && options.Rows != options.Cols)
+        return "A quarter-turn symmetry needs a square board.";
+    return {};
+}
+
+std::string GenerateCommandLine(const TRandomPuzzleOptions &options)
+{
+    return "kelvo-cli generate " + std::to_string(options.Rows) + " " + std::to_string(options.Cols) +
+           " --grade " + std::to_string(options.Level) + " --symmetry " + SymmetryWord(options.Symmetry) +
+           " --seed " + std::to_string(options.Seed);
+}
+
+TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const std::atomic<bool> &cancelled,
+                                     const std::function<void(int)> &tried)
+{
+    TRandomPuzzleResult result;
+    result.Problem = RandomPuzzleProblem(options);
+    if (!result.Problem.empty())
+        return result;
+    TPuzzle puzzle;
+    puzzle.SetSize(options.Rows, options.Cols);
+    std::uint32_t seed = options.Seed;
+    for (result.Tries = 1; result.Tries <= kMaxGradeTries; ++result.Tries, ++seed) {
+        if (cancelled)
+            return result;
+        if (tried)
+            tried(result.Tries);
+        std::lock_guard<std::mutex> hold(GeneratorLock());
+        if (MakeLevelPuzzle(puzzle, seed, options.Level, false, options.Symmetry).Level != options.Level)
+            continue;
+        if (!IsOnlyLoopStored(puzzle)) { // never hand out a puzzle that is not proven
+            result.Problem = "The puzzle from seed " + std::to_string(seed) +
+                             " could not be proven to have one loop. Try another seed.";
+            return result;
+        }
+        result.Puzzle = std::move(puzzle);
+        result.Seed = seed;
+        return result;
+    }
+    result.Problem = std::string("No ") + LevelName(options.Level) + " puzzle of " + std::to_string(options.Rows) +
+                     " x " + std::to_string(options.Cols) + " came out of " +
+                     std::to_string(kMaxGradeTries) + " seeds from " +
+                     std::to_string(options.Seed) + ". Try another size, level or seed.";
+    return result;
+}

@@ -1,0 +1,188 @@
+#include "ui/random_puzzle_dialog.h"
+
+#include "generator/removal_progress.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <random>
+
+namespace {
+
+constexpr int kMinSide = 2, kMaxSide = 30; // as the New Puzzle dialog
+
+QSpinBox *SideBox(QWidget *parent, int value)
+{
+    auto *box = new QSpinBox(parent);
+    box->setRange(kMinSide, kMaxSide);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const TRandomPuzzleResult &)> made)
+    : QDialog(parent), Made(std::move(made))
+{
+    setWindowTitle("New Random Puzzle");
+    setWindowModality(Qt::WindowModal);
+
+    Rows = SideBox(this, 10);
+    Cols = SideBox(this, 10);
+    Level = new QComboBox(this);
+    for (const char *name : {"1 easy", "2 medium", "3 hard", "4 expert"})
+        Level->addItem(name);
+    Level->setCurrentIndex(1);
+    Symmetry = new QComboBox(this);
+    for (const char *name : {"none", "half turn", "quarter turn"})
+        Symmetry->addItem(name);
+    Seed = new QLineEdit(this);
+    Seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,10}"), Seed));
+    NewSeedBtn = new QPushButton("New seed", this);
+    Command = new QLabel(this);
+    Command->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Command->setWordWrap(true);
+    Progress = new QProgressBar(this);
+    Progress->setRange(0, 100);
+    Note = new QLabel(this);
+    Note->setWordWrap(true);
+    OkBtn = new QPushButton("Generate", this);
+    OkBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+
+    auto *seedRow = new QHBoxLayout;
+    seedRow->addWidget(Seed, 1);
+    seedRow->addWidget(NewSeedBtn);
+    auto *form = new QFormLayout;
+    form->addRow("Rows:", Rows);
+    form->addRow("Columns:", Cols);
+    form->addRow("Level:", Level);
+    form->addRow("Symmetry:", Symmetry);
+    form->addRow("Seed:", seedRow);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OkBtn);
+    buttons->addWidget(CancelBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Command);
+    layout->addWidget(Progress);
+    layout->addWidget(Note);
+    layout->addLayout(buttons);
+    setMinimumWidth(340);
+
+    ProgressTimer = new QTimer(this);
+    ProgressTimer->setInterval(100);
+    connect(ProgressTimer, &QTimer::timeout, this, &TRandomPuzzleForm::ShowProgress);
+    connect(OkBtn, &QPushButton::clicked, this, &TRandomPuzzleForm::OkBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TRandomPuzzleForm::CancelBtnClick);
+    connect(NewSeedBtn, &QPushButton::clicked, this, &TRandomPuzzleForm::NewSeed);
+    connect(&Job, &TBackgroundJob::BusyChanged, this, &TRandomPuzzleForm::UpdateState);
+    for (QSpinBox *box : {Rows, Cols})
+        connect(box, &QSpinBox::valueChanged, this, &TRandomPuzzleForm::UpdateState);
+    for (QComboBox *box : {Level, Symmetry})
+        connect(box, &QComboBox::currentIndexChanged, this, &TRandomPuzzleForm::UpdateState);
+    connect(Seed, &QLineEdit::textChanged, this, &TRandomPuzzleForm::UpdateState);
+    NewSeed();
+}
+
+void TRandomPuzzleForm::Open()
+{
+    NewSeed();
+    Note->clear();
+    Progress->setValue(0);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TRandomPuzzleForm::NewSeed()
+{
+    Seed->setText(QString::number(std::random_device{}()));
+}
+
+TRandomPuzzleOptions TRandomPuzzleForm::Options() const
+{
+    TRandomPuzzleOptions options;
+    options.Rows = Rows->value();
+    options.Cols = Cols->value();
+    options.Level = static_cast<TLevel>(Level->currentIndex() + 1);
+    options.Symmetry = static_cast<TSymmetry>(Symmetry->currentIndex());
+    bool ok = false;
+    const qulonglong seed = Seed->text().toULongLong(&ok);
+    options.Seed = ok && seed <= 0xFFFFFFFFull ? static_cast<std::uint32_t>(seed) : 0;
+    return options;
+}
+
+void TRandomPuzzleForm::UpdateState()
+{
+    const bool busy = Job.IsBusy();
+    for (QWidget *input : std::initializer_list<QWidget *>{Rows, Cols, Level, Symmetry, Seed, NewSeedBtn})
+        input->setEnabled(!busy);
+    const TRandomPuzzleOptions options = Options();
+    const std::string problem = RandomPuzzleProblem(options);
+    bool seedOk = false;
+    Seed->text().toULongLong(&seedOk);
+    seedOk = seedOk && Seed->text().toULongLong() <= 0xFFFFFFFFull;
+    OkBtn->setEnabled(!busy && problem.empty() && seedOk);
+    Command->setText(QString::fromStdString(problem.empty() ? "Same as: " + GenerateCommandLine(options) : problem));
+    if (busy)
+        ProgressTimer->start();
+    else
+        ProgressTimer->stop();
+}
+
+void TRandomPuzzleForm::ShowProgress()
+{
+    const TRemovalProgress &removal = RemovalProgress();
+    const int total = removal.Total, done = removal.Done;
+    Progress->setValue(total > 0 ? std::min(done * 100 / total, 100) : 0);
+    Note->setText(QString("Try %1 of at most %2...").arg(Try.load()).arg(kMaxGradeTries));
+}
+
+void TRandomPuzzleForm::OkBtnClick()
+{
+    if (Job.IsBusy() || !OkBtn->isEnabled())
+        return;
+    const TRandomPuzzleOptions options = Options();
+    Try = 0;
+    Note->setText("Making the puzzle...");
+    Job.Start([this, options](const std::atomic<bool> &cancelled) -> TBackgroundJob::TDelivery {
+        TRandomPuzzleResult result = MakeRandomPuzzle(options, cancelled, [this](int n) { Try = n; });
+        return [this, result = std::move(result)] {
+            Progress->setValue(100);
+            if (!result.Puzzle) {
+                Note->setText(QString::fromStdString(result.Problem));
+                return;
+            }
+            Note->clear();
+            hide();
+            Made(result);
+        };
+    });
+}
+
+void TRandomPuzzleForm::CancelBtnClick()
+{
+    if (Job.IsBusy()) {
+        Job.Cancel();
+        Progress->setValue(0);
+        Note->setText("Cancelled.");
+        return;
+    }
+    hide();
+}
+
+void TRandomPuzzleForm::reject()
+{
+    Job.Cancel();
+    hide();
+}
