@@ -4,7 +4,8 @@
 # callgrind instruction counts for start-up and the deep solver, which stay
 # stable when times do not. Also checks that both make the same files.
 #   bench/compare.sh OLD_CLI NEW_CLI
-# Environment: SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
+# Environment: COUNT_SECONDS (the old build's time for each exact count
+# row, default 10), SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
 # board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
 # old build's deep runs are slow), SKIP_OLD_ABOVE (cells; the old build is
 # not run for boards with more cells, default 10000).
@@ -70,6 +71,42 @@ for side in 20 30; do
   o=$(/usr/bin/time -f '%U %S' "$old" check --deep "$f" 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }')
   n=$(/usr/bin/time -f '%U %S' "$new" check --deep "$f" 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }')
   row "check --deep ${side}x$side" "$o" "$n" "one deep solve of a deep-made puzzle"
+done
+
+# Exact counts. The new build counts every loop of an empty board
+# (count --all); a build without that option lists loops one by one and
+# gets COUNT_SECONDS for each, so its row shows how far it came. Then the
+# exact verdict of generated puzzles (check --exact), which both give.
+count_seconds=${COUNT_SECONDS:-10}
+run_cpu() { # run_cpu OUTFILE CLI ARGS... -> CPU seconds; the output goes to OUTFILE
+  local out=$1; shift
+  /usr/bin/time -f '%U %S' -o "$work/time" "$@" >"$out" 2>/dev/null || true
+  tail -1 "$work/time" | awk '{ printf "%.3f", $1 + $2 }' # after a "Command exited" line
+}
+empty_board() { # empty_board ROWS COLS FILE
+  { printf '[BASIC]\r\nRows=%s\r\nColumns=%s\r\nKind=Black & White\r\n[CONDITIONS]\r\n' "$1" "$2"
+    for ((r = 0; r < $1; ++r)); do printf '%*s\r\n' "$2" '' | tr ' ' -; done
+    printf '[END]\r\n'; } >"$3"
+}
+printf '\n%-28s %10s %10s %8s  %s\n' "exact count" "old s" "new s" ratio note
+for side in 8 10 12 14; do
+  f=$work/empty$side.kvz
+  empty_board "$side" "$side" "$f"
+  n=$(run_cpu "$work/new.txt" "$new" count --all "$f")
+  if "$old" count --help | grep -q -- --all; then
+    o=$(run_cpu "$work/old.txt" "$old" count --all "$f")
+  else
+    o=$(run_cpu "$work/old.txt" "$old" count --limit 1000000 --time-limit "$count_seconds" "$f")
+  fi
+  row "count empty ${side}x$side" "$o" "$n" "new: $(sed 's/.*: //' "$work/new.txt"); old: $(sed 's/.*: //' "$work/old.txt")"
+done
+for side in 20 30; do
+  f=$work/plain$side.kvz
+  "$new" generate "$side" "$side" --seed 1 -o "$f" >/dev/null
+  n=$(run_cpu "$work/new.txt" "$new" check --exact "$f")
+  o=$(run_cpu "$work/old.txt" "$old" check --exact "$f")
+  same=yes; cmp -s "$work/old.txt" "$work/new.txt" || same=NO
+  row "check --exact ${side}x$side" "$o" "$n" "same output: $same"
 done
 
 # Start-up and a small check in instructions (millions); with `collect`

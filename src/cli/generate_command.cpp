@@ -91,8 +91,9 @@ std::optional<TGenerateOptions> ParseGenerateOptions(const TCommand &self, const
                                                            "quarter (quarter turns; square boards only)."),
                                             QStringLiteral("MODE"), QStringLiteral("none"));
     const QCommandLineOption deep(QStringLiteral("deep"),
-                                  QStringLiteral("Remove circles as long as the deep solver completes the loop "
-                                                 "(fewer circles, much slower)."));
+                                  QStringLiteral("Remove circles as long as the deep solver completes the loop: "
+                                                 "harder puzzles that need its trials, much slower; fewer circles "
+                                                 "only on small boards (from 20 x 20 about as many as without)."));
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Seed of the random numbers; the same seed gives the same puzzle."),
                                         QStringLiteral("N"));
