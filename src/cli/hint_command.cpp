@@ -1,6 +1,7 @@
 #include "cli/reasoning_support.h"
 
 #include "solver/reasoning.h"
+#include "solver/reveal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,30 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-struct TMistake {
-    int Row;
-    int Col;
-    TSide Side;
-    TLineState State; // what the player has there
-};
-
-// The player's lines and crosses that the one loop does not have.
-std::vector<TMistake> Mistakes(const TPuzzle &puzzle, const TIntGrid &loop)
-{
-    std::vector<TMistake> mistakes;
-    for (int r = 0; r < puzzle.GetRows(); ++r)
-        for (int c = 0; c < puzzle.GetCols(); ++c)
-            for (TSide side : {sdRight, sdBottom}) {
-                if (side == sdRight ? c + 1 >= puzzle.GetCols() : r + 1 >= puzzle.GetRows())
-                    continue;
-                const bool loopHas = (loop[r][c] & (side == sdRight ? 1 : 2)) != 0;
-                const TLineState state = puzzle.Cell(r, c).GetSide(side);
-                if ((state == lsLine && !loopHas) || (state == lsNone && loopHas))
-                    mistakes.push_back({r, c, side, state});
-            }
-    return mistakes;
-}
 
 QString MistakeText(const TMistake &m)
 {
@@ -69,7 +46,10 @@ int RunHint(const TCommand &self, const QStringList &args)
                                    QStringLiteral("Write the hinted side into the file's progress; the rest of the "
                                                   "file stays as it is."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
-    parser.addOptions({apply, json});
+    const QCommandLineOption reveal(QStringLiteral("reveal"),
+                                    QStringLiteral("Where no side follows from the rules, show one side of the only "
+                                                   "loop, chosen so that reasoning can go on from it."));
+    parser.addOptions({apply, json, reveal});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz), with or without "
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
@@ -88,7 +68,7 @@ int RunHint(const TCommand &self, const QStringList &args)
     if (board.Loops.Count == 0) {
         code = ecNoSolution;
     } else if (std::vector<TMistake> mistakes =
-                   board.Loops.Count == 1 ? Mistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
+                   board.Loops.Count == 1 ? LoopMistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
                !mistakes.empty()) {
         QJsonArray list;
         for (const TMistake &m : mistakes) {
@@ -127,6 +107,24 @@ int RunHint(const TCommand &self, const QStringList &args)
         } else if (puzzle.IsSolved(false)) {
             text << QStringLiteral("the loop is complete");
             out["solved"] = true;
+        } else if (const auto side = parser.isSet(reveal) && board.Loops.Count == 1
+                                         ? RevealSide(puzzle, board.Loops.Loops.front())
+                                         : std::nullopt) {
+            const QString said = QStringLiteral("%1: revealed: %2 %3.")
+                                     .arg(PlaceText(side->Row, side->Col),
+                                          side->State == lsLine ? "a line" : "no line", Direction(side->Side));
+            text << QStringLiteral("no side follows from the rules, not even with deep trials") << said;
+            out["revealed"] = QJsonObject{{"row", side->Row + 1},
+                                          {"col", side->Col + 1},
+                                          {"side", side->Side == sdRight ? "right" : "below"},
+                                          {"state", side->State == lsLine ? "line" : "none"},
+                                          {"text", said}};
+            if (parser.isSet(apply)) {
+                ApplyReveal(puzzle, *side);
+                SaveLines(WithProgressSection(board.Lines, puzzle), path);
+                text << QStringLiteral("written to %1").arg(path);
+            }
+            out["applied"] = parser.isSet(apply);
         } else {
             text << QStringLiteral("no side follows from the rules, not even with deep trials");
             code = ecUnfinished;
