@@ -130,6 +130,8 @@ TEST_F(GameTest, EachChangeIsOneStepBackAndForth)
 TEST_F(GameTest, EditModeCirclesAreStepsAndTheRuleTintFollows)
 {
     Form.EditPlayClick();
+    EXPECT_FALSE(Ui.Hint1()->isEnabled()); // nothing to hint while composing
+    EXPECT_FALSE(Ui.Check1()->isEnabled());
     Click(0, 0, Qt::LeftButton);  // white
     Click(1, 1, Qt::RightButton); // black
     Click(0, 0, Qt::LeftButton);  // removed
@@ -420,10 +422,9 @@ protected:
         TFormAccess ui{form};
         ui.Game().CollectionClick();
         QTreeWidget *list = ui.CollectionForm()->findChild<QTreeWidget *>();
-        const QString name = QString::fromStdString(file).remove(".kvz");
         for (int level = 0; level < list->topLevelItemCount(); ++level)
             for (int i = 0; i < list->topLevelItem(level)->childCount(); ++i)
-                if (list->topLevelItem(level)->child(i)->text(0) == name)
+                if (list->topLevelItem(level)->child(i)->toolTip(0).toStdString() == file)
                     return list->topLevelItem(level)->child(i);
         return nullptr;
     }

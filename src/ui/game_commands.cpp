@@ -193,7 +193,7 @@ void TGameCommands::Restore(const TBoardState &state)
 
 void TGameCommands::HintClick()
 {
-    if (Job.IsBusy())
+    if (Job.IsBusy() || !Hint1->isEnabled())
         return;
     if (Pending && Pending->Board == Before()) {
         ApplyPending();
@@ -204,7 +204,7 @@ void TGameCommands::HintClick()
 
 void TGameCommands::CheckClick()
 {
-    if (!Job.IsBusy())
+    if (!Job.IsBusy() && Check1->isEnabled())
         Analyse(anCheck);
 }
 
@@ -369,9 +369,11 @@ void TGameCommands::UpdateActions()
         return;
     Undo1->setEnabled(History.CanUndo());
     Redo1->setEnabled(History.CanRedo());
-    Hint1->setEnabled(!Job.IsBusy());
+    // Hints are for playing; an edited board has no loop to hint at yet.
+    const bool playing = !Form.Puzzle || Form.Puzzle->GetMode() == pmPlay; // none yet while the menus are made
+    Hint1->setEnabled(!Job.IsBusy() && playing);
     NextUnsolved1->setEnabled(CollectionPuzzle.has_value());
-    Check1->setEnabled(!Job.IsBusy());
+    Check1->setEnabled(!Job.IsBusy() && playing);
 }
 
 TCollectionStore &TGameCommands::Store()
