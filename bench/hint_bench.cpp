@@ -7,7 +7,7 @@
 // window's event loop meanwhile.
 //   hint_bench PUZZLES_DIR [--only TEXT] [--window FILE]
 
-#include "platform/qt_messages.h"
+#include "qt/qt_messages.h"
 #include "platform/strings.h"
 #include "support/form_access.h"
 #include "ui/hint_analysis.h"

@@ -6,7 +6,7 @@
 // drawings timed on their own on the same canvas and subtracted.
 
 #include "median_time.h"
-#include "platform/qt_messages.h"
+#include "qt/qt_messages.h"
 #include "support/form_access.h"
 
 #include <QApplication>

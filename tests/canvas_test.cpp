@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "qt/image_canvas.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -9,15 +9,15 @@ namespace {
 constexpr TColor kPaper = 0x00FF00; // green: untouched pixels
 constexpr TColor kRed = 0x0000FF;
 
-TCanvas Paper(int w = 20, int h = 20)
+TImageCanvas Paper(int w = 20, int h = 20)
 {
-    TCanvas canvas(w, h);
+    TImageCanvas canvas(w, h);
     canvas.Image().fill(ToQRgb(kPaper));
     return canvas;
 }
 
 // Pixels of the canvas in a row-major picture: '.' paper, '#' the colour.
-std::string Picture(const TCanvas &canvas, TColor color, int x1, int y1, int x2, int y2)
+std::string Picture(const TImageCanvas &canvas, TColor color, int x1, int y1, int x2, int y2)
 {
     std::string out;
     for (int y = y1; y <= y2; ++y) {
@@ -39,7 +39,7 @@ TEST(Canvas, ColoursAreBlueGreenRed)
 
 TEST(Canvas, RectangleCoversUpToButNotIncludingTheSecondCorner)
 {
-    TCanvas canvas = Paper();
+    TImageCanvas canvas = Paper();
     canvas.Pen = {kRed, 1};
     canvas.Brush.Color = clBlack;
     canvas.Rectangle(2, 3, 6, 7);
@@ -55,7 +55,7 @@ TEST(Canvas, RectangleCoversUpToButNotIncludingTheSecondCorner)
 
 TEST(Canvas, FrameRectPaintsBrushOnTheInsideEdge)
 {
-    TCanvas canvas = Paper();
+    TImageCanvas canvas = Paper();
     canvas.Brush.Color = kRed;
     canvas.FrameRect(1, 1, 5, 4);
     EXPECT_EQ(Picture(canvas, kRed, 0, 0, 5, 4),
@@ -68,7 +68,7 @@ TEST(Canvas, FrameRectPaintsBrushOnTheInsideEdge)
 
 TEST(Canvas, ThinLineLeavesItsEndPointUnpainted)
 {
-    TCanvas canvas = Paper();
+    TImageCanvas canvas = Paper();
     canvas.Pen = {kRed, 1};
     canvas.MoveTo(1, 1);
     canvas.LineTo(5, 1);
@@ -84,7 +84,7 @@ TEST(Canvas, ThinLineLeavesItsEndPointUnpainted)
 
 TEST(Canvas, WideLineIsABandAroundTheSegment)
 {
-    TCanvas canvas = Paper();
+    TImageCanvas canvas = Paper();
     canvas.Pen = {kRed, 4};
     canvas.MoveTo(5, 10);
     canvas.LineTo(12, 10);
@@ -106,7 +106,7 @@ TEST(Canvas, StraightLinesCoverThePixelsOfAPointByPointLine)
                                 {5, 5, 5, 5}, {-4, 1, 8, 1}, {18, 3, 18, 25}, {9, 9, 10, 9}};
     for (const int width : {1, 2, 3, 4, 5})
         for (const Segment &seg : segments) {
-            TCanvas canvas = Paper(20, 20);
+            TImageCanvas canvas = Paper(20, 20);
             canvas.Pen = {kRed, width};
             canvas.MoveTo(seg.X1, seg.Y1);
             canvas.LineTo(seg.X2, seg.Y2);
@@ -136,7 +136,7 @@ TEST(Canvas, StraightLinesCoverThePixelsOfAPointByPointLine)
 
 TEST(Canvas, EllipseStaysInsideItsRectangle)
 {
-    TCanvas canvas = Paper();
+    TImageCanvas canvas = Paper();
     canvas.Pen = {kRed, 1};
     canvas.Brush.Color = clWhite;
     canvas.Ellipse(2, 2, 12, 12);
@@ -163,7 +163,7 @@ TEST(Canvas, EllipsesMatchPaintingInPlace)
                           {-6, -4, 14, 18, 1, kRed, clWhite},  {20, 22, 45, 40, 3, kRed, clBlack},
                           {7, 9, 8, 10, 1, clBlack, kRed},     {3, 4, 23, 24, 4, clBlue, clWhite}};
     for (const Case &c : cases) {
-        TCanvas canvas = Paper(32, 32);
+        TImageCanvas canvas = Paper(32, 32);
         canvas.Pen = {c.Pen, c.PenWidth};
         canvas.Brush.Color = c.Brush;
         canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
@@ -185,7 +185,7 @@ TEST(Canvas, EllipsesMatchPaintingInPlace)
 
 TEST(Canvas, TextFillsItsBackgroundWithTheBrush)
 {
-    TCanvas canvas = Paper(60, 40);
+    TImageCanvas canvas = Paper(60, 40);
     canvas.Brush.Color = kRed;
     canvas.Font.Size = 15;
     canvas.TextOut(9, 3, " ");
@@ -198,7 +198,7 @@ TEST(Canvas, TextFillsItsBackgroundWithTheBrush)
 // font, at every size, also after other sizes have been used in between.
 TEST(Canvas, BlankTextFillsThePaintersTextBoxAtEverySize)
 {
-    TCanvas canvas = Paper(200, 120);
+    TImageCanvas canvas = Paper(200, 120);
     for (int size : {5, 15, 50, 15, 5}) {
         canvas.Image().fill(ToQRgb(kPaper));
         canvas.Brush.Color = kRed;
@@ -220,7 +220,7 @@ TEST(Canvas, BlankTextFillsThePaintersTextBoxAtEverySize)
 
 TEST(Canvas, LettersDrawInTheFontColourInsideTheirBox)
 {
-    TCanvas canvas = Paper(60, 40);
+    TImageCanvas canvas = Paper(60, 40);
     canvas.Brush.Color = clWhite;
     canvas.Font.Size = 15;
     canvas.Font.Color = clBlack;
@@ -237,7 +237,7 @@ TEST(Canvas, LettersDrawInTheFontColourInsideTheirBox)
 
 TEST(Canvas, DrawingOffTheImageIsClipped)
 {
-    TCanvas canvas = Paper(10, 10);
+    TImageCanvas canvas = Paper(10, 10);
     canvas.Pen = {kRed, 4};
     canvas.Brush.Color = kRed;
     canvas.Rectangle(-5, -5, 3, 3);
@@ -250,7 +250,7 @@ TEST(Canvas, DrawingOffTheImageIsClipped)
 
 TEST(Canvas, ResizeKeepsWhatWasDrawn)
 {
-    TCanvas canvas = Paper(10, 10);
+    TImageCanvas canvas = Paper(10, 10);
     canvas.Resize(30, 20);
     EXPECT_EQ(canvas.Image().width(), 30);
     EXPECT_EQ(canvas.Image().height(), 20);

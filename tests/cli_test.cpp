@@ -1,7 +1,7 @@
 #include "generator/random_loop.h"
 #include "model/puzzle.h"
-#include "platform/canvas.h"
 #include "platform/strings.h"
+#include "qt/image_canvas.h"
 #include "solver/exact_solver.h"
 #include "solver/level.h"
 #include "solver/reasoning.h"
@@ -346,7 +346,7 @@ TEST_F(CliFiles, RenderDrawsWhatTheWindowDraws)
     ASSERT_TRUE(ReadPuzzle(Path("unique.kvz"), puzzle));
     const int margin = (shown.width() - 60) / 2;
     ASSERT_EQ(shown.height(), 40 + 2 * margin);
-    TCanvas canvas(shown.width(), shown.height());
+    TImageCanvas canvas(shown.width(), shown.height());
     puzzle.SetCanvas(&canvas);
     puzzle.SetScale(2);
     puzzle.SetOrigin(margin, margin);

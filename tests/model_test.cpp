@@ -2,6 +2,7 @@
 #include "support/puzzle_access.h"
 
 #include "model/line_walk.h"
+#include "qt/image_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(RectField, LaysCellsOutEdgeToEdgeFromTheOrigin)
 
 TEST(RectField, SetSizeMakesFreshCellsWithoutScaleOrCanvas)
 {
-    TCanvas canvas(10, 10);
+    TImageCanvas canvas(10, 10);
     TRectField field;
     field.SetCanvas(&canvas);
     field.SetScale(2);
@@ -106,7 +107,7 @@ TEST(Puzzle, StartsAsOnePlayableCell)
 
 TEST(Puzzle, SetSizeKeepsPlacementScaleModeAndSolutionFlag)
 {
-    TCanvas canvas(10, 10);
+    TImageCanvas canvas(10, 10);
     TPuzzle puzzle;
     puzzle.SetCanvas(&canvas);
     puzzle.SetScale(3);
@@ -336,7 +337,7 @@ namespace {
 constexpr TColor kPaper = 0x00FF00;
 
 struct Sheet {
-    TCanvas Canvas{120, 120};
+    TImageCanvas Canvas{120, 120};
     Sheet() { Canvas.Image().fill(ToQRgb(kPaper)); }
     TColor At(int x, int y) const { return Canvas.Pixel(x, y); }
 };
@@ -454,7 +455,7 @@ bool Blank(const Sheet &sheet)
 
 // A 2 x 2 board at scale 3 from (10, 10) on `canvas`, with one circle and
 // a stored loop, so that drawing, checking and showing all paint.
-TPuzzle BoardOn(TCanvas *canvas)
+TPuzzle BoardOn(TImageCanvas *canvas)
 {
     TPuzzle puzzle;
     puzzle.SetCanvas(canvas);

@@ -1,5 +1,7 @@
 #include "support/board_fixtures.h"
 
+#include "qt/image_canvas.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +11,7 @@ constexpr TColor kPaper = 0x00FF00;
 // A puzzle on a canvas painted with paper colour, so that a test can tell
 // which cells were drawn since.
 struct DrawnBoard {
-    TCanvas Canvas{200, 200};
+    TImageCanvas Canvas{200, 200};
     TPuzzle Puzzle;
 
     DrawnBoard(int rows, int cols, const std::vector<std::string> &circles = {})

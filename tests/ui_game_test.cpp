@@ -377,6 +377,27 @@ TEST_F(GameTest, RandomPuzzleWithASeedIsTheFileKelvoCliWrites)
     EXPECT_EQ(ReadAll(saved), ReadAll(cli));
 }
 
+TEST_F(GameTest, ALevelThatASizeDoesNotHaveIsSaidAfterABoundedSearch)
+{
+    const std::string before = Board();
+    Ui.Game().NewRandomClick();
+    TRandomPuzzleForm &dialog = *Ui.RandomPuzzleForm();
+    auto boxes = dialog.findChildren<QSpinBox *>();
+    boxes[0]->setValue(6);
+    boxes[1]->setValue(6);
+    dialog.findChildren<QComboBox *>()[0]->setCurrentIndex(3); // 4 expert
+    dialog.findChild<QLineEdit *>()->setText("1");
+    dialog.OkBtnClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    bool said = false;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        said = said || label->text().startsWith("No expert puzzle of 6 x 6 came out of 100 seeds from 1.");
+    EXPECT_TRUE(said);
+    EXPECT_EQ(Board(), before);
+}
+
 TEST_F(GameTest, CancelledRandomPuzzleLeavesTheBoard)
 {
     Drag(0, 0, 0, 2);

@@ -2,7 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "model/puzzle.h"
-#include "platform/canvas.h"
+#include "qt/image_canvas.h"
 
 #include <QBuffer>
 
@@ -23,7 +23,7 @@ void SaveBoardPicture(TPuzzle puzzle, int scale, const QString &path)
     if (width > kMaxPicture || height > kMaxPicture)
         throw TCliError(ecBadInput, QStringLiteral("%1: the picture would be %2x%3 pixels, more than %4 a side; "
                                                    "choose a smaller --scale").arg(path).arg(width).arg(height).arg(kMaxPicture));
-    TCanvas canvas(width, height);
+    TImageCanvas canvas(width, height);
     puzzle.SetCanvas(&canvas);
     puzzle.SetScale(scale);
     puzzle.SetOrigin(margin, margin);

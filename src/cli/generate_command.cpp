@@ -9,6 +9,7 @@
 #include "solver/exact_solver.h"
 
 #include <cstdio>
+#include <optional>
 #include <random>
 
 namespace {
@@ -62,9 +63,27 @@ void WriteToStandardOutput(const TStrings &lines)
     std::fflush(stdout);
 }
 
-} // namespace
+// What the command line asks of `generate`.
+struct TGenerateOptions {
+    int Rows = 0;
+    int Cols = 0;
+    TSymmetry Symmetry = smNone;
+    bool Deep = false;
+    std::optional<TLevel> Grade;
+    std::uint32_t Seed = 0;
+    std::optional<QString> Path; // none: standard output
+};
 
-int RunGenerate(const TCommand &self, const QStringList &args)
+std::uint32_t ChooseSeed(const QCommandLineParser &parser, const QCommandLineOption &seedOption)
+{
+    if (parser.isSet(seedOption))
+        return ParseSeed(parser.value(seedOption));
+    const std::uint32_t seed = std::random_device{}();
+    PrintError(QStringLiteral("generate: using seed %1").arg(seed));
+    return seed;
+}
+
+std::optional<TGenerateOptions> ParseGenerateOptions(const TCommand &self, const QStringList &args)
 {
     QCommandLineParser parser;
     const QCommandLineOption symmetryOption(QStringLiteral("symmetry"),
@@ -92,72 +111,99 @@ int RunGenerate(const TCommand &self, const QStringList &args)
     parser.addPositionalArgument(QStringLiteral("COLS"), QStringLiteral("Columns, 2 to 100; ROWS x COLS must be even."));
     const auto sizes = ParseCommand(parser, args, self, 2, 2);
     if (!sizes)
-        return ecSuccess;
+        return std::nullopt;
 
-    const int rows = ParseInt(sizes->at(0), kMinSize, kMaxSize, QStringLiteral("generate: ROWS"));
-    const int cols = ParseInt(sizes->at(1), kMinSize, kMaxSize, QStringLiteral("generate: COLS"));
-    if (rows * cols % 2 != 0)
+    TGenerateOptions options;
+    options.Rows = ParseInt(sizes->at(0), kMinSize, kMaxSize, QStringLiteral("generate: ROWS"));
+    options.Cols = ParseInt(sizes->at(1), kMinSize, kMaxSize, QStringLiteral("generate: COLS"));
+    if (options.Rows * options.Cols % 2 != 0)
         throw TCliError(ecBadInput, QStringLiteral("generate: a %1x%2 board has an odd number of cells, "
-                                                   "so no loop can pass through every cell").arg(rows).arg(cols));
-    const TSymmetry symmetry = ParseSymmetry(parser.value(symmetryOption));
-    if (symmetry == smQuarterTurn && rows != cols)
+                                                   "so no loop can pass through every cell")
+                                        .arg(options.Rows).arg(options.Cols));
+    options.Symmetry = ParseSymmetry(parser.value(symmetryOption));
+    if (options.Symmetry == smQuarterTurn && options.Rows != options.Cols)
         throw TCliError(ecBadInput, QStringLiteral("generate: quarter-turn symmetry needs a square board"));
-    const QString path = parser.value(output);
-    if (parser.isSet(output) && !FolderExists(path))
-        throw TCliError(ecBadInput, path + ": the folder does not exist"); // say so before a long run
-    const std::optional<TLevel> grade = ParseGradeOption(parser.value(gradeOption));
-    const bool deepRemoval = parser.isSet(deep);
-    std::uint32_t seed;
-    if (parser.isSet(seedOption)) {
-        seed = ParseSeed(parser.value(seedOption));
-    } else {
-        seed = std::random_device{}();
-        PrintError(QStringLiteral("generate: using seed %1").arg(seed));
+    if (parser.isSet(output)) {
+        options.Path = parser.value(output);
+        if (!FolderExists(*options.Path))
+            throw TCliError(ecBadInput, *options.Path + ": the folder does not exist"); // say so before a long run
     }
+    options.Grade = ParseGradeOption(parser.value(gradeOption));
+    options.Deep = parser.isSet(deep);
+    options.Seed = ChooseSeed(parser, seedOption);
+    return options;
+}
 
-    TPuzzle puzzle;
-    puzzle.SetSize(rows, cols);
-    {
-        const QString what = QStringLiteral("generate %1x%2").arg(rows).arg(cols);
-        TProgressLine progress(what);
-        progress.SetDetail([] {
-            const TRemovalProgress &removal = RemovalProgress();
-            const int total = removal.Total;
-            return total > 0 ? std::to_string(removal.Done * 100 / total) + "% of the cells tried" : std::string();
-        });
-        for (int tries = 1;; ++tries, ++seed) {
-            if (grade)
-                progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(LevelName(*grade)));
-            if (!grade) {
-                MakeRemovalPuzzle(puzzle, seed, deepRemoval, symmetry);
-                break;
-            }
-            if (MakeLevelPuzzle(puzzle, seed, *grade, deepRemoval, symmetry).Level == *grade)
-                break;
-            if (tries == kMaxGradeTries)
-                throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
-                                                             "another seed").arg(LevelName(*grade)).arg(tries));
-        }
+// A made puzzle and the seed that made it (with --grade, the first seed
+// that gave the level).
+struct TGenerated {
+    TPuzzle Puzzle;
+    std::uint32_t Seed = 0;
+};
+
+TGenerated Generate(const TGenerateOptions &options)
+{
+    TGenerated made{TPuzzle{}, options.Seed};
+    TPuzzle &puzzle = made.Puzzle;
+    puzzle.SetSize(options.Rows, options.Cols);
+    const QString what = QStringLiteral("generate %1x%2").arg(options.Rows).arg(options.Cols);
+    TProgressLine progress(what);
+    progress.SetDetail([] {
+        const TRemovalProgress &removal = RemovalProgress();
+        const int total = removal.Total;
+        return total > 0 ? std::to_string(removal.Done * 100 / total) + "% of the cells tried" : std::string();
+    });
+    if (!options.Grade) {
+        MakeRemovalPuzzle(puzzle, made.Seed, options.Deep, options.Symmetry);
+        return made;
     }
+    const TLevel grade = *options.Grade;
+    for (int tries = 1;; ++tries, ++made.Seed) {
+        progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(LevelName(grade)));
+        if (MakeLevelPuzzle(puzzle, made.Seed, grade, options.Deep, options.Symmetry).Level == grade)
+            return made;
+        if (tries == kMaxGradeTries)
+            throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
+                                                         "another seed").arg(LevelName(grade)).arg(tries));
+    }
+}
 
-    // Every kept removal was tested, but the full board itself may be beyond
-    // the solver; never hand out a puzzle that it cannot prove.
-    TPuzzle proof = puzzle;
-    const bool proven = grade ? IsOnlyLoopStored(puzzle)
-                              : SolveFromCircles(proof, deepRemoval) == vdSolved && LinesMatchSolution(proof);
+// Every kept removal was tested, but the full board itself may be beyond
+// the solver; never hand out a puzzle that it cannot prove.
+void RequireProof(const TGenerateOptions &options, const TGenerated &made)
+{
+    TPuzzle proof = made.Puzzle;
+    const bool proven = options.Grade ? IsOnlyLoopStored(made.Puzzle)
+                                      : SolveFromCircles(proof, options.Deep) == vdSolved && LinesMatchSolution(proof);
     if (!proven)
         throw TCliError(ecUnfinished, QStringLiteral("generate: the solver cannot complete the loop drawn with "
-                                                     "seed %1; try another seed").arg(seed));
+                                                     "seed %1; try another seed").arg(made.Seed));
+}
 
+void WriteGenerated(const TGenerateOptions &options, TGenerated &made)
+{
+    TPuzzle &puzzle = made.Puzzle;
     TStrings lines;
     puzzle.WriteToLines(lines, false);
-    if (parser.isSet(output)) {
-        SaveLines(lines, path);
-        PrintLine(QStringLiteral("%1: %2x%3, %4 circles, seed %5").arg(path).arg(rows).arg(cols)
-                      .arg(puzzle.CircleCount()).arg(seed) +
-                  (grade ? QStringLiteral(", grade %1").arg(LevelName(*grade)) : QString()));
-    } else {
+    if (!options.Path) {
         WriteToStandardOutput(lines);
+        return;
     }
+    SaveLines(lines, *options.Path);
+    PrintLine(QStringLiteral("%1: %2x%3, %4 circles, seed %5").arg(*options.Path).arg(options.Rows)
+                  .arg(options.Cols).arg(puzzle.CircleCount()).arg(made.Seed) +
+              (options.Grade ? QStringLiteral(", grade %1").arg(LevelName(*options.Grade)) : QString()));
+}
+
+} // namespace
+
+int RunGenerate(const TCommand &self, const QStringList &args)
+{
+    const std::optional<TGenerateOptions> options = ParseGenerateOptions(self, args);
+    if (!options)
+        return ecSuccess;
+    TGenerated made = Generate(*options);
+    RequireProof(*options, made);
+    WriteGenerated(*options, made);
     return ecSuccess;
 }

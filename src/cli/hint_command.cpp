@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,9 +40,27 @@ TStrings WithProgressSection(const TStrings &file, TPuzzle &puzzle)
     return SpliceSection(file, section, "[PROGRESS]", written, writtenSection, rows + 1);
 }
 
-} // namespace
+// What the command line asks of `hint`.
+struct THintOptions {
+    QString Path;
+    bool Apply = false;
+    bool Json = false;
+    bool Reveal = false;
+};
 
-int RunHint(const TCommand &self, const QStringList &args)
+// What `hint` found on the player's board.
+struct THintResult {
+    TLoopCount Loops;
+    std::vector<TMistake> Mistakes;   // when the one loop disagrees with the player
+    std::optional<std::string> Conflict; // the rule the lines break already
+    std::optional<TStep> Step;        // the next side
+    std::optional<TRevealedSide> Revealed; // with --reveal, where no side follows
+    bool Applied = false;             // the step went into the file
+    bool Solved = false;
+    TExitCode Code = ecSuccess;
+};
+
+std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QStringList &args)
 {
     QCommandLineParser parser;
     const QCommandLineOption apply(QStringLiteral("apply"),
@@ -54,86 +75,155 @@ int RunHint(const TCommand &self, const QStringList &args)
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
-        return ecSuccess;
-    const QString &path = files->front();
-    TPlayerBoard board = LoadPlayerBoard(path);
-    TPuzzle &puzzle = board.Puzzle;
+        return std::nullopt;
+    return THintOptions{files->front(), parser.isSet(apply), parser.isSet(json), parser.isSet(reveal)};
+}
 
-    QJsonObject out{{"file", path},
-                    {"loops", board.Loops.Count == 0 ? "none" : board.Loops.Count == 1 ? "unique" : "several"}};
-    QStringList text;
-    if (!LoopCountNote(board.Loops).isEmpty())
-        text << path + ": " + LoopCountNote(board.Loops);
-    TExitCode code = ecSuccess;
+THintResult FindHint(const THintOptions &options)
+{
+    TPlayerBoard board = LoadPlayerBoard(options.Path);
+    TPuzzle &puzzle = board.Puzzle;
+    THintResult result;
+    result.Loops = board.Loops;
     if (board.Loops.Count == 0) {
-        code = ecNoSolution;
-    } else if (std::vector<TMistake> mistakes =
-                   board.Loops.Count == 1 ? LoopMistakes(puzzle, board.Loops.Loops.front()) : std::vector<TMistake>{};
-               !mistakes.empty()) {
-        QJsonArray list;
-        for (const TMistake &m : mistakes) {
-            text << MistakeText(m);
-            list.append(QJsonObject{{"row", m.Row + 1}, {"col", m.Col + 1},
-                                    {"side", m.Side == sdRight ? "right" : "below"},
-                                    {"has", m.State == lsLine ? "line" : "cross"}, {"text", MistakeText(m)}});
-        }
-        out["mistakes"] = list;
-        code = ecNoSolution;
-    } else {
-        const TNextStep next = NextStep(puzzle, rdDeep);
-        if (next.Conflict) {
-            const QString why = QStringLiteral("the lines break a rule: %1")
-                                    .arg(QString::fromStdString(ConflictSentence(*next.Conflict)));
-            text << why;
-            out["conflict"] = why;
-            code = ecNoSolution;
-        } else if (next.Step) {
-            const TStep &step = *next.Step;
-            const QString reason = QString::fromStdString(ReasonSentence(step));
-            text << StepText(step) << reason;
-            out["hint"] = QJsonObject{{"row", step.Row + 1},
-                                      {"col", step.Col + 1},
-                                      {"side", step.Side == sdRight ? "right" : "below"},
-                                      {"state", step.State == lsLine ? "line" : "none"},
-                                      {"reason", ReasonGroupName(step.Reason)},
-                                      {"text", StepText(step)},
-                                      {"why", reason}};
-            if (parser.isSet(apply)) {
-                ApplyStep(puzzle, step);
-                SaveLines(WithProgressSection(board.Lines, puzzle), path);
-                text << QStringLiteral("written to %1").arg(path);
-            }
-            out["applied"] = parser.isSet(apply);
-        } else if (puzzle.IsSolved(false)) {
-            text << QStringLiteral("the loop is complete");
-            out["solved"] = true;
-        } else if (const auto side = parser.isSet(reveal) && board.Loops.Count == 1
-                                         ? RevealSide(puzzle, board.Loops.Loops.front())
-                                         : std::nullopt) {
-            const QString said = QStringLiteral("%1: revealed: %2 %3.")
-                                     .arg(PlaceText(side->Row, side->Col),
-                                          side->State == lsLine ? "a line" : "no line", Direction(side->Side));
-            text << QStringLiteral("no side follows from the rules, not even with deep trials") << said;
-            out["revealed"] = QJsonObject{{"row", side->Row + 1},
-                                          {"col", side->Col + 1},
-                                          {"side", side->Side == sdRight ? "right" : "below"},
-                                          {"state", side->State == lsLine ? "line" : "none"},
-                                          {"text", said}};
-            if (parser.isSet(apply)) {
-                ApplyReveal(puzzle, *side);
-                SaveLines(WithProgressSection(board.Lines, puzzle), path);
-                text << QStringLiteral("written to %1").arg(path);
-            }
-            out["applied"] = parser.isSet(apply);
-        } else {
-            text << QStringLiteral("no side follows from the rules, not even with deep trials");
-            code = ecUnfinished;
-        }
+        result.Code = ecNoSolution;
+        return result;
     }
-    out["exitCode"] = code;
-    if (parser.isSet(json))
-        std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+    if (board.Loops.Count == 1)
+        result.Mistakes = LoopMistakes(puzzle, board.Loops.Loops.front());
+    if (!result.Mistakes.empty()) {
+        result.Code = ecNoSolution;
+        return result;
+    }
+    const TNextStep next = NextStep(puzzle, rdDeep);
+    if (next.Conflict) {
+        result.Conflict = ConflictSentence(*next.Conflict);
+        result.Code = ecNoSolution;
+    } else if (next.Step) {
+        result.Step = next.Step;
+        if (options.Apply) {
+            ApplyStep(puzzle, *next.Step);
+            SaveLines(WithProgressSection(board.Lines, puzzle), options.Path);
+            result.Applied = true;
+        }
+    } else if (puzzle.IsSolved(false)) {
+        result.Solved = true;
+    } else if (options.Reveal && board.Loops.Count == 1) {
+        result.Revealed = RevealSide(puzzle, board.Loops.Loops.front());
+        if (!result.Revealed) {
+            result.Code = ecUnfinished;
+        } else if (options.Apply) {
+            ApplyReveal(puzzle, *result.Revealed);
+            SaveLines(WithProgressSection(board.Lines, puzzle), options.Path);
+            result.Applied = true;
+        }
+    } else {
+        result.Code = ecUnfinished;
+    }
+    return result;
+}
+
+QJsonObject MistakeJson(const TMistake &m)
+{
+    return QJsonObject{{"row", m.Row + 1}, {"col", m.Col + 1},
+                       {"side", m.Side == sdRight ? "right" : "below"},
+                       {"has", m.State == lsLine ? "line" : "cross"}, {"text", MistakeText(m)}};
+}
+
+QJsonObject StepJson(const TStep &step)
+{
+    return QJsonObject{{"row", step.Row + 1},
+                       {"col", step.Col + 1},
+                       {"side", step.Side == sdRight ? "right" : "below"},
+                       {"state", step.State == lsLine ? "line" : "none"},
+                       {"reason", ReasonGroupName(step.Reason)},
+                       {"text", StepText(step)},
+                       {"why", QString::fromStdString(ReasonSentence(step))}};
+}
+
+QString RevealedText(const TRevealedSide &side)
+{
+    return QStringLiteral("%1: revealed: %2 %3.")
+        .arg(PlaceText(side.Row, side.Col), side.State == lsLine ? "a line" : "no line", Direction(side.Side));
+}
+
+QJsonObject RevealedJson(const TRevealedSide &side)
+{
+    return QJsonObject{{"row", side.Row + 1},
+                       {"col", side.Col + 1},
+                       {"side", side.Side == sdRight ? "right" : "below"},
+                       {"state", side.State == lsLine ? "line" : "none"},
+                       {"text", RevealedText(side)}};
+}
+
+QString ConflictText(const std::string &sentence)
+{
+    return QStringLiteral("the lines break a rule: %1").arg(QString::fromStdString(sentence));
+}
+
+void PrintHintJson(const THintOptions &options, const THintResult &result)
+{
+    const int count = result.Loops.Count;
+    QJsonObject out{{"file", options.Path}, {"loops", count == 0 ? "none" : count == 1 ? "unique" : "several"}};
+    if (!result.Mistakes.empty()) {
+        QJsonArray list;
+        for (const TMistake &m : result.Mistakes)
+            list.append(MistakeJson(m));
+        out["mistakes"] = list;
+    } else if (result.Conflict) {
+        out["conflict"] = ConflictText(*result.Conflict);
+    } else if (result.Step) {
+        out["hint"] = StepJson(*result.Step);
+        out["applied"] = options.Apply;
+    } else if (result.Solved) {
+        out["solved"] = true;
+    } else if (result.Revealed) {
+        out["revealed"] = RevealedJson(*result.Revealed);
+        out["applied"] = options.Apply;
+    }
+    out["exitCode"] = result.Code;
+    std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+}
+
+void PrintHintText(const THintOptions &options, const THintResult &result)
+{
+    QStringList text;
+    if (!LoopCountNote(result.Loops).isEmpty())
+        text << options.Path + ": " + LoopCountNote(result.Loops);
+    if (result.Loops.Count == 0) {
+        // the note says it all
+    } else if (!result.Mistakes.empty()) {
+        for (const TMistake &m : result.Mistakes)
+            text << MistakeText(m);
+    } else if (result.Conflict) {
+        text << ConflictText(*result.Conflict);
+    } else if (result.Step) {
+        text << StepText(*result.Step) << QString::fromStdString(ReasonSentence(*result.Step));
+        if (result.Applied)
+            text << QStringLiteral("written to %1").arg(options.Path);
+    } else if (result.Solved) {
+        text << QStringLiteral("the loop is complete");
+    } else {
+        text << QStringLiteral("no side follows from the rules, not even with deep trials");
+        if (result.Revealed)
+            text << RevealedText(*result.Revealed);
+        if (result.Applied)
+            text << QStringLiteral("written to %1").arg(options.Path);
+    }
+    std::puts(qPrintable(text.join('\n')));
+}
+
+} // namespace
+
+int RunHint(const TCommand &self, const QStringList &args)
+{
+    const std::optional<THintOptions> options = ParseHintOptions(self, args);
+    if (!options)
+        return ecSuccess;
+    const THintResult result = FindHint(*options);
+    if (options->Json)
+        PrintHintJson(*options, result);
     else
-        std::puts(qPrintable(text.join('\n')));
-    return code;
+        PrintHintText(*options, result);
+    return result.Code;
 }

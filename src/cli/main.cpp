@@ -1,7 +1,7 @@
 #include "cli/cli_support.h"
 #include "cli/file_names.h"
 
-#include "platform/qt_messages.h"
+#include "qt/qt_messages.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/puzzle.h"
-#include "platform/canvas.h"
 #include "platform/strings.h"
+#include "qt/image_canvas.h"
 #include "ui/dialog_seam.h"
 #include "ui/window_rules.h"
 
@@ -128,7 +128,7 @@ private:
     std::string FileName;
     bool CenterOnRefresh = true;
 
-    TCanvas Canvas;
+    TImageCanvas Canvas;
     TStrings Memo; // the line buffer between files and the puzzle
     TDialogSeam *Dialogs = nullptr;
     TFileDialogSettings OpenDialog;

@@ -1,14 +1,14 @@
 #include "ui/board_view.h"
 
 #include "model/board_colors.h"
-#include "platform/canvas.h"
+#include "qt/image_canvas.h"
 #include "ui/Unit1.h"
 #include "ui/input_codes.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TBoardView::TBoardView(TMainForm &form, const TCanvas &canvas)
+TBoardView::TBoardView(TMainForm &form, const TImageCanvas &canvas)
     : Form(form), Canvas(canvas)
 {
     setMouseTracking(true); // moves count whether or not a button is held

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TCanvas;
+class TImageCanvas;
 class TMainForm;
 
 // The main window's drawing area: shows the canvas image and hands mouse
@@ -10,7 +10,7 @@ class TMainForm;
 class TBoardView : public QWidget {
     Q_OBJECT
 public:
-    TBoardView(TMainForm &form, const TCanvas &canvas);
+    TBoardView(TMainForm &form, const TImageCanvas &canvas);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -20,5 +20,5 @@ protected:
 
 private:
     TMainForm &Form;
-    const TCanvas &Canvas;
+    const TImageCanvas &Canvas;
 };

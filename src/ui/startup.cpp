@@ -1,6 +1,6 @@
 #include "ui/startup.h"
 
-#include "platform/qt_messages.h"
+#include "qt/qt_messages.h"
 
 #include <QStringList>
 #include <cstdio>

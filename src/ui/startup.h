@@ -20,7 +20,7 @@ std::string ChosenPlatform(const std::string &fromEnvironment, int argc, const c
 // The one line printed when the game cannot open a window.
 std::string NoDisplayMessage(const std::string &problem);
 
-// Installs the filter of Qt's messages (platform/qt_messages.h). Until StartupDone(), a fatal message from Qt
+// Installs the filter of Qt's messages (qt/qt_messages.h). Until StartupDone(), a fatal message from Qt
 // (its platform plugin could not connect to the display) prints the line
 // above and ends the process with kNoDisplayExitCode instead of aborting.
 void InstallStartupMessageFilter();

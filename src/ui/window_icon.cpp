@@ -1,6 +1,7 @@
 #include "ui/window_icon.h"
 
 #include "model/board_colors.h"
+#include "qt/qt_colors.h"
 
 #include <QPainter>
 #include <QPixmap>

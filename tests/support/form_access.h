@@ -21,7 +21,7 @@ struct TFormAccess {
     TMainForm &Form;
 
     TPuzzle &Puzzle() const { return *Form.Puzzle; }
-    TCanvas &Canvas() const { return Form.Canvas; }
+    TImageCanvas &Canvas() const { return Form.Canvas; }
     TBoardView *Board() const { return Form.Board; }
     QScrollArea *BoardScroll() const { return Form.BoardScroll; }
     QLabel *StatusPanel(int panel) const { return Form.StatusPanels[panel]; }

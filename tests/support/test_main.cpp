@@ -1,4 +1,4 @@
-#include "platform/qt_messages.h"
+#include "qt/qt_messages.h"
 
 #include <QApplication>
 #include <QTemporaryFile>

@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "qt/image_canvas.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <cwchar>
 
-TCanvas::TCanvas(int width, int height)
+TImageCanvas::TImageCanvas(int width, int height)
 {
     Resize(width, height);
 }
 
-void TCanvas::Resize(int width, int height)
+void TImageCanvas::Resize(int width, int height)
 {
     if (width == Bitmap.width() && height == Bitmap.height())
         return;
@@ -26,7 +26,7 @@ void TCanvas::Resize(int width, int height)
     Bitmap = std::move(grown);
 }
 
-TColor TCanvas::Pixel(int x, int y) const
+TColor TImageCanvas::Pixel(int x, int y) const
 {
     return FromQRgb(Bitmap.pixel(x, y));
 }
@@ -38,7 +38,7 @@ static QRgb *Row(uchar *bits, qsizetype stride, int y)
     return reinterpret_cast<QRgb *>(bits + static_cast<qsizetype>(y) * stride);
 }
 
-void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
+void TImageCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
 {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
@@ -62,7 +62,7 @@ void TCanvas::FillBlock(int x1, int y1, int x2, int y2, TColor color)
     }
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void TImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
@@ -74,7 +74,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     FillBlock(x2 - w, y1, x2 - 1, y2 - 1, Pen.Color);
 }
 
-void TCanvas::FrameRect(int x1, int y1, int x2, int y2)
+void TImageCanvas::FrameRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
@@ -91,7 +91,7 @@ static int SpriteMargin(int penWidth)
     return std::max(penWidth, 1) + 2;
 }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+void TImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
@@ -113,7 +113,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 // Drawing an ellipse takes a painter, which costs more than the pixels of a
 // cell's circle; every circle of a board has one of few sizes and colours, so
 // each is painted once on a see-through sprite and copied from there.
-const QImage &TCanvas::EllipseSprite(int width, int height)
+const QImage &TImageCanvas::EllipseSprite(int width, int height)
 {
     const auto key = std::make_tuple(width, height, Pen.Color, std::max(Pen.Width, 1), Brush.Color);
     auto found = EllipseSprites.find(key);
@@ -137,18 +137,12 @@ const QImage &TCanvas::EllipseSprite(int width, int height)
     return EllipseSprites.emplace(key, std::move(sprite)).first->second;
 }
 
-void TCanvas::MoveTo(int x, int y)
-{
-    PenPosX = x;
-    PenPosY = y;
-}
-
 // A level or upright line covers the same pixels as the general case below:
 // every point from the current one towards the end, the end itself only for
 // a wide pen. Filled as one block, as most lines of a board are such.
-void TCanvas::StraightLineTo(int x, int y)
+void TImageCanvas::StraightLineTo(int x, int y)
 {
-    const int fromX = PenPosX, fromY = PenPosY;
+    const int fromX = PenX(), fromY = PenY();
     MoveTo(x, y);
     if (Pen.Width > 1) {
         const int w = Pen.Width, lo = -(w / 2), hi = lo + w - 1;
@@ -165,20 +159,20 @@ void TCanvas::StraightLineTo(int x, int y)
               Pen.Color);
 }
 
-void TCanvas::WideDot(int x, int y)
+void TImageCanvas::WideDot(int x, int y)
 {
     const int w = Pen.Width;
     FillBlock(x - w / 2, y - w / 2, x - w / 2 + w - 1, y - w / 2 + w - 1, Pen.Color);
 }
 
-void TCanvas::LineTo(int x, int y)
+void TImageCanvas::LineTo(int x, int y)
 {
-    if (x == PenPosX || y == PenPosY) {
+    if (x == PenX() || y == PenY()) {
         StraightLineTo(x, y);
         return;
     }
     // Bresenham from the current point to (x, y).
-    int cx = PenPosX, cy = PenPosY;
+    int cx = PenX(), cy = PenY();
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
     int err = dx + dy;
@@ -216,7 +210,7 @@ static QFont ResolveFont(const TFont &font)
     return qfont;
 }
 
-const TCanvas::TTextFont &TCanvas::TextFont()
+const TImageCanvas::TTextFont &TImageCanvas::TextFont()
 {
     const auto key = std::make_pair(Font.Name, Font.Size);
     auto found = TextFonts.find(key);
@@ -229,7 +223,12 @@ const TCanvas::TTextFont &TCanvas::TextFont()
     return found->second;
 }
 
-void TCanvas::TextOut(int x, int y, const std::string &text)
+static QString Latin1Text(const std::string &text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void TImageCanvas::TextOut(int x, int y, const std::string &text)
 {
     const TTextFont &font = TextFont();
     const int height = font.Height;
@@ -237,11 +236,17 @@ void TCanvas::TextOut(int x, int y, const std::string &text)
         FillBlock(x, y, x + font.BlankWidth - 1, y + height - 1, Brush.Color);
         return;
     }
-    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString qtext = Latin1Text(text);
     const QRect box(x, y, font.Metrics.horizontalAdvance(qtext), height);
     QPainter painter(&Bitmap);
     painter.setFont(font.Face);
     painter.fillRect(box, QColor(ToQRgb(Brush.Color)));
     painter.setPen(QColor(ToQRgb(Font.Color)));
     painter.drawText(QPoint(x, y + font.Metrics.ascent()), qtext);
+}
+
+int TImageCanvas::TextWidth(const std::string &text)
+{
+    const TTextFont &font = TextFont();
+    return text == " " ? font.BlankWidth : font.Metrics.horizontalAdvance(Latin1Text(text));
 }
