@@ -1,6 +1,6 @@
 #include "solver/level.h"
 
-#include "solver/exact_solver.h"
+#include "solver/loop_count.h"
 #include "solver/reasoning.h"
 
 TPuzzle EmptyCopy(const TPuzzle &puzzle)
@@ -94,7 +94,7 @@ TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
 
 TLevelReport GradeLevel(const TPuzzle &puzzle)
 {
-    return GradeLevel(puzzle, CountLoops(puzzle, 2, 0).Count);
+    return GradeLevel(puzzle, CountLoopsUpTo(puzzle, 2).Count);
 }
 
 const char *LevelName(TLevel level)
