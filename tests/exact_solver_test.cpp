@@ -212,9 +212,8 @@ TEST(ExactSolver, ProvesLargeBoardsUnique)
         board.StoreSolution();
         board.FillCircles();
         if (c.RemoveCircles) {
-            FixRandomSeed(5);
-            board.RemoveCircles(false, smNone);
-            FixRandomSeed(std::nullopt);
+            TRandom random(5);
+            board.RemoveCircles(false, smNone, random);
         }
         board.ClearLines();
         const TLoopCount found = CountLoops(board, 2);

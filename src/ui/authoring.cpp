@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
-#include "ui/random_puzzle.h"
+
+#include "generator/random.h"
 
 // The puzzle author's tools: fill a drawn loop with circles, solve, and
 // thin the circles out while the loop stays the only solution.
@@ -24,30 +25,29 @@ void TMainForm::Solve2Click()
     RefreshMainWindow();
 }
 
+void TMainForm::RemoveCircles(bool deep, TSymmetry symmetry)
+{
+    TRandom random = RemovalSeed ? TRandom(*RemovalSeed) : TRandom::FromClock();
+    Puzzle->RemoveCircles(deep, symmetry, random);
+    RefreshMainWindow();
+}
+
 void TMainForm::MaxDeleteClick()
 {
-    const std::lock_guard<std::mutex> hold(GeneratorLock()); // a new random puzzle may be on its way
-    Puzzle->RemoveCircles(false, smNone);
-    RefreshMainWindow();
+    RemoveCircles(false, smNone);
 }
 
 void TMainForm::MaxDelete2Click()
 {
-    const std::lock_guard<std::mutex> hold(GeneratorLock());
-    Puzzle->RemoveCircles(false, smHalfTurn);
-    RefreshMainWindow();
+    RemoveCircles(false, smHalfTurn);
 }
 
 void TMainForm::MaxDelete41Click()
 {
-    const std::lock_guard<std::mutex> hold(GeneratorLock());
-    Puzzle->RemoveCircles(false, smQuarterTurn);
-    RefreshMainWindow();
+    RemoveCircles(false, smQuarterTurn);
 }
 
 void TMainForm::MaxDeleteFirst1Click()
 {
-    const std::lock_guard<std::mutex> hold(GeneratorLock());
-    Puzzle->RemoveCircles(true, smNone);
-    RefreshMainWindow();
+    RemoveCircles(true, smNone);
 }
