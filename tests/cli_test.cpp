@@ -6,6 +6,7 @@
 #include "solver/level.h"
 #include "solver/line_hint.h"
 #include "support/board_fixtures.h"
+#include "solver/reasoning.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -734,6 +735,32 @@ TEST_F(CliExact, HintListsMistakesAndRejectsBrokenProgress)
     EXPECT_EQ(none.Code, 2);
     EXPECT_TRUE(none.Out.contains("no loop fits the circles"));
     EXPECT_FALSE(ReadBytes(Path("contradiction.kvz")).contains("[PROGRESS]"));
+}
+
+TEST_F(CliExact, HintRevealShowsASideOfTheLoopWhereReasoningStops)
+{
+    // The expert board followed hint by hint as far as reasoning goes.
+    TPuzzle board = ReadBoard(QStringLiteral(KELVO_PUZZLES_DIR "/4-expert/08x08-01.kvz"));
+    for (TNextStep next = NextStep(board, rdDeep); next.Step; next = NextStep(board, rdDeep))
+        ApplyStep(board, *next.Step);
+    ASSERT_FALSE(board.IsSolved(false));
+    TStrings lines;
+    board.WriteToLines(lines, true);
+    lines.SaveToFile(Path("stuck.kvz").toStdString());
+
+    const TRun stuck = RunCli({"hint", Path("stuck.kvz")});
+    EXPECT_EQ(stuck.Code, 1) << stuck.Out.toStdString();
+    const TRun shown = RunCli({"hint", "--reveal", "--apply", "--json", Path("stuck.kvz")});
+    ASSERT_EQ(shown.Code, 0) << shown.Out.toStdString();
+    const QJsonObject side = JsonLine(shown.Out)["revealed"].toObject();
+    const int row = side["row"].toInt() - 1, col = side["col"].toInt() - 1;
+    const bool right = side["side"].toString() == "right";
+    const TIntGrid loop = CountLoops(board, 2, 1).Loops.front();
+    const TLineState written = ReadBoard(Path("stuck.kvz")).Cell(row, col).GetSide(right ? sdRight : sdBottom);
+    EXPECT_EQ(board.Cell(row, col).GetSide(right ? sdRight : sdBottom), lsUnknown);
+    EXPECT_EQ(written, (loop[row][col] & (right ? 1 : 2)) != 0 ? lsLine : lsNone);
+    EXPECT_EQ(written, side["state"].toString() == "line" ? lsLine : lsNone);
+    EXPECT_EQ(RunCli({"hint", Path("stuck.kvz")}).Code, 0); // reasoning goes on
 }
 
 TEST_F(CliExact, ExplainGroupsTheStepsAndNamesTheLevel)

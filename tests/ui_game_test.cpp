@@ -130,6 +130,8 @@ TEST_F(GameTest, EachChangeIsOneStepBackAndForth)
 TEST_F(GameTest, EditModeCirclesAreStepsAndTheRuleTintFollows)
 {
     Form.EditPlayClick();
+    EXPECT_FALSE(Ui.Hint1()->isEnabled()); // nothing to hint while composing
+    EXPECT_FALSE(Ui.Check1()->isEnabled());
     Click(0, 0, Qt::LeftButton);  // white
     Click(1, 1, Qt::RightButton); // black
     Click(0, 0, Qt::LeftButton);  // removed
@@ -375,6 +377,27 @@ TEST_F(GameTest, RandomPuzzleWithASeedIsTheFileKelvoCliWrites)
     EXPECT_EQ(ReadAll(saved), ReadAll(cli));
 }
 
+TEST_F(GameTest, ALevelThatASizeDoesNotHaveIsSaidAfterABoundedSearch)
+{
+    const std::string before = Board();
+    Ui.Game().NewRandomClick();
+    TRandomPuzzleForm &dialog = *Ui.RandomPuzzleForm();
+    auto boxes = dialog.findChildren<QSpinBox *>();
+    boxes[0]->setValue(6);
+    boxes[1]->setValue(6);
+    dialog.findChildren<QComboBox *>()[0]->setCurrentIndex(3); // 4 expert
+    dialog.findChild<QLineEdit *>()->setText("1");
+    dialog.OkBtnClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    bool said = false;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        said = said || label->text().startsWith("No expert puzzle of 6 x 6 came out of 100 seeds from 1.");
+    EXPECT_TRUE(said);
+    EXPECT_EQ(Board(), before);
+}
+
 TEST_F(GameTest, CancelledRandomPuzzleLeavesTheBoard)
 {
     Drag(0, 0, 0, 2);
@@ -420,10 +443,9 @@ protected:
         TFormAccess ui{form};
         ui.Game().CollectionClick();
         QTreeWidget *list = ui.CollectionForm()->findChild<QTreeWidget *>();
-        const QString name = QString::fromStdString(file).remove(".kvz");
         for (int level = 0; level < list->topLevelItemCount(); ++level)
             for (int i = 0; i < list->topLevelItem(level)->childCount(); ++i)
-                if (list->topLevelItem(level)->child(i)->text(0) == name)
+                if (list->topLevelItem(level)->child(i)->toolTip(0).toStdString() == file)
                     return list->topLevelItem(level)->child(i);
         return nullptr;
     }

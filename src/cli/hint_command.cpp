@@ -5,6 +5,7 @@
 #include "files/section_replace.h"
 #include "solver/line_hint.h"
 #include "solver/reasoning.h"
+#include "solver/reveal.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,30 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct TMistake {
-    int Row;
-    int Col;
-    TSide Side;
-    TLineState State; // what the player has there
-};
-
-// The player's lines and crosses that the one loop does not have.
-std::vector<TMistake> Mistakes(const TPuzzle &puzzle, const TIntGrid &loop)
-{
-    std::vector<TMistake> mistakes;
-    for (int r = 0; r < puzzle.GetRows(); ++r)
-        for (int c = 0; c < puzzle.GetCols(); ++c)
-            for (TSide side : {sdRight, sdBottom}) {
-                if (side == sdRight ? c + 1 >= puzzle.GetCols() : r + 1 >= puzzle.GetRows())
-                    continue;
-                const bool loopHas = (loop[r][c] & (side == sdRight ? 1 : 2)) != 0;
-                const TLineState state = puzzle.Cell(r, c).GetSide(side);
-                if ((state == lsLine && !loopHas) || (state == lsNone && loopHas))
-                    mistakes.push_back({r, c, side, state});
-            }
-    return mistakes;
-}
 
 QString MistakeText(const TMistake &m)
 {
@@ -66,6 +43,7 @@ struct THintOptions {
     bool Json = false;
     int Seconds = kDefaultCountSeconds; // for the loop count
     std::optional<bool> LinesOnly;      // unset: decided by the file
+    bool Reveal = false;
 };
 
 // What `hint` found on the player's board.
@@ -78,6 +56,7 @@ struct THintResult {
     std::optional<TStep> Step;           // the next side
     std::vector<TStep> RestsOn;          // the closed sides a lines-only step rests on
     std::string Why;                     // the step's reason
+    std::optional<TRevealedSide> Revealed; // with --reveal, where no side follows
     bool Applied = false;                // the step went into the file
     bool Solved = false;
     QString Stop;                        // why no step follows, and its reason's key
@@ -100,7 +79,10 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
                                      QStringLiteral("Read the file's closed sides as marked and hint the next side, "
                                                     "line or no line (the default for a file with closed sides)."));
     const QCommandLineOption timeLimit = TimeLimitOption(kDefaultCountSeconds);
-    parser.addOptions({apply, json, linesOnly, crosses, timeLimit});
+    const QCommandLineOption reveal(QStringLiteral("reveal"),
+                                    QStringLiteral("Where no side follows from the rules, show one side of the only "
+                                                   "loop, chosen so that reasoning can go on from it."));
+    parser.addOptions({apply, json, linesOnly, crosses, timeLimit, reveal});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz), with or without "
                                                                         "progress."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
@@ -109,7 +91,7 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
     if (parser.isSet(linesOnly) && parser.isSet(crosses))
         throw TCliError(ecBadInput, QStringLiteral("hint: choose either --lines-only or --crosses"));
     THintOptions options{files->front(), parser.isSet(apply), parser.isSet(json),
-                         ParseTimeLimit(parser, timeLimit), std::nullopt};
+                         ParseTimeLimit(parser, timeLimit), std::nullopt, parser.isSet(reveal)};
     if (parser.isSet(linesOnly) || parser.isSet(crosses))
         options.LinesOnly = parser.isSet(linesOnly);
     return options;
@@ -151,7 +133,7 @@ THintResult FindHint(const THintOptions &options)
         return result;
     }
     if (board.Counted() && board.Loops.Count == 1)
-        result.Mistakes = Mistakes(puzzle, board.Loops.Loops.front());
+        result.Mistakes = LoopMistakes(puzzle, board.Loops.Loops.front());
     if (!result.Mistakes.empty()) {
         result.Code = ecNoSolution;
         return result;
@@ -178,6 +160,16 @@ THintResult FindHint(const THintOptions &options)
         result.Stop = QStringLiteral("the reasoning finds no next step here; the loop is unique");
         result.StopReason = "no-next-step";
         result.Code = ecUnfinished;
+        if (options.Reveal)
+            result.Revealed = RevealSide(puzzle, board.Loops.Loops.front());
+        if (result.Revealed) {
+            result.Code = ecSuccess;
+            if (options.Apply) {
+                ApplyReveal(puzzle, *result.Revealed);
+                SaveBytes(WithProgressSection(board.Bytes, puzzle), options.Path);
+                result.Applied = true;
+            }
+        }
     } else {
         result.Stop = QStringLiteral("no side follows from the rules, not even with deep trials; several loops fit");
         result.StopReason = "several-loops";
@@ -205,6 +197,21 @@ QJsonObject StepJson(const TStep &step)
                        {"reason", ReasonGroupName(step.Reason)},
                        {"text", StepText(step)},
                        {"why", QString::fromStdString(ReasonSentence(step))}};
+}
+
+QString RevealedText(const TRevealedSide &side)
+{
+    return QStringLiteral("%1: revealed: %2 %3.")
+        .arg(PlaceText(side.Row, side.Col), side.State == lsLine ? "a line" : "no line", Direction(side.Side));
+}
+
+QJsonObject RevealedJson(const TRevealedSide &side)
+{
+    return QJsonObject{{"row", side.Row + 1},
+                       {"col", side.Col + 1},
+                       {"side", side.Side == sdRight ? "right" : "below"},
+                       {"state", side.State == lsLine ? "line" : "none"},
+                       {"text", RevealedText(side)}};
 }
 
 QString ConflictText(const std::string &sentence)
@@ -247,6 +254,10 @@ void PrintHintJson(const THintOptions &options, const THintResult &result)
     } else if (result.StopReason) {
         out["message"] = result.Stop;
         out["reason"] = result.StopReason;
+        if (result.Revealed) {
+            out["revealed"] = RevealedJson(*result.Revealed);
+            out["applied"] = options.Apply;
+        }
     }
     out["exitCode"] = result.Code;
     PrintJson(out);
@@ -273,6 +284,10 @@ void PrintHintText(const THintOptions &options, const THintResult &result)
         text << kCompleteText;
     } else {
         text << result.Stop;
+        if (result.Revealed)
+            text << RevealedText(*result.Revealed);
+        if (result.Applied)
+            text << QStringLiteral("written to %1").arg(options.Path);
     }
     for (const QString &line : text)
         PrintLine(line);

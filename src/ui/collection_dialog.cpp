@@ -12,6 +12,15 @@ namespace {
 const char *const kLevelNames[] = {"1 easy", "2 medium", "3 hard", "4 expert"};
 constexpr int kEntryRole = Qt::UserRole; // an item's index into Entries; -1 on a level
 
+// The file's name without ".kvz"; those of the first set, which lie in the
+// folder itself and not in a folder of their level, say so.
+QString ShownName(const std::string &file)
+{
+    const QString path = QString::fromStdString(file);
+    const QString name = path.section('/', -1).remove(".kvz");
+    return path.contains('/') ? name : name + " (first set)";
+}
+
 bool HasLines(const std::string &lines)
 {
     return lines.find_first_not_of("0/") != std::string::npos;
@@ -52,7 +61,7 @@ TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TColl
     layout->addWidget(Note);
     layout->addWidget(List, 1);
     layout->addLayout(buttons);
-    resize(460, 520);
+    resize(520, 560);
 
     connect(OpenBtn, &QPushButton::clicked, this, &TCollectionForm::OpenBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TCollectionForm::NextBtnClick);
@@ -75,21 +84,26 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
     List->clear();
     QTreeWidgetItem *levels[4] = {};
     int solved[4] = {}, total[4] = {};
+    for (const TCollectionEntry &entry : Entries)
+        if (!levels[entry.Level - 1])
+            levels[entry.Level - 1] = new QTreeWidgetItem({kLevelNames[entry.Level - 1]});
+    for (QTreeWidgetItem *level : levels)
+        if (level) {
+            level->setData(0, kEntryRole, -1);
+            List->addTopLevelItem(level); // easy first, whatever the index's order
+        }
     QTreeWidgetItem *selected = nullptr;
     for (size_t i = 0; i < Entries.size(); ++i) {
         const TCollectionEntry &entry = Entries[i];
         const int level = entry.Level - 1;
-        if (!levels[level]) {
-            levels[level] = new QTreeWidgetItem(List, {kLevelNames[level]});
-            levels[level]->setData(0, kEntryRole, -1);
-        }
         const auto record = Records.find(entry.File);
         const TPlayerRecord *played = record == Records.end() ? nullptr : &record->second;
         auto *item = new QTreeWidgetItem(
-            levels[level], {QString::fromStdString(entry.File).remove(".kvz"),
+            levels[level], {ShownName(entry.File),
                             QString("%1 x %2").arg(entry.Rows).arg(entry.Cols), QString::number(entry.Circles),
                             QString::fromStdString(StateText(played))});
         item->setData(0, kEntryRole, static_cast<int>(i));
+        item->setToolTip(0, QString::fromStdString(entry.File));
         item->setTextAlignment(2, Qt::AlignRight);
         ++total[level];
         solved[level] += played && !played->SolvedOn.empty();

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QDate>
+#include <QEvent>
 #include <QDir>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -60,6 +61,7 @@ TGameCommands::TGameCommands(TMainForm &form, TCanvas &canvas) : Form(form), Can
     layout->addWidget(CancelBtn, 0, Qt::AlignTop);
     connect(CancelBtn, &QPushButton::clicked, this, &TGameCommands::CancelWork);
     HintPanel->hide();
+    HintPanel->installEventFilter(this);
 
     SaveTimer = new QTimer(this);
     SaveTimer->setSingleShot(true);
@@ -68,6 +70,16 @@ TGameCommands::TGameCommands(TMainForm &form, TCanvas &canvas) : Form(form), Can
 }
 
 TGameCommands::~TGameCommands() = default;
+
+// A click on the panel puts it away; the marks stay.
+bool TGameCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == HintPanel && event->type() == QEvent::MouseButtonPress && !Job.IsBusy()) {
+        HintPanel->hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void TGameCommands::AddMenu(QMenuBar &bar)
 {
@@ -181,7 +193,7 @@ void TGameCommands::Restore(const TBoardState &state)
 
 void TGameCommands::HintClick()
 {
-    if (Job.IsBusy())
+    if (Job.IsBusy() || !Hint1->isEnabled())
         return;
     if (Pending && Pending->Board == Before()) {
         ApplyPending();
@@ -192,7 +204,7 @@ void TGameCommands::HintClick()
 
 void TGameCommands::CheckClick()
 {
-    if (!Job.IsBusy())
+    if (!Job.IsBusy() && Check1->isEnabled())
         Analyse(anCheck);
 }
 
@@ -327,9 +339,12 @@ void TGameCommands::ShowText(const std::string &text)
 {
     HintText->setText(QString::fromStdString(text));
     HintPanel->setVisible(!text.empty());
+    HintPanel->setToolTip(text.empty() || Job.IsBusy() ? QString() : "Click to put this away.");
     PlacePanel();
 }
 
+// At the bottom of the board's area, or at its top while the marks lie in
+// the lower half of the board, so that the panel never hides them.
 void TGameCommands::PlacePanel()
 {
     if (!HintPanel->isVisible())
@@ -339,7 +354,12 @@ void TGameCommands::PlacePanel()
     const int width = std::max(area->width() - 2 * kMargin, 80);
     const int height = HintPanel->layout()->hasHeightForWidth() ? HintPanel->layout()->totalHeightForWidth(width)
                                                                  : HintPanel->sizeHint().height();
-    HintPanel->setGeometry(kMargin, std::max(area->height() - height - kMargin, 0), width, height);
+    const int rows = Form.GetPuzzle().GetRows();
+    const bool marksBelow = !Marks.empty() && std::all_of(Marks.begin(), Marks.end(), [&](const TMark &m) {
+        return 2 * m.Row + (m.Side == sdBottom) >= rows;
+    });
+    const int top = marksBelow ? kMargin : std::max(area->height() - height - kMargin, 0);
+    HintPanel->setGeometry(kMargin, top, width, height);
     HintPanel->raise();
 }
 
@@ -349,9 +369,11 @@ void TGameCommands::UpdateActions()
         return;
     Undo1->setEnabled(History.CanUndo());
     Redo1->setEnabled(History.CanRedo());
-    Hint1->setEnabled(!Job.IsBusy());
+    // Hints are for playing; an edited board has no loop to hint at yet.
+    const bool playing = !Form.Puzzle || Form.Puzzle->GetMode() == pmPlay; // none yet while the menus are made
+    Hint1->setEnabled(!Job.IsBusy() && playing);
     NextUnsolved1->setEnabled(CollectionPuzzle.has_value());
-    Check1->setEnabled(!Job.IsBusy());
+    Check1->setEnabled(!Job.IsBusy() && playing);
 }
 
 TCollectionStore &TGameCommands::Store()

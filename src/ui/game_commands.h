@@ -59,6 +59,9 @@ public:
     bool IsBusy() const { return Job.IsBusy(); }
     void CancelWork();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     enum TMarkKind { mkHint, mkMistake, mkRevealed };
     struct TMark {

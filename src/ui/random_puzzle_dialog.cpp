@@ -49,7 +49,6 @@ TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const T
     NewSeedBtn = new QPushButton("New seed", this);
     Command = new QLabel(this);
     Command->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Command->setWordWrap(true);
     Progress = new QProgressBar(this);
     Progress->setRange(0, 100);
     Note = new QLabel(this);
@@ -77,7 +76,7 @@ TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const T
     layout->addWidget(Progress);
     layout->addWidget(Note);
     layout->addLayout(buttons);
-    setMinimumWidth(340);
+    setMinimumWidth(480);
 
     ProgressTimer = new QTimer(this);
     ProgressTimer->setInterval(100);
