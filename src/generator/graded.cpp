@@ -3,7 +3,7 @@
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "generator/symmetry.h"
-#include "solver/exact_solver.h"
+#include "solver/loop_count.h"
 
 #include <random>
 #include <utility>
@@ -11,7 +11,7 @@
 
 namespace {
 
-bool IsUnique(const TPuzzle &puzzle) { return CountLoops(puzzle, 2, 0).Count == 1; }
+bool IsUnique(const TPuzzle &puzzle) { return CountLoopsUpTo(puzzle, 2).Count == 1; }
 
 bool PlainSolverFinishes(const TPuzzle &puzzle)
 {

@@ -1,7 +1,7 @@
 #include "solver/level.h"
 
-#include "solver/exact_solver.h"
 #include "solver/fast_board.h"
+#include "solver/loop_count.h"
 #include "solver/reasoning.h"
 
 TPuzzle EmptyCopy(const TPuzzle &puzzle)
@@ -92,7 +92,7 @@ TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
 
 TLevelReport GradeLevel(const TPuzzle &puzzle)
 {
-    return GradeLevel(puzzle, CountLoops(puzzle, 2, 0).Count);
+    return GradeLevel(puzzle, CountLoopsUpTo(puzzle, 2).Count);
 }
 
 const char *LevelName(TLevel level)
