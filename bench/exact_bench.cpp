@@ -23,9 +23,8 @@ void Generated(TPuzzle &puzzle, int size, bool removeCircles)
     DrawRandomLoop(puzzle, 1);
     puzzle.FillCircles();
     if (removeCircles) {
-        FixRandomSeed(1);
-        puzzle.RemoveCircles(false, smNone);
-        FixRandomSeed(std::nullopt);
+        TRandom random(1);
+        puzzle.RemoveCircles(false, smNone, random);
     }
     puzzle.ClearLines();
 }

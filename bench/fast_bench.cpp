@@ -76,8 +76,8 @@ TPuzzle FullBoard(int side, std::uint32_t seed)
 TPuzzle Generated(int side, std::uint32_t seed, bool deep)
 {
     TPuzzle puzzle = FullBoard(side, seed);
-    FixRandomSeed(seed);
-    puzzle.RemoveCircles(deep, smNone);
+    TRandom random(seed);
+    puzzle.RemoveCircles(deep, smNone, random);
     return puzzle;
 }
 
@@ -129,14 +129,15 @@ void Table(int runs)
         // Every cell is tried once, each with a plain solve.
         const double estimate = side * side * ReferenceSolveMs(Generated(side, seed, false));
         Compare("RemoveCircles plain", full, side == 10 ? runs : 1,
-                [seed](TPuzzle &p) { FixRandomSeed(seed); p.RemoveCircles(false, smNone); },
-                [seed](TPuzzle &p) { FixRandomSeed(seed); reference::RemoveCircles(p, false, smNone); }, estimate);
+                [seed](TPuzzle &p) { TRandom random(seed); p.RemoveCircles(false, smNone, random); },
+                [seed](TPuzzle &p) { TRandom random(seed); reference::RemoveCircles(p, false, smNone, random); },
+                estimate);
     }
     for (int side : {8, 10}) {
         const std::uint32_t seed = 400 + side;
         Compare("RemoveCircles deep", FullBoard(side, seed), 1,
-                [seed](TPuzzle &p) { FixRandomSeed(seed); p.RemoveCircles(true, smNone); },
-                [seed](TPuzzle &p) { FixRandomSeed(seed); reference::RemoveCircles(p, true, smNone); }, 0);
+                [seed](TPuzzle &p) { TRandom random(seed); p.RemoveCircles(true, smNone, random); },
+                [seed](TPuzzle &p) { TRandom random(seed); reference::RemoveCircles(p, true, smNone, random); }, 0);
     }
 
     // The whole generation, as the command line tool makes a puzzle.

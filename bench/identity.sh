@@ -61,6 +61,8 @@ for seed in $seeds; do
   run "generate deep grade expert seed $seed" generate 8 8 --seed "$seed" --deep --grade expert
 done
 run "generate odd" generate 3 5 --seed 1
+run "generate big seed" generate 8 8 --seed 4000000000
+run "generate big seed deep" generate 8 8 --seed 2147483653 --deep
 run "generate bad seed" generate 6 6 --seed x
 run "generate bad grade" generate 6 6 --seed 1 --grade 9
 

@@ -68,8 +68,8 @@ public:
             return found->second;
         TPuzzle &puzzle = Puzzles[key];
         FilledBoard(puzzle, side, seed);
-        FixRandomSeed(seed);
-        puzzle.RemoveCircles(deep, smNone);
+        TRandom random(seed);
+        puzzle.RemoveCircles(deep, smNone, random);
         return puzzle;
     }
 
@@ -130,8 +130,10 @@ int main(int argc, char **argv)
             case TOperation::Removal:
             case TOperation::DeepRemoval:
                 FilledBoard(puzzle, row.Side, seed);
-                FixRandomSeed(seed);
-                work = [&] { puzzle.RemoveCircles(row.Operation == TOperation::DeepRemoval, smNone); };
+                work = [&puzzle, &row, seed] {
+                    TRandom random(seed);
+                    puzzle.RemoveCircles(row.Operation == TOperation::DeepRemoval, smNone, random);
+                };
                 break;
             }
             puzzle.ClearLines();

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, every package that building, running and testing
-# Kelvo needs. Does nothing slow when everything is already there.
+# Installs, with apt-get, the packages that Kelvo needs for one kind of
+# work: `play` (build and run the game and kelvo-cli), `test` (also the
+# tests, the package checks and the window tests), `fuzz` (also clang and
+# libFuzzer), or `all` (the default). Does nothing slow when everything is
+# already there.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config
+build=(cmake ninja-build pkg-config libcadical-dev)
+play=(
+  g++
   qt6-base-dev qt6-qpa-plugins
-  googletest libgtest-dev
-  libcadical-dev
   fonts-liberation2 fonts-dejavu-core
+)
+test=(
+  googletest libgtest-dev
   xvfb xauth
   dpkg-dev            # cpack's Debian package: dpkg-shlibdeps
   file                # cpack's Debian package: finds the programs to strip
@@ -17,10 +22,23 @@ packages=(
   libxml2-utils       # xmllint
   shared-mime-info    # update-mime-database checks the puzzle file type
   man-db              # man --warnings checks the manual pages
+  openbox             # a real window manager for the window tests on Xvfb
+)
+fuzz=(
   clang              # builds the fuzz targets
   libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
-  openbox            # a real window manager for the window tests on Xvfb
 )
+
+case "${1:-all}" in
+  play) packages=("${build[@]}" "${play[@]}") ;;
+  test) packages=("${build[@]}" "${play[@]}" "${test[@]}") ;;
+  fuzz) packages=("${build[@]}" "${fuzz[@]}") ;; # the engine alone: no Qt
+  all) packages=("${build[@]}" "${play[@]}" "${test[@]}" "${fuzz[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh [play|test|fuzz|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -5,10 +5,18 @@
 #   scripts/kelvo.sh test      install what is missing, build, run every test
 #   scripts/kelvo.sh sanitize  the tests again in an ASan + UBSan build
 #   scripts/kelvo.sh fuzz      build the fuzz targets (clang) and run each a bounded while
+# KELVO_WERROR=1 turns compiler warnings into errors (CI); KELVO_JOBS sets
+# the number of parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+case "${1:-}" in
+  play) bash scripts/install-deps.sh play ;;
+  test | sanitize) bash scripts/install-deps.sh test ;;
+  fuzz) bash scripts/install-deps.sh fuzz ;;
+esac
+
+jobs=${KELVO_JOBS:-$(nproc)}
 
 # Builds run as the owner of this folder, so that a set-up run as root does
 # not leave a build folder the player cannot rebuild in.
@@ -24,9 +32,20 @@ as_owner() {
 }
 
 build() { # build DIR [cmake options...]
-  local dir=$1; shift
-  as_owner cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  as_owner cmake --build "$dir"
+  local dir=$1 log options=(); shift
+  command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  local werror=OFF && [[ ${KELVO_WERROR:-0} == 1 ]] && werror=ON
+  options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=$werror) # stated each time: the cache would keep it
+  # CMake's report is long when all goes well; on a failure it is the message.
+  log=$(mktemp)
+  if ! as_owner cmake -S . -B "$dir" -G Ninja "${options[@]}" "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "kelvo.sh: configuring $dir failed (see above)" >&2
+    exit 1
+  fi
+  rm -f "$log"
+  as_owner cmake --build "$dir" -j "$jobs"
 }
 
 # The first fault ends a sanitized run, with its stack.
@@ -43,13 +62,13 @@ case "${1:-}" in
     ;;
   test)
     build build -DKELVO_BUILD_TESTS=ON
-    as_owner env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+    as_owner env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
   sanitize)
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON
     sanitizer_options
     export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-    as_owner env QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2
+    as_owner env QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   fuzz)
     # Each target runs on the committed seed corpus plus new inputs kept in
@@ -59,10 +78,11 @@ case "${1:-}" in
     sanitizer_options
     for target in reader:30000 solver:2000; do
       name=${target%%:*} runs=${KELVO_FUZZ_RUNS:-${target##*:}}
-      mkdir -p "build-fuzz/corpus/$name" build-fuzz/crashes
+      # The corpus and the crashes belong to the checkout's owner, as the build does.
+      as_owner mkdir -p "build-fuzz/corpus/$name" build-fuzz/crashes
       dict=() && [[ -f fuzz/$name.dict ]] && dict=(-dict="fuzz/$name.dict")
       echo "fuzz: $name, $runs runs"
-      if ! "build-fuzz/fuzz/${name}_fuzz" -runs="$runs" -max_total_time="${KELVO_FUZZ_SECONDS:-75}" "${dict[@]}" \
+      if ! as_owner "build-fuzz/fuzz/${name}_fuzz" -runs="$runs" -max_total_time="${KELVO_FUZZ_SECONDS:-75}" "${dict[@]}" \
           -artifact_prefix="build-fuzz/crashes/$name-" -print_final_stats=1 \
           "build-fuzz/corpus/$name" "fuzz/corpus/$name" 2>&1 | tail -n 40; then
         for input in build-fuzz/crashes/"$name"-*; do

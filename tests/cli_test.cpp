@@ -502,6 +502,9 @@ TEST_F(CliExact, CountTellsNoneOneAndSeveralByExitCode)
         {"beyond.kvz", {}, 0, "1 loop, unique"},
         {"open.kvz", {}, 1, "2 loops (stopped at the limit)"},
         {"open.kvz", {"--limit", "100"}, 1, "6 loops"},
+        {"open.kvz", {"--all"}, 1, "6 loops"},
+        {"unique.kvz", {"--all"}, 0, "1 loop, unique"},
+        {"contradiction.kvz", {"--all"}, 2, "no loop"},
         {"contradiction.kvz", {}, 2, "no loop"},
         {"odd.kvz", {}, 2, "no loop"},
     };
@@ -513,6 +516,7 @@ TEST_F(CliExact, CountTellsNoneOneAndSeveralByExitCode)
     }
     for (const QStringList &args : {QStringList{"count", Path("missing.kvz")}, QStringList{"count", Path("badnumber.kvz")},
                                     QStringList{"count", Path("open.kvz"), "--limit", "1"},
+                                    QStringList{"count", Path("open.kvz"), "--all", "--limit", "5"},
                                     QStringList{"count", Path("open.kvz"), "--limit", "x"}, QStringList{"count"}}) {
         const TRun run = RunCli(args);
         EXPECT_EQ(run.Code, 3) << args.join(' ').toStdString();

@@ -301,15 +301,14 @@ TEST(FastSolverTest, RemoveCirclesWithTheSameSeedKeepsTheSameCircles)
             const unsigned seed = static_cast<unsigned>(1000 + index);
             auto run = [&](auto removal) {
                 return [=](TPuzzle &p) {
-                    FixRandomSeed(seed);
-                    removal(p);
-                    FixRandomSeed(std::nullopt);
+                    TRandom random(seed);
+                    removal(p, random);
                     return 0;
                 };
             };
             ASSERT_NO_FATAL_FAILURE(
-                ExpectSame(board, run([&](TPuzzle &p) { p.RemoveCircles(test.Deep, test.Symmetry); }),
-                           run([&](TPuzzle &p) { reference::RemoveCircles(p, test.Deep, test.Symmetry); }),
+                ExpectSame(board, run([&](TPuzzle &p, TRandom &random) { p.RemoveCircles(test.Deep, test.Symmetry, random); }),
+                           run([&](TPuzzle &p, TRandom &random) { reference::RemoveCircles(p, test.Deep, test.Symmetry, random); }),
                            Always, index));
         }
 }
@@ -347,18 +346,17 @@ TEST(FastSolverTest, RemoveCirclesLeavesTheSameTintsOnGeneratedBoards)
             }
             auto run = [&](auto removal) {
                 return [=](TPuzzle &p) {
-                    FixRandomSeed(100 + index);
-                    removal(p);
-                    FixRandomSeed(std::nullopt);
+                    TRandom random(static_cast<std::uint32_t>(100 + index));
+                    removal(p, random);
                     return TintsPicture(p);
                 };
             };
             ASSERT_NO_FATAL_FAILURE(
-                ExpectSame(board, run([&](TPuzzle &p) { p.RemoveCircles(test.Deep, test.Symmetry); }),
-                           run([&](TPuzzle &p) { reference::RemoveCircles(p, test.Deep, test.Symmetry); }),
+                ExpectSame(board, run([&](TPuzzle &p, TRandom &random) { p.RemoveCircles(test.Deep, test.Symmetry, random); }),
+                           run([&](TPuzzle &p, TRandom &random) { reference::RemoveCircles(p, test.Deep, test.Symmetry, random); }),
                            Always, index));
             TPuzzle removed = board;
-            run([&](TPuzzle &p) { p.RemoveCircles(test.Deep, test.Symmetry); })(removed);
+            run([&](TPuzzle &p, TRandom &random) { p.RemoveCircles(test.Deep, test.Symmetry, random); })(removed);
             tintedResults += TintsPicture(removed).find('x') != std::string::npos;
         }
     // Some removals must end on a failed test that tints cells, else the
@@ -376,9 +374,8 @@ TEST(FastSolverTest, DeepSolveMatchesOnDeepMadeBoards)
         MakeBoard(board, 10, 10);
         DrawRandomLoop(board, seed);
         board.FillCircles();
-        FixRandomSeed(seed);
-        board.RemoveCircles(true, smNone);
-        FixRandomSeed(std::nullopt);
+        TRandom random(seed);
+        board.RemoveCircles(true, smNone, random);
         for (int taken = 0; taken < 3; ++taken) {
             ASSERT_NO_FATAL_FAILURE(ExpectSame(board, [](TPuzzle &p) { return p.DeepSolve(); },
                                                [](TPuzzle &p) { return reference::DeepSolve(p); }, WhenTrue,

@@ -1,3 +1,4 @@
+#include "generator/graded.h"
 #include "generator/random.h"
 #include "generator/removal_order.h"
 #include "generator/random_loop.h"
@@ -6,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -48,11 +51,6 @@ bool IsSymmetric(const TPuzzle &puzzle, TSymmetry symmetry)
                     return false;
     return true;
 }
-
-class FixedSeed : public ::testing::Test {
-protected:
-    void TearDown() override { FixRandomSeed(std::nullopt); }
-};
 
 } // namespace
 
@@ -112,22 +110,22 @@ TEST(SymmetryGroup, PositionsInTurnOrder)
     EXPECT_EQ(SymmetryGroup(5, 5, 0, 1, smQuarterTurn), expected);
 }
 
-TEST_F(FixedSeed, BoardWithoutCirclesEndsWithEverySideUndecided)
+TEST(Removal, BoardWithoutCirclesEndsWithEverySideUndecided)
 {
     TPuzzle puzzle;
     MakeBoard(puzzle, 5, 5);
     DrawPath(puzzle, RimLoop(5, 5), true);
     puzzle.SaveProgress();
-    FixRandomSeed(11);
     for (TSymmetry symmetry : {smNone, smHalfTurn, smQuarterTurn}) {
-        puzzle.RemoveCircles(false, symmetry);
+        TRandom random(11);
+        puzzle.RemoveCircles(false, symmetry, random);
         EXPECT_EQ(puzzle.CircleCount(), 0);
         EXPECT_EQ(SidesPicture(puzzle).find_first_not_of("1 \n"), std::string::npos);
         EXPECT_EQ(puzzle.GetProgress(), TIntGrid(5, std::vector<std::int32_t>(5, 0)));
     }
 }
 
-TEST_F(FixedSeed, SameSeedSamePuzzle)
+TEST(Removal, SameSeedSamePuzzle)
 {
     std::set<std::string> puzzles;
     for (unsigned seed : {5u, 5u, 6u}) {
@@ -135,22 +133,60 @@ TEST_F(FixedSeed, SameSeedSamePuzzle)
         MakeBoard(puzzle, 6, 6);
         ASSERT_TRUE(DrawRandomLoop(puzzle, 1));
         puzzle.FillCircles();
-        FixRandomSeed(seed);
-        puzzle.RemoveCircles(false, smNone);
+        TRandom random(seed);
+        puzzle.RemoveCircles(false, smNone, random);
         puzzles.insert(CirclesPicture(puzzle));
     }
     EXPECT_EQ(puzzles.size(), 2u);
 }
 
-TEST_F(FixedSeed, QuarterTurnOnOblongBoardKeepsAHalfTurnPattern)
+// A seed names a puzzle, so the removal's numbers are the C library's rand()
+// after srand(seed), number for number, for any seed.
+TEST(Random, DrawsTheCLibrarySequence)
+{
+    for (std::uint32_t seed : {0u, 1u, 7u, 1234567u, 0x7FFFFFFFu, 0x80000005u, 0xFFFFFFFFu}) {
+        std::srand(seed);
+        TRandom random(seed);
+        for (int i = 0; i < 2000; ++i) {
+            const int n = i % 7 == 0 ? RAND_MAX : 1 + i % 100;
+            ASSERT_EQ(random.Index(n), std::rand() % n) << "seed " << seed << ", number " << i;
+        }
+    }
+    TRandom random(3), same(3);
+    EXPECT_EQ(random.Index(0), 0);
+    EXPECT_EQ(random.Index(1000), same.Index(1000)) << "Index(0) draws no number";
+}
+
+// Removals on several threads at once make the puzzles that each makes alone.
+TEST(Removal, ThreadsDrawIndependentOrders)
+{
+    constexpr int kPuzzles = 6;
+    const auto make = [](int seed) {
+        TPuzzle puzzle;
+        MakeBoard(puzzle, 8, 8);
+        MakeRemovalPuzzle(puzzle, static_cast<std::uint32_t>(seed), false, smNone);
+        return CirclesPicture(puzzle);
+    };
+    std::vector<std::string> alone, together(kPuzzles);
+    for (int seed = 0; seed < kPuzzles; ++seed)
+        alone.push_back(make(seed));
+    {
+        std::vector<std::jthread> threads;
+        for (int seed = 0; seed < kPuzzles; ++seed)
+            threads.emplace_back([&, seed] { together[seed] = make(seed); });
+    }
+    EXPECT_EQ(together, alone);
+}
+
+TEST(Removal, QuarterTurnOnOblongBoardKeepsAHalfTurnPattern)
 {
     TPuzzle puzzle;
     MakeBoard(puzzle, 4, 6);
     ASSERT_TRUE(DrawRandomLoop(puzzle, 2));
     const std::string loop = LinesPicture(puzzle);
     puzzle.FillCircles();
-    FixRandomSeed(2);
-    puzzle.RemoveCircles(false, smQuarterTurn);
+    TRandom random(2);
+    puzzle.RemoveCircles(false, smQuarterTurn, random);
     EXPECT_LT(puzzle.CircleCount(), 24);
     EXPECT_TRUE(IsSymmetric(puzzle, smHalfTurn));
     puzzle.Solve(false);
@@ -187,7 +223,7 @@ public:
     std::vector<int> MarkedCounts;
 };
 
-TEST_F(FixedSeed, RemovalOrderTriesEachGroupOnceAndRestoresWhatTheStepRefuses)
+TEST(Removal, RemovalOrderTriesEachGroupOnceAndRestoresWhatTheStepRefuses)
 {
     for (TSymmetry symmetry : {smNone, smHalfTurn, smQuarterTurn}) {
         SCOPED_TRACE(symmetry);
@@ -195,8 +231,8 @@ TEST_F(FixedSeed, RemovalOrderTriesEachGroupOnceAndRestoresWhatTheStepRefuses)
         MakeBoard(puzzle, 5, 5, {"12121", "21212", "12121", "21212", "12121"});
         const TPuzzle full = puzzle;
         AlternatingStep step(puzzle);
-        FixRandomSeed(3);
-        RemoveInRandomOrder(puzzle, symmetry, step);
+        TRandom random(3);
+        RemoveInRandomOrder(puzzle, symmetry, step, random);
 
         EXPECT_EQ(step.Groups.size(), Groups(5, 5, symmetry).size());
         std::vector<int> oneByOne(25);
@@ -217,10 +253,7 @@ struct EndToEndCase {
     TSymmetry Symmetry;
 };
 
-class RemovalEndToEnd : public ::testing::TestWithParam<EndToEndCase> {
-protected:
-    void TearDown() override { FixRandomSeed(std::nullopt); }
-};
+class RemovalEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
 
 TEST_P(RemovalEndToEnd, ChosenSolverStillFindsTheDrawnLoop)
 {
@@ -231,8 +264,8 @@ TEST_P(RemovalEndToEnd, ChosenSolverStillFindsTheDrawnLoop)
     ASSERT_TRUE(DrawRandomLoop(puzzle, seed));
     const std::string loop = LinesPicture(puzzle);
     puzzle.FillCircles();
-    FixRandomSeed(seed);
-    puzzle.RemoveCircles(test.Deep, test.Symmetry);
+    TRandom random(seed);
+    puzzle.RemoveCircles(test.Deep, test.Symmetry, random);
 
     EXPECT_LT(puzzle.CircleCount(), test.Side * test.Side);
     EXPECT_TRUE(IsSymmetric(puzzle, test.Symmetry));

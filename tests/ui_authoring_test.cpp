@@ -1,12 +1,9 @@
-#include "generator/random.h"
 #include "support/window_fixture.h"
 
 namespace {
 
 class AuthoringTest : public WindowTest {
 protected:
-    void TearDown() override { FixRandomSeed(std::nullopt); }
-
     // A filled 6 x 6 puzzle made from the serpentine loop, lines cleared.
     void FilledSixBySix()
     {
@@ -82,7 +79,7 @@ TEST_F(AuthoringTest, RemovalHandlersThinCirclesAndKeepTheLoopUnique)
                           {&TMainForm::MaxDelete41Click, "quarter turn", false},
                           {&TMainForm::MaxDeleteFirst1Click, "deep", true}};
     for (const Case &c : cases) {
-        FixRandomSeed(7);
+        Ui.SetRemovalSeed(7);
         FilledSixBySix();
         (Form.*c.Handler)();
         EXPECT_LT(Puzzle.CircleCount(), 36) << c.Name;
@@ -96,7 +93,7 @@ TEST_F(AuthoringTest, RemovalHandlersThinCirclesAndKeepTheLoopUnique)
 
 TEST_F(AuthoringTest, QuarterTurnRemovalEndsOnABoardThatIsNotSquare)
 {
-    FixRandomSeed(3);
+    Ui.SetRemovalSeed(3);
     MakeBoard(Puzzle, 4, 6);
     DrawPath(Puzzle, SerpentineLoop(4, 6), true);
     Form.FillClick();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(WindowRules, WindowGrowsToFitBoardButNeverShrinks)
@@ -84,12 +86,62 @@ TEST(WindowRules, PlacementGoesBackToTheAskedPlaceAndStaysInside)
             << c.Actual.Left << "," << c.Actual.Top;
 }
 
-TEST(WindowRules, StatusPanelWidensOnlyForLongerText)
+// The narrowest panel that keeps its least width and holds the text with
+// its padding.
+TEST(WindowRules, StatusPanelIsTheNarrowestThatHoldsItsText)
 {
-    EXPECT_EQ(StatusPanelWidth(35, 20, 6), 35);
-    EXPECT_EQ(StatusPanelWidth(35, 29, 6), 35);
-    EXPECT_EQ(StatusPanelWidth(35, 30, 6), 36);
-    EXPECT_EQ(StatusPanelWidth(50, 61, 6), 67);
+    for (int least : {0, 35, 50})
+        for (int text = 0; text <= 80; ++text)
+            for (int padding : {0, 6}) {
+                const int width = StatusPanelWidth(least, text, padding);
+                EXPECT_GE(width, least);
+                EXPECT_GE(width, text + padding);
+                EXPECT_TRUE(width == least || width == text + padding) << least << " " << text << " " << padding;
+            }
+}
+
+// Over many sizes: the window is centred on the screen and the dialogs on
+// the window, to within the pixel that an odd difference leaves over.
+TEST(WindowRules, CentringLeavesEqualMarginsToWithinAPixel)
+{
+    for (int screen : {600, 767, 768, 1024, 1281})
+        for (int window = 100; window <= 1400; window += 37) {
+            const TWindowPos pos = CenteredWindowPos({screen, screen}, {window, window});
+            const int before = pos.Left, after = screen - (pos.Left + window);
+            EXPECT_LE(std::abs(after - before), 1) << screen << " " << window;
+            EXPECT_EQ(pos.Left, pos.Top);
+        }
+    // Both dialogs are as large as the New Puzzle dialog: its centre falls on
+    // the window's, whatever the window's place and size.
+    const TWindowPos first = DialogPos({0, 0}, {0, 0});
+    const TWindowSize dialog{-2 * first.Left, -2 * first.Top};
+    for (const TWindowPos mainPos : {TWindowPos{0, 0}, TWindowPos{100, 50}, TWindowPos{-40, 900}})
+        for (int width = 200; width <= 1000; width += 41) {
+            const TWindowSize mainSize{width, width / 2 + 100};
+            const TWindowPos pos = DialogPos(mainPos, mainSize);
+            EXPECT_LE(std::abs(2 * pos.Left + dialog.Width - (2 * mainPos.Left + mainSize.Width)), 1);
+            EXPECT_LE(std::abs(2 * pos.Top + dialog.Height - (2 * mainPos.Top + mainSize.Height)), 1);
+        }
+}
+
+// The window never shrinks, holds the board once grown, and growing again
+// for the same board changes nothing.
+TEST(WindowRules, GrowingIsMonotoneAndSettles)
+{
+    for (int window = 150; window <= 900; window += 150)
+        for (int field = 0; field <= 1200; field += 60) {
+            const TWindowSize start{window, window + 60};
+            const TWindowSize grown = GrownWindowSize(start, field, field / 2);
+            EXPECT_GE(grown.Width, start.Width);
+            EXPECT_GE(grown.Height, start.Height);
+            EXPECT_EQ(GrownWindowSize(grown, field, field / 2), grown);
+            EXPECT_EQ(GrownWindowSize(grown, field / 2, field / 4), grown) << "a smaller board never shrinks it";
+            const TWindowPos origin = BoardOrigin(grown, field, field / 2);
+            EXPECT_GE(origin.Left, 0) << "the grown window holds the board";
+            EXPECT_GE(origin.Top, 0);
+            EXPECT_LE(origin.Left + field, grown.Width);
+            EXPECT_LE(origin.Top + field / 2, grown.Height);
+        }
 }
 
 TEST(WindowRules, CaptionShowsFilePartAfterEitherSeparator)

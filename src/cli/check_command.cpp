@@ -7,6 +7,7 @@
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
 #include "solver/level.h"
+#include "solver/loop_count.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,7 +69,7 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
         const QString label = QStringLiteral("check %1: counting loops").arg(path);
         progress.SetLabel(label);
         TCountLimits limits(seconds, progress, label);
-        const TLoopCount count = CountLoops(puzzle, 2, 0, limits.Control());
+        const TLoopCount count = CountLoopsUpTo(puzzle, 2, limits.Control());
         if (count.Stopped != csNone) {
             report.ExactStopped = limits.StoppedText(count);
         } else {

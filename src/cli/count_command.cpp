@@ -6,6 +6,7 @@
 #include "model/puzzle.h"
 #include "platform/strings.h"
 #include "solver/exact_solver.h"
+#include "solver/loop_count.h"
 
 #include <cstdio>
 
@@ -45,6 +46,34 @@ QString CountLine(const QString &path, const TLoopCount &found, int limit, const
            (count == limit ? QStringLiteral(" (stopped at the limit)") : QString());
 }
 
+QString AllLine(const QString &path, const TAllLoops &found, const TCountLimits &limits)
+{
+    const QString oneByOne = found.OneByOne ? QStringLiteral(" (counted one by one: the board is too wide for the "
+                                                             "frontier count)")
+                                            : QString();
+    const bool one = found.Count == "1";
+    if (found.Stopped != csNone)
+        return path + QStringLiteral(": at least %1 loop%2; %3%4")
+                          .arg(QString::fromStdString(found.Count), one ? "" : "s", limits.StoppedText(found.Stopped),
+                               oneByOne);
+    if (found.Count == "0")
+        return path + QStringLiteral(": no loop") + oneByOne;
+    if (one)
+        return path + QStringLiteral(": 1 loop, unique") + oneByOne;
+    return path + QStringLiteral(": %1 loops").arg(QString::fromStdString(found.Count)) + oneByOne;
+}
+
+TExitCode ExitCodeOfCount(TCountStop stopped, bool none, bool one)
+{
+    // The codes read as for the solver: one loop is a proof, several leave
+    // the puzzle open, none is a contradiction.
+    if (stopped != csNone)
+        return ecStopped;
+    if (none)
+        return ecNoSolution;
+    return one ? ecSuccess : ecUnfinished;
+}
+
 } // namespace
 
 int RunCount(const TCommand &self, const QStringList &args)
@@ -54,15 +83,19 @@ int RunCount(const TCommand &self, const QStringList &args)
         QStringLiteral("limit"),
         QStringLiteral("Stop counting after N loops, 2 to %1 (default 2).").arg(kMaxLimit), QStringLiteral("N"),
         QStringLiteral("2"));
+    const QCommandLineOption all(QStringLiteral("all"),
+                                 QStringLiteral("Count every loop, however many (instead of --limit)."));
     const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Draw the first two loops found."));
     const QCommandLineOption timeLimit = TimeLimitOption(0);
-    parser.addOptions({limitOption, show, timeLimit});
+    parser.addOptions({all, limitOption, show, timeLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz)."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
         return ecSuccess;
     const int limit = ParseInt(parser.value(limitOption), 2, kMaxLimit, QStringLiteral("count: --limit"));
     const int seconds = ParseTimeLimit(parser, timeLimit);
+    if (parser.isSet(all) && parser.isSet(limitOption))
+        throw TCliError(ecBadInput, QStringLiteral("count: --all and --limit exclude each other"));
 
     const QString path = files->front();
     TPuzzle puzzle;
@@ -70,11 +103,23 @@ int RunCount(const TCommand &self, const QStringList &args)
     LoadPuzzle(path, puzzle, lines);
 
     TLoopCount found;
+    TAllLoops counted;
     TProgressLine progress(QStringLiteral("count %1").arg(path));
     TCountLimits limits(seconds, progress, QStringLiteral("count %1").arg(path));
-    found = CountLoops(puzzle, limit, parser.isSet(show) ? kShownLoops : 0, limits.Control());
+    if (parser.isSet(all)) {
+        counted = CountAllLoops(puzzle, limits.Control());
+        if (parser.isSet(show) && counted.Stopped == csNone)
+            found = CountLoops(puzzle, kShownLoops, kShownLoops, limits.Control());
+    } else if (parser.isSet(show)) {
+        found = CountLoops(puzzle, limit, kShownLoops, limits.Control());
+    } else {
+        found = CountLoopsUpTo(puzzle, limit, limits.Control());
+    }
     progress.Stop();
-    PrintLine(CountLine(path, found, limit, limits));
+    if (parser.isSet(all))
+        PrintLine(AllLine(path, counted, limits));
+    else
+        PrintLine(CountLine(path, found, limit, limits));
     for (size_t i = 0; i < found.Loops.size(); ++i) {
         TPuzzle drawn = WithLoop(puzzle, found.Loops[i]);
         // Never show a loop the board's own rules would not accept.
@@ -84,11 +129,7 @@ int RunCount(const TCommand &self, const QStringList &args)
     }
     std::fflush(stdout);
 
-    // The codes read as for the solver: one loop is a proof, several leave
-    // the puzzle open, none is a contradiction.
-    if (found.Stopped != csNone)
-        return ecStopped;
-    if (found.Count == 0)
-        return ecNoSolution;
-    return found.Count == 1 ? ecSuccess : ecUnfinished;
+    if (parser.isSet(all))
+        return ExitCodeOfCount(counted.Stopped, counted.Count == "0", counted.Count == "1");
+    return ExitCodeOfCount(found.Stopped, found.Count == 0, found.Count == 1);
 }

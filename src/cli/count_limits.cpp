@@ -51,6 +51,9 @@ TCountLimits::TCountLimits(int seconds, TProgressLine &progress, const QString &
     CountControl.Found = [&progress, label](int loops) {
         progress.SetLabel(QStringLiteral("%1: %2 loop%3 found").arg(label).arg(loops).arg(loops == 1 ? "" : "s"));
     };
+    CountControl.Swept = [&progress, label](int cells, int total) {
+        progress.SetLabel(QStringLiteral("%1: %2 of %3 cells swept").arg(label).arg(cells).arg(total));
+    };
 }
 
 TCountLimits::~TCountLimits()
@@ -58,11 +61,11 @@ TCountLimits::~TCountLimits()
     sigaction(SIGINT, &gOldInterrupt, nullptr);
 }
 
-QString TCountLimits::StoppedText(const TLoopCount &count) const
+QString TCountLimits::StoppedText(TCountStop stopped) const
 {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - Start).count();
     return QStringLiteral("stopped %1after %2 s")
-        .arg(count.Stopped == csMemory ? QStringLiteral("at the memory bound ") : QString())
+        .arg(stopped == csMemory ? QStringLiteral("at the memory bound ") : QString())
         .arg(seconds);
 }

@@ -26,7 +26,8 @@ public:
     const TCountControl &Control() const { return CountControl; }
 
     // "stopped after 12 s", or "stopped at the memory bound after 12 s".
-    QString StoppedText(const TLoopCount &count) const;
+    QString StoppedText(const TLoopCount &count) const { return StoppedText(count.Stopped); }
+    QString StoppedText(TCountStop stopped) const;
 
 private:
     std::chrono::steady_clock::time_point Start;

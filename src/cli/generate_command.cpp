@@ -147,20 +147,20 @@ TGenerated Generate(const TGenerateOptions &options)
     TPuzzle &puzzle = made.Puzzle;
     puzzle.SetSize(options.Rows, options.Cols);
     const QString what = QStringLiteral("generate %1x%2").arg(options.Rows).arg(options.Cols);
+    TRemovalProgress removal;
     TProgressLine progress(what);
-    progress.SetDetail([] {
-        const TRemovalProgress &removal = RemovalProgress();
+    progress.SetDetail([&removal] {
         const int total = removal.Total;
         return total > 0 ? std::to_string(removal.Done * 100 / total) + "% of the cells tried" : std::string();
     });
     if (!options.Grade) {
-        MakeRemovalPuzzle(puzzle, made.Seed, options.Deep, options.Symmetry);
+        MakeRemovalPuzzle(puzzle, made.Seed, options.Deep, options.Symmetry, &removal);
         return made;
     }
     const TLevel grade = *options.Grade;
     for (int tries = 1;; ++tries, ++made.Seed) {
         progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(LevelName(grade)));
-        if (MakeLevelPuzzle(puzzle, made.Seed, grade, options.Deep, options.Symmetry).Level == grade) {
+        if (MakeLevelPuzzle(puzzle, made.Seed, grade, options.Deep, options.Symmetry, &removal).Level == grade) {
             if (made.Seed != options.Seed) // the seed that makes this puzzle at once
                 PrintError(QStringLiteral("generate: seed %1 missed the level; the puzzle comes from seed %2")
                                .arg(options.Seed).arg(made.Seed));

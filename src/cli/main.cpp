@@ -30,9 +30,12 @@ const TCommand kCommands[] = {
     {"render", "FILE OUT.png", "draw a puzzle into a PNG picture",
      "Draws a puzzle into a PNG picture, the way the game window shows it.", RunRender},
     {"count", "FILE", "count the loops that fit a puzzle, exactly",
-     "Counts the loops that fit a puzzle's circles (lines stored in the file are ignored) with\n"
-     "a SAT solver, up to a limit. Tells no loop, exactly one and several apart also where the\n"
-     "program's own solvers give up. Exit code 0 for one loop, 1 for several, 2 for none.",
+     "Counts the loops that fit a puzzle's circles (lines stored in the file are ignored), up\n"
+     "to a limit or, with --all, every one, however many: a sweep across the board counts\n"
+     "them without listing them where the board is at most 31 cells across, a SAT solver\n"
+     "lists them one by one where circles pin the loop down. Tells no loop, exactly one and\n"
+     "several apart also where the program's own solvers give up. Exit code 0 for one loop,\n"
+     "1 for several, 2 for none.",
      RunCount},
     {"hint", "FILE", "show the player's mistakes, or the next side and why",
      "Reads a puzzle and the player's lines (the progress saved by the game; none means an empty\n"

@@ -3,7 +3,7 @@
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "generator/symmetry.h"
-#include "solver/exact_solver.h"
+#include "solver/loop_count.h"
 
 #include <random>
 #include <utility>
@@ -11,7 +11,7 @@
 
 namespace {
 
-bool IsUnique(const TPuzzle &puzzle) { return CountLoops(puzzle, 2, 0).Count == 1; }
+bool IsUnique(const TPuzzle &puzzle) { return CountLoopsUpTo(puzzle, 2).Count == 1; }
 
 bool PlainSolverFinishes(const TPuzzle &puzzle)
 {
@@ -65,22 +65,23 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
     }
 }
 
-void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry)
+void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry,
+                       TRemovalProgress *progress)
 {
     DrawSolvedLoop(puzzle, seed);
-    FixRandomSeed(seed);
-    puzzle.RemoveCircles(deep, symmetry);
-    FixRandomSeed(std::nullopt);
+    TRandom random(seed);
+    puzzle.RemoveCircles(deep, symmetry, random, progress);
 }
 
-TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry)
+TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry,
+                             TRemovalProgress *progress)
 {
     if (level == lvEasy) {
         DrawSolvedLoop(puzzle, seed);
         puzzle.ClearLines();
         ThinCircles(puzzle, symmetry, seed, RingRulesFinish);
     } else {
-        MakeRemovalPuzzle(puzzle, seed, deep && level != lvMedium, symmetry);
+        MakeRemovalPuzzle(puzzle, seed, deep && level != lvMedium, symmetry, progress);
         puzzle.ClearLines();
         if (level == lvHard && PlainSolverFinishes(puzzle))
             ThinCircles(puzzle, symmetry, seed, IsUnique, [](const TPuzzle &p) { return !PlainSolverFinishes(p); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "solver/level.h"
 
@@ -14,8 +15,11 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
                  const std::function<bool(const TPuzzle &)> &done = {});
 
 // A random loop from `seed` stored as the solution, every circle it demands,
-// then the circle removal (deep or plain).
-void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry);
+// then the circle removal (deep or plain), its order drawn from `seed` too.
+// `progress`, when given, follows the removal. Safe to run on several
+// threads at once, each on its own puzzle.
+void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry,
+                       TRemovalProgress *progress = nullptr);
 
 // A puzzle meant to have `level`, made from `seed`; the report says which
 // level it has. Easy: all circles, thinned while the ring rules finish it.
@@ -23,4 +27,5 @@ void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry
 // the plain solver still finishes it, thinned with the exact count as judge
 // until it no longer does. Expert: the removal, thinned as far as the loop
 // stays unique.
-TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry);
+TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry,
+                             TRemovalProgress *progress = nullptr);

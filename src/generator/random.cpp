@@ -1,25 +1,43 @@
 #include "generator/random.h"
 
-#include <cstdlib>
 #include <ctime>
 
-namespace {
-
-std::optional<unsigned> fixedSeed;
-
-} // namespace
-
-void SeedRandom()
+TRandom::TRandom(std::uint32_t seed)
 {
-    std::srand(fixedSeed ? *fixedSeed : static_cast<unsigned>(std::time(nullptr)));
+    if (seed == 0)
+        seed = 1;
+    // state[i] = 16807 * state[i - 1] mod (2^31 - 1), by Schrage's method,
+    // from the seed's bits taken as a signed word (a seed from 2^31 up
+    // starts negative).
+    std::int32_t word = static_cast<std::int32_t>(seed);
+    State[0] = word;
+    for (int i = 1; i < kDegree; ++i) {
+        const std::int64_t hi = word / 127773, lo = word % 127773;
+        std::int64_t next = 16807 * lo - 2836 * hi;
+        if (next < 0)
+            next += 2147483647;
+        word = static_cast<std::int32_t>(next);
+        State[i] = word;
+    }
+    for (int i = 0; i < 10 * kDegree; ++i)
+        Next();
 }
 
-int RandomIndex(int n)
+TRandom TRandom::FromClock()
 {
-    return n != 0 ? std::rand() % n : 0;
+    return TRandom(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
-void FixRandomSeed(std::optional<unsigned> seed)
+std::int32_t TRandom::Next()
 {
-    fixedSeed = seed;
+    const std::uint32_t sum = static_cast<std::uint32_t>(State[Front]) + static_cast<std::uint32_t>(State[Rear]);
+    State[Front] = static_cast<std::int32_t>(sum);
+    Front = (Front + 1) % kDegree;
+    Rear = (Rear + 1) % kDegree;
+    return static_cast<std::int32_t>(sum >> 1);
+}
+
+int TRandom::Index(int n)
+{
+    return n != 0 ? Next() % n : 0;
 }

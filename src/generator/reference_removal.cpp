@@ -26,10 +26,10 @@ private:
 
 } // namespace
 
-void RemoveCircles(TPuzzle &puzzle, bool deep, TSymmetry symmetry)
+void RemoveCircles(TPuzzle &puzzle, bool deep, TSymmetry symmetry, TRandom &random)
 {
     TStepByStepRemovalStep step(deep);
-    RemoveInRandomOrder(puzzle, symmetry, step);
+    RemoveInRandomOrder(puzzle, symmetry, step, random);
 }
 
 } // namespace reference

@@ -6,12 +6,6 @@
 
 #include <memory>
 
-TRemovalProgress &RemovalProgress()
-{
-    static TRemovalProgress progress;
-    return progress;
-}
-
 namespace {
 
 // Each removal is tested on one reused TFastBoard that follows the puzzle's
@@ -32,7 +26,8 @@ namespace {
 // cannot decide every side. A plain solve costs less than that question.
 class TFastRemovalStep : public TRemovalStep {
 public:
-    TFastRemovalStep(TFastBoard &board, int cols, bool deep) : Board(board), Cols(cols), Deep(deep) {}
+    TFastRemovalStep(TFastBoard &board, int cols, bool deep, TRemovalProgress *progress)
+        : Board(board), Cols(cols), Deep(deep), Progress(progress) {}
 
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
@@ -63,7 +58,11 @@ public:
         Board.SetCircle(pos.Row * Cols + pos.Col, circle);
     }
 
-    void Marked(int marked) override { RemovalProgress().Done.store(marked, std::memory_order_relaxed); }
+    void Marked(int marked) override
+    {
+        if (Progress)
+            Progress->Done.store(marked, std::memory_order_relaxed);
+    }
 
     // Makes the write-back of the last removal when it failed, with its
     // circles away as they were then.
@@ -159,6 +158,7 @@ private:
     TFastBoard &Board;
     int Cols;
     bool Deep;
+    TRemovalProgress *Progress;
     std::vector<int> Changed; // the cells of the group being removed
     std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
     // The sides of the last kept removal that passed the puzzle's own test;
@@ -172,16 +172,23 @@ private:
 
 // A board the fast solver does not take (see TFastBoard::Load) goes to the
 // step-by-step removal.
-void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
+void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry, TRandom &random, TRemovalProgress *progress)
 {
     TFastBoard board;
     if (!board.Load(*this)) {
-        reference::RemoveCircles(*this, deep, symmetry);
+        reference::RemoveCircles(*this, deep, symmetry, random);
         return;
     }
-    TRemovalProgress &progress = RemovalProgress();
-    progress.Done = 0;
-    progress.Total = GetRows() * GetCols();
-    TFastRemovalStep step(board, GetCols(), deep);
-    RemoveInRandomOrder(*this, symmetry, step);
+    if (progress) {
+        progress->Done = 0;
+        progress->Total = GetRows() * GetCols();
+    }
+    TFastRemovalStep step(board, GetCols(), deep, progress);
+    RemoveInRandomOrder(*this, symmetry, step, random);
+}
+
+void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)
+{
+    TRandom random = TRandom::FromClock();
+    RemoveCircles(deep, symmetry, random);
 }

@@ -1,17 +1,14 @@
 #include "generator/removal_order.h"
 
-#include "generator/random.h"
-
-void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step)
+void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step, TRandom &random)
 {
     const int rows = puzzle.GetRows(), cols = puzzle.GetCols();
-    SeedRandom();
     std::vector<char> isMarked(rows * cols, 0);
     int marked = 0;
     std::vector<TCircleKind> saved;
     for (;;) {
-        const int row = RandomIndex(rows);
-        const int col = RandomIndex(cols);
+        const int row = random.Index(rows);
+        const int col = random.Index(cols);
         const std::vector<TGridPos> group = SymmetryGroup(rows, cols, row, col, symmetry);
 
         bool markedBefore = false;

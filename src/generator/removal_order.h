@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/random.h"
 #include "generator/symmetry.h"
 #include "model/puzzle.h"
 
@@ -21,10 +22,10 @@ public:
     virtual void Finished(TPuzzle &) {}
 };
 
-// Picks cells at random (see SeedRandom) until every cell is marked. A
+// Picks cells with `random` until every cell is marked. A
 // picked cell whose symmetry group has no marked cell yet marks its group;
 // when the picked cell holds a circle, the group's circles are taken away
 // and stay away if `step` finds the puzzle still unique (the cells are then
 // drawn anew), else they are put back. Ends with `step.Finished` and the
 // lines cleared.
-void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step);
+void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step, TRandom &random);

@@ -2,12 +2,10 @@
 
 #include <atomic>
 
-// How far the running circle removal has come: cells drawn so far out of
-// all cells. Written by TPuzzle::RemoveCircles, read by a progress display
-// in another thread.
+// How far a running circle removal has come: cells drawn so far out of all
+// cells. Written by the TPuzzle::RemoveCircles it is given to, read by a
+// progress display in another thread.
 struct TRemovalProgress {
     std::atomic<int> Done{0};
     std::atomic<int> Total{0};
 };
-
-TRemovalProgress &RemovalProgress();

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+class TRandom;
 class TStrings;
+struct TRemovalProgress;
 
 using TIntGrid = std::vector<std::vector<std::int32_t>>;
 
@@ -71,7 +73,11 @@ public:
 
     // Generator (generator/).
     void FillCircles();
+    // Tries the cells in the order that `random` draws; `progress`, when
+    // given, follows the cells tried. Without a random source the order is
+    // drawn from the clock.
     void RemoveCircles(bool deep, TSymmetry symmetry);
+    void RemoveCircles(bool deep, TSymmetry symmetry, TRandom &random, TRemovalProgress *progress = nullptr);
 
     // Files (files/).
     bool ReadFromLines(const TStrings &lines);

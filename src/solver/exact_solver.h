@@ -28,10 +28,12 @@ struct TLoopCount {
 inline constexpr std::size_t kMaxAddedLiterals = std::size_t{16} << 20;
 
 // Ways to end a long count early: `Stop` is asked often while the solver
-// works (true ends the count); `Found` hears the number of loops so far.
+// works (true ends the count); `Found` hears the number of loops so far,
+// `Swept` how many cells of the board a frontier count has passed.
 struct TCountControl {
     std::function<bool()> Stop;
     std::function<void(int)> Found;
+    std::function<void(int cells, int total)> Swept;
     std::size_t MaxAddedLiterals = kMaxAddedLiterals;
 };
 

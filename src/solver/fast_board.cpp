@@ -69,6 +69,7 @@ void TFastBoard::Resize(int rows, int cols)
 {
     KnownLoop.clear();
     KeptCount = 0;
+    SolvedAgain = false;
     if (rows == RowCount && cols == ColCount)
         return;
     RowCount = rows;
@@ -166,6 +167,25 @@ void TFastBoard::StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edg
     }
 }
 
+bool TFastBoard::FitsCircle(const std::vector<std::int8_t> &edges, int cell, TCircleKind circle) const
+{
+    TSideMask lines = 0;
+    for (int side = 0; side < 4; ++side)
+        if (edges[EdgeOf(cell, side)] == lsLine)
+            lines |= SideBit(static_cast<TSide>(side));
+    return SideCount(lines) == 2 && !BreaksRule(lines, circle);
+}
+
+bool TFastBoard::IsLoopOfCircles(const std::vector<std::int8_t> &edges) const
+{
+    if (edges.size() != static_cast<std::size_t>(EdgeCount))
+        return false;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (!FitsCircle(edges, cell, Circles[cell]))
+            return false;
+    return true;
+}
+
 bool TFastBoard::IsSolvedLoop() const
 {
     for (int cell = 0; cell < CellCount; ++cell)
@@ -202,6 +222,7 @@ void TFastBoard::Clear()
     Now.Overfull = false;
     Now.ShortRing = false;
     BorderBlocked = false;
+    SolvedAgain = false;
     ForgetDirty();
 }
 
@@ -306,19 +327,19 @@ void TFastBoard::BlockBorder()
 
 // Sweep after sweep, cells in row-by-row order, exactly as the plain
 // sweeps do; only the cells that would act are visited.
-int TFastBoard::Propagate()
+TOutcome TFastBoard::Propagate()
 {
-    int result = 1;
+    TOutcome result = TOutcome::Unchanged;
     for (;;) {
         bool changed = false;
         for (int cell = NextActive(0); cell < CellCount; cell = NextActive(cell + 1)) {
             if (!Act(cell))
-                return 0;
+                return TOutcome::Contradiction;
             changed = true;
         }
         if (!changed)
             return result;
-        result = 2;
+        result = TOutcome::Changed;
     }
 }
 
@@ -527,6 +548,7 @@ bool TFastBoard::TryDirtyLines()
 // The last trial is found first: the pass itself may decide that edge.
 TFastBoard::TTrialPass TFastBoard::TryLines()
 {
+    assert(IsCleanForTrials());
     TTrialPass pass;
     for (int cell = CellCount - 1; cell >= 0 && pass.LastRow < 0; --cell)
         for (TSide side : {sdLeft, sdTop}) {
@@ -546,23 +568,25 @@ TFastBoard::TTrialPass TFastBoard::TryLines()
     return pass;
 }
 
-int TFastBoard::SolveRound()
+TOutcome TFastBoard::SolveRound(int *trialRounds)
 {
-    const int propagated = Propagate();
-    if (propagated == 0 || Now.ShortRing || Now.FaultyCells > 0)
-        return 0;
+    const TOutcome propagated = Propagate();
+    if (propagated == TOutcome::Contradiction || Now.ShortRing || Now.FaultyCells > 0)
+        return TOutcome::Contradiction;
     const bool tried = TryDirtyLines();
-    return propagated != 2 && !tried ? 1 : 2;
+    if (tried && trialRounds)
+        ++*trialRounds;
+    return propagated != TOutcome::Changed && !tried ? TOutcome::Unchanged : TOutcome::Changed;
 }
 
-bool TFastBoard::Solve()
+bool TFastBoard::Solve(int *trialRounds)
 {
     BlockBorder();
     if (!Now.ChainsValid)
         BuildChains();
     for (;;)
-        if (const int round = SolveRound(); round != 2)
-            return round == 1;
+        if (const TOutcome round = SolveRound(trialRounds); round != TOutcome::Changed)
+            return round == TOutcome::Unchanged;
 }
 
 bool TFastBoard::IsCleanForTrials() const

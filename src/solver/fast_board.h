@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/puzzle.h"
+#include "solver/outcome.h"
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -26,9 +28,9 @@ public:
     // One state per edge, as Store writes them.
     const std::vector<std::int8_t> &Edges() const { return Now.Edges; }
 
-    void Resize(int rows, int cols);
     void SetCircle(int cell, TCircleKind circle)
     {
+        assert(KnownLoop.empty() || FitsCircle(KnownLoop, cell, circle));
         Circles[cell] = circle;
         Kinds[cell] = static_cast<std::uint8_t>(circle * 16 + InnerSides[cell]);
     }
@@ -36,8 +38,7 @@ public:
     void Clear();
 
     void BlockBorder();
-    // 0 contradiction, 1 nothing decided, 2 something decided.
-    int Propagate();
+    TOutcome Propagate();
     // What one pass of trial lines did, and its last trial in the
     // step-by-step order: the side tried last (a top or a left side of
     // LastRow, LastCol) and whether a line there broke a rule in one of
@@ -52,7 +53,9 @@ public:
     // One pass of trial lines over every undecided inner edge. Needs a
     // board with chains built and clean for trials.
     TTrialPass TryLines();
-    bool Solve();
+    // Counts into `trialRounds`, when given, the rounds whose trial lines
+    // decided a side.
+    bool Solve(int *trialRounds = nullptr);
     // Clear and Solve for a board whose circles changed only at `changed`
     // since the last solve handed to KeepSolve. That solve's rounds are the
     // same up to the first one that reaches a changed cell, so it is picked
@@ -72,8 +75,12 @@ public:
     // fitting the circles lacks and meets a contradiction only where none
     // fits, so deep solving need not try the known loop's value of an edge:
     // it survives. Only the other value is tried; the decisions stay the
-    // same. Load and Resize forget it.
-    void SetKnownLoop(std::vector<std::int8_t> edges) { KnownLoop = std::move(edges); }
+    // same. Load forgets it.
+    void SetKnownLoop(std::vector<std::int8_t> edges)
+    {
+        assert(IsLoopOfCircles(edges));
+        KnownLoop = std::move(edges);
+    }
 
     // Links the lines into chains, for the trials and the ring checks.
     void BuildChains();
@@ -111,6 +118,14 @@ private:
         bool AllDirty = true;     // every trial must be made again
     };
 
+    // The tables of a grid of this size; a board of the same size keeps them
+    // (Load then writes every state).
+    void Resize(int rows, int cols);
+    // Whether the edges, one state per edge, give the cell two lines that
+    // keep `circle`'s rule; and the same for every cell and its circle.
+    bool FitsCircle(const std::vector<std::int8_t> &edges, int cell, TCircleKind circle) const;
+    bool IsLoopOfCircles(const std::vector<std::int8_t> &edges) const;
+
     int TopEdge(int row, int col) const { return row * ColCount + col; }
     int LeftEdge(int row, int col) const { return HorizontalEdges + row * (ColCount + 1) + col; }
     int EdgeOf(int cell, int side) const { return CellEdges[cell * 4 + side]; }
@@ -127,8 +142,9 @@ private:
 
     void StoreEdges(TPuzzle &puzzle, const std::vector<std::int8_t> &edges) const;
     void Recount();
-    // 0 contradiction, 1 solved as far as it goes, 2 another round needed.
-    int SolveRound();
+    // Contradiction; Unchanged: solved as far as it goes; Changed: another
+    // round is needed.
+    TOutcome SolveRound(int *trialRounds = nullptr);
     void TakeCheckpoint();
     void SetEdge(int edge, TLineState state);
     void Refresh(int cell, std::uint8_t sides);
@@ -280,6 +296,7 @@ private:
     std::size_t CheckpointCount = 0;
     std::size_t KeptCount = 0;
     std::size_t SharedCount = 0; // of Checkpoints, the kept solve's
+    bool SolvedAgain = false;    // the last solve was SolveAgain's: KeepSolve may keep it
     std::uint64_t Writes = 0;    // edge writes ever, to space the checkpoints
     std::uint64_t CheckpointWrites = 0;
 };

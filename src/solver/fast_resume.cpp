@@ -66,8 +66,10 @@ bool TFastBoard::SolveAgain(const std::vector<int> &changed)
     }
     const std::uint64_t spacing = std::max(EdgeCount / kCheckpointsPerSolve, 1);
     for (;;) {
-        if (const int round = SolveRound(); round != 2)
-            return round == 1;
+        if (const TOutcome round = SolveRound(); round != TOutcome::Changed) {
+            SolvedAgain = true;
+            return round == TOutcome::Unchanged;
+        }
         if (Writes - CheckpointWrites >= spacing)
             TakeCheckpoint();
     }
@@ -75,6 +77,7 @@ bool TFastBoard::SolveAgain(const std::vector<int> &changed)
 
 void TFastBoard::KeepSolve()
 {
+    assert(SolvedAgain);
     if (KeptCheckpoints.size() < CheckpointCount)
         KeptCheckpoints.resize(CheckpointCount);
     for (std::size_t i = SharedCount; i < CheckpointCount; ++i)

@@ -1,6 +1,7 @@
 #include "solver/level.h"
 
-#include "solver/exact_solver.h"
+#include "solver/fast_board.h"
+#include "solver/loop_count.h"
 #include "solver/reasoning.h"
 
 TPuzzle EmptyCopy(const TPuzzle &puzzle)
@@ -12,20 +13,17 @@ TPuzzle EmptyCopy(const TPuzzle &puzzle)
 
 namespace {
 
-// The plain solver's own loop, counting the passes in which a trial line
-// decided something. False on a contradiction.
+// The plain solver, counting the passes in which a trial line decided
+// something; the board gets its sides. False on a contradiction, and for a
+// board the fast solver does not take (no puzzle file makes one).
 bool SolveCountingRounds(TPuzzle &board, int &rounds)
 {
-    board.BlockBorder();
-    for (;;) {
-        const int propagated = board.Propagate();
-        if (propagated == 0 || !board.HasNoShortLoop() || !board.CheckRules(false))
-            return false;
-        const bool tried = board.TryLines(false);
-        rounds += tried;
-        if (propagated != 2 && !tried)
-            return true;
-    }
+    TFastBoard fast;
+    if (!fast.Load(board))
+        return false;
+    const bool solved = fast.Solve(&rounds);
+    fast.Store(board);
+    return solved;
 }
 
 // Both values of one side, each followed by a whole plain solve; a value
@@ -94,7 +92,7 @@ TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
 
 TLevelReport GradeLevel(const TPuzzle &puzzle)
 {
-    return GradeLevel(puzzle, CountLoops(puzzle, 2, 0).Count);
+    return GradeLevel(puzzle, CountLoopsUpTo(puzzle, 2).Count);
 }
 
 const char *LevelName(TLevel level)

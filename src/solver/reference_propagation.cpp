@@ -1,3 +1,4 @@
+#include "solver/outcome.h"
 #include "solver/reference.h"
 
 namespace {
@@ -7,8 +8,6 @@ bool IsOuter(const TPuzzle &puzzle, int row, int col, TSide side)
     const int r = row + RowStep(side), c = col + ColStep(side);
     return r < 0 || r >= puzzle.GetRows() || c < 0 || c >= puzzle.GetCols();
 }
-
-enum class TOutcome { Contradiction, Unchanged, Changed };
 
 // Applies the first local rule that fits the cell.
 TOutcome PropagateCell(TPuzzle &puzzle, int row, int col)

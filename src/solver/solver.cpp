@@ -30,9 +30,9 @@ int TPuzzle::Propagate()
     TFastBoard board;
     if (!board.Load(*this))
         return reference::Propagate(*this);
-    const int result = board.Propagate();
+    const TOutcome result = board.Propagate();
     board.Store(*this);
-    return result;
+    return OutcomeCode(result);
 }
 
 // One walk over the board is linear already; inside the solver the chains
@@ -64,6 +64,9 @@ bool TPuzzle::TryLines(bool redraw)
     return pass.Decided;
 }
 
+// `redraw` has nothing to draw here: the trials run on the copy, which
+// draws nowhere, and the closing rule check draws every cell whose tint the
+// solve changed, as the solver's own checks do.
 bool TPuzzle::Solve(bool redraw)
 {
     TFastBoard board;

@@ -7,8 +7,10 @@
 #include "ui/window_rules.h"
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -121,12 +123,17 @@ private:
     // box, and the program goes on.
     void Guarded(const std::function<void()> &handler);
     bool IsNormalState() const;
+    // The author's circle removal, its order drawn from RemovalSeed.
+    void RemoveCircles(bool deep, TSymmetry symmetry);
 
     friend struct TFormAccess; // the window tests' way in
     friend class TGameCommands; // the Game menu works on the board as the window does
 
     std::string FileName;
     bool CenterOnRefresh = true;
+    // The seed of the author's circle removal; none: the clock's, anew at
+    // each removal.
+    std::optional<std::uint32_t> RemovalSeed;
 
     TImageCanvas Canvas;
     TStrings Memo; // the line buffer between files and the puzzle

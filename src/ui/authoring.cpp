@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include "generator/random.h"
+
 // The puzzle author's tools: fill a drawn loop with circles, solve, and
 // thin the circles out while the loop stays the only solution.
 
@@ -23,26 +25,29 @@ void TMainForm::Solve2Click()
     RefreshMainWindow();
 }
 
+void TMainForm::RemoveCircles(bool deep, TSymmetry symmetry)
+{
+    TRandom random = RemovalSeed ? TRandom(*RemovalSeed) : TRandom::FromClock();
+    Puzzle->RemoveCircles(deep, symmetry, random);
+    RefreshMainWindow();
+}
+
 void TMainForm::MaxDeleteClick()
 {
-    Puzzle->RemoveCircles(false, smNone);
-    RefreshMainWindow();
+    RemoveCircles(false, smNone);
 }
 
 void TMainForm::MaxDelete2Click()
 {
-    Puzzle->RemoveCircles(false, smHalfTurn);
-    RefreshMainWindow();
+    RemoveCircles(false, smHalfTurn);
 }
 
 void TMainForm::MaxDelete41Click()
 {
-    Puzzle->RemoveCircles(false, smQuarterTurn);
-    RefreshMainWindow();
+    RemoveCircles(false, smQuarterTurn);
 }
 
 void TMainForm::MaxDeleteFirst1Click()
 {
-    Puzzle->RemoveCircles(true, smNone);
-    RefreshMainWindow();
+    RemoveCircles(true, smNone);
 }

@@ -18,12 +18,6 @@ bool IsOnlyLoopStored(const TPuzzle &puzzle)
 
 } // namespace
 
-std::mutex &GeneratorLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 std::string RandomPuzzleProblem(const TRandomPuzzleOptions &options)
 {
     if (options.Rows * options.Cols % 2 != 0)
@@ -42,7 +36,7 @@ std::string GenerateCommandLine(const TRandomPuzzleOptions &options)
 }
 
 TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const std::atomic<bool> &cancelled,
-                                     const std::function<void(int)> &tried)
+                                     const std::function<void(int)> &tried, TRemovalProgress *progress)
 {
     TRandomPuzzleResult result;
     result.Problem = RandomPuzzleProblem(options);
@@ -56,8 +50,7 @@ TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const 
             return result;
         if (tried)
             tried(result.Tries);
-        std::lock_guard<std::mutex> hold(GeneratorLock());
-        if (MakeLevelPuzzle(puzzle, seed, options.Level, false, options.Symmetry).Level != options.Level)
+        if (MakeLevelPuzzle(puzzle, seed, options.Level, false, options.Symmetry, progress).Level != options.Level)
             continue;
         if (!IsOnlyLoopStored(puzzle)) { // never hand out a puzzle that is not proven
             result.Problem = "The puzzle from seed " + std::to_string(seed) +

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "solver/level.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -39,11 +39,8 @@ struct TRandomPuzzleResult {
 };
 
 // Tries seeds until the level comes out, `cancelled` is set (looked at
-// between tries) or the tries run out. `tried(n)` hears each try begin.
-// The generator's random numbers are shared by the whole program: it runs
-// under GeneratorLock().
+// between tries) or the tries run out. `tried(n)` hears each try begin;
+// `progress`, when given, follows each try's circle removal.
 TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const std::atomic<bool> &cancelled,
-                                     const std::function<void(int)> &tried = {});
-
-// Held by every user of the circle removal's random numbers in the game.
-std::mutex &GeneratorLock();
+                                     const std::function<void(int)> &tried = {},
+                                     TRemovalProgress *progress = nullptr);

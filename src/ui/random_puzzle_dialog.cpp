@@ -142,8 +142,7 @@ void TRandomPuzzleForm::UpdateState()
 
 void TRandomPuzzleForm::ShowProgress()
 {
-    const TRemovalProgress &removal = RemovalProgress();
-    const int total = removal.Total, done = removal.Done;
+    const int total = Removal.Total, done = Removal.Done;
     Progress->setValue(total > 0 ? std::min(done * 100 / total, 100) : 0);
     Note->setText(QString("Try %1 of at most %2...").arg(Try.load()).arg(kMaxGradeTries));
 }
@@ -156,7 +155,7 @@ void TRandomPuzzleForm::OkBtnClick()
     Try = 0;
     Note->setText("Making the puzzle...");
     Job.Start([this, options](const std::atomic<bool> &cancelled) -> TBackgroundJob::TDelivery {
-        TRandomPuzzleResult result = MakeRandomPuzzle(options, cancelled, [this](int n) { Try = n; });
+        TRandomPuzzleResult result = MakeRandomPuzzle(options, cancelled, [this](int n) { Try = n; }, &Removal);
         return [this, result = std::move(result)] {
             Progress->setValue(100);
             if (!result.Puzzle) {

@@ -42,6 +42,7 @@ private:
 
     std::function<void(const TRandomPuzzleResult &)> Made;
     std::atomic<int> Try{0}; // the worker's try; outlives the job's threads
+    TRemovalProgress Removal; // the worker's removal; outlives them too
     TBackgroundJob Job;
 
     QSpinBox *Rows = nullptr;

@@ -22,6 +22,7 @@ struct TFormAccess {
 
     TPuzzle &Puzzle() const { return *Form.Puzzle; }
     TImageCanvas &Canvas() const { return Form.Canvas; }
+    void SetRemovalSeed(std::uint32_t seed) const { Form.RemovalSeed = seed; }
     TBoardView *Board() const { return Form.Board; }
     QScrollArea *BoardScroll() const { return Form.BoardScroll; }
     QLabel *StatusPanel(int panel) const { return Form.StatusPanels[panel]; }

@@ -1,0 +1,163 @@
+#include "generator/random_loop.h"
+#include "solver/exact_solver.h"
+#include "solver/frontier_count.h"
+#include "solver/loop_count.h"
+#include "support/board_fixtures.h"
+#include "support/loop_brute_force.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+TCircleGrid EmptyGrid(int rows, int cols)
+{
+    return {rows, cols, std::vector<TCircleKind>(static_cast<std::size_t>(rows) * cols, ckNone)};
+}
+
+// Hamiltonian cycles of a 4 x n grid (OEIS A006864) from their recurrence
+// a(n) = 2a(n-1) + 2a(n-2) - 2a(n-3) + a(n-4), with the digits of a number
+// far past 64 bits; unsigned wrap-around cancels out, as every a(n) fits.
+std::string FourByN(int n)
+{
+    __extension__ using TWide = unsigned __int128;
+    TWide a[4] = {1, 2, 6, 14}; // n = 2 .. 5
+    for (int k = 6; k <= n; ++k) {
+        const TWide next = 2 * a[3] + 2 * a[2] - 2 * a[1] + a[0];
+        a[0] = a[1], a[1] = a[2], a[2] = a[3], a[3] = next;
+    }
+    TWide value = a[std::min(n, 5) - 2];
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+} // namespace
+
+// OEIS A003763: the loops of an empty 2n x 2n board.
+TEST(FrontierCount, ReproducesTheKnownCountsOfEmptySquares)
+{
+    const std::pair<int, const char *> known[] = {
+        {2, "1"}, {4, "6"}, {6, "1072"}, {8, "4638576"}, {10, "467260456608"}, {12, "1076226888605605706"},
+    };
+    for (const auto &[side, count] : known) {
+        const TFrontierCount found = CountByFrontier(EmptyGrid(side, side), 0);
+        EXPECT_EQ(found.Stopped, csNone);
+        EXPECT_EQ(found.Exact, count) << side;
+        EXPECT_EQ(std::to_string(found.Capped), count) << side;
+        EXPECT_EQ(CountByFrontier(EmptyGrid(side, side), 2).Capped, std::min<std::uint64_t>(2, std::stoull(count)));
+    }
+}
+
+// Past 64 bits: 4 x 60 has about 2.6e23 loops, 60 x 4 as many.
+TEST(FrontierCount, CountsPastSixtyFourBits)
+{
+    EXPECT_EQ(FourByN(8), "236");
+    for (auto [rows, cols] : {std::pair{4, 8}, {4, 60}, {60, 4}}) {
+        const TFrontierCount found = CountByFrontier(EmptyGrid(rows, cols), 0);
+        EXPECT_EQ(found.Exact, FourByN(std::max(rows, cols))) << rows << "x" << cols;
+    }
+    EXPECT_EQ(CountByFrontier(EmptyGrid(4, 60), 0).Capped, UINT64_MAX);
+    EXPECT_EQ(CountByFrontier(EmptyGrid(4, 60), 1000).Capped, 1000u);
+}
+
+TEST(FrontierCount, EmptyBoardsAgreeWithBruteForce)
+{
+    for (auto [rows, cols] :
+         {std::pair{2, 5}, {3, 4}, {4, 3}, {3, 6}, {6, 3}, {4, 5}, {5, 4}, {4, 6}, {5, 6}, {6, 5}, {3, 5}, {5, 5}, {1, 4}, {6, 1}}) {
+        const TFrontierCount found = CountByFrontier(EmptyGrid(rows, cols), 0);
+        EXPECT_EQ(found.Exact, std::to_string(TBruteForce(rows, cols).Loops.size())) << rows << "x" << cols;
+    }
+}
+
+// Circles copied from a random loop's shape onto random cells, some flipped
+// so that no loop fits, on boards of both orientations: the sweep and the
+// enumeration give the same number every time.
+TEST(FrontierCount, AgreesWithTheEnumerationOnRandomCircles)
+{
+    std::mt19937 random(24);
+    int kinds[3] = {0, 0, 0}; // boards with no loop, one, several
+    for (int round = 0; round < 160; ++round) {
+        const int rows = 2 + random() % 5, cols = 2 + 2 * (random() % 3) + (rows % 2 == 0 ? random() % 2 : 0);
+        TPuzzle shaped;
+        shaped.SetSize(rows, cols);
+        ASSERT_TRUE(DrawRandomLoop(shaped, random()));
+        shaped.FillCircles();
+
+        TPuzzle board;
+        MakeBoard(board, rows, cols);
+        const int circles = rows * cols / 4 + random() % (rows * cols / 4 + 1);
+        for (int i = 0; i < circles; ++i) {
+            const int r = random() % rows, c = random() % cols;
+            TCircleKind circle = shaped.Cell(r, c).GetCircle();
+            if (round % 5 == 4 && i == 0)
+                circle = circle == ckBlack ? ckWhite : ckBlack;
+            board.Cell(r, c).SetCircle(circle);
+        }
+        SCOPED_TRACE(CirclesPicture(board));
+        const int enumerated = CountLoops(board, 100000, 0).Count;
+        const TFrontierCount swept = CountByFrontier(CirclesOf(board), 0);
+        ASSERT_EQ(swept.Exact, std::to_string(enumerated));
+        EXPECT_EQ(CountByFrontier(CirclesOf(board), 2).Capped, static_cast<std::uint64_t>(std::min(enumerated, 2)));
+        EXPECT_EQ(CountLoopsUpTo(board, 2).Count, std::min(enumerated, 2));
+        ++kinds[std::min(enumerated, 2)];
+    }
+    for (int kind : kinds)
+        EXPECT_GT(kind, 15);
+}
+
+TEST(FrontierCount, StopsWhenAskedOrPastItsBound)
+{
+    TFrontierControl asked;
+    int swept = 0;
+    asked.Cell = [&](int cells, int total) {
+        swept = cells;
+        EXPECT_EQ(total, 100);
+    };
+    asked.Stop = [&] { return swept == 30; };
+    EXPECT_EQ(CountByFrontier(EmptyGrid(10, 10), 0, asked).Stopped, csAsked);
+    EXPECT_EQ(swept, 30);
+
+    TFrontierControl small;
+    small.MaxBytes = 4096;
+    EXPECT_EQ(CountByFrontier(EmptyGrid(10, 10), 2, small).Stopped, csMemory);
+    TFrontierControl brief;
+    brief.MaxWork = 1000;
+    EXPECT_EQ(CountByFrontier(EmptyGrid(10, 10), 0, brief).Stopped, csMemory);
+    EXPECT_EQ(CountByFrontier(EmptyGrid(32, 40), 2).Stopped, csMemory); // too wide to pack
+}
+
+// The counts that pick a method: an empty board counted in full by the
+// frontier; a board too wide for it enumerated, and said so.
+TEST(FrontierCount, CountAllLoopsSaysHowItCounted)
+{
+    TPuzzle empty;
+    MakeBoard(empty, 8, 8);
+    const TAllLoops all = CountAllLoops(empty);
+    EXPECT_EQ(all.Count, "4638576");
+    EXPECT_FALSE(all.OneByOne);
+    EXPECT_EQ(CountLoopsUpTo(empty, 1000000).Count, 1000000);
+
+    TPuzzle wide;
+    wide.SetSize(2, 40);
+    ASSERT_TRUE(DrawRandomLoop(wide, 1));
+    wide.FillCircles();
+    wide.ClearLines();
+    const TAllLoops one = CountAllLoops(wide);
+    EXPECT_EQ(one.Count, "1");
+    EXPECT_FALSE(one.OneByOne);
+
+    TPuzzle huge;
+    huge.SetSize(32, 32);
+    ASSERT_TRUE(DrawRandomLoop(huge, 2));
+    huge.FillCircles();
+    huge.ClearLines();
+    const TAllLoops enumerated = CountAllLoops(huge);
+    EXPECT_EQ(enumerated.Count, "1");
+    EXPECT_TRUE(enumerated.OneByOne);
+}
