@@ -326,7 +326,7 @@ TEST_F(GameTest, StuckReasoningOffersARevealThatLetsItGoOn)
     Form.RefreshMainWindow();
 
     Hint();
-    EXPECT_EQ(HintText().rfind("No side follows", 0), 0u) << HintText();
+    EXPECT_EQ(HintText().rfind("The reasoning finds no next step here; the loop is unique.", 0), 0u) << HintText();
     const std::string stuck = Board();
     Hint();
     EXPECT_EQ(HintText().rfind("Revealed", 0), 0u) << HintText();

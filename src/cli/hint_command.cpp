@@ -97,23 +97,6 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
     return options;
 }
 
-// The next step: for lines only, the next line with the closed sides it
-// rests on; otherwise the next side, line or cross.
-TLineStep NextHint(const TPuzzle &puzzle, bool linesOnly)
-{
-    if (linesOnly)
-        return NextLineStep(puzzle, rdDeep);
-    TLineStep hint;
-    if (TPuzzle check = puzzle; check.IsSolved(false)) {
-        hint.Complete = true;
-        return hint;
-    }
-    const TNextStep next = NextStep(puzzle, rdDeep);
-    hint.Step = next.Step;
-    hint.Conflict = next.Conflict;
-    return hint;
-}
-
 THintResult FindHint(const THintOptions &options)
 {
     TProgressLine progress(QStringLiteral("hint %1").arg(options.Path));
@@ -138,7 +121,7 @@ THintResult FindHint(const THintOptions &options)
         result.Code = ecNoSolution;
         return result;
     }
-    const TLineStep next = NextHint(puzzle, result.LinesOnly);
+    const TLineStep next = NextPlayerStep(puzzle, result.LinesOnly);
     if (next.Conflict) {
         result.Conflict = ConflictSentence(*next.Conflict);
         result.Code = ecNoSolution;

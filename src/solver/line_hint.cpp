@@ -125,3 +125,18 @@ std::string LineStepSentence(const TLineStep &hint)
     }
     return text + ReasonSentence(*hint.Step);
 }
+
+TLineStep NextPlayerStep(const TPuzzle &board, bool linesOnly)
+{
+    if (linesOnly)
+        return NextLineStep(board, rdDeep);
+    TLineStep hint;
+    if (TPuzzle check = board; check.IsSolved(false)) {
+        hint.Complete = true;
+        return hint;
+    }
+    const TNextStep next = NextStep(board, rdDeep);
+    hint.Step = next.Step;
+    hint.Conflict = next.Conflict;
+    return hint;
+}

@@ -22,6 +22,11 @@ struct TLineStep {
 // whatever its other sides hold. Never reads the stored solution.
 TLineStep NextLineStep(const TPuzzle &board, TReasoningDepth depth);
 
+// The step a player is offered: for lines only, NextLineStep; otherwise the
+// next side, line or no line. Either way a board whose lines form the loop
+// is complete.
+TLineStep NextPlayerStep(const TPuzzle &board, bool linesOnly);
+
 // Turns every closed inner side back into an undecided one.
 void ForgetCrosses(TPuzzle &board);
 

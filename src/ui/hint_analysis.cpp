@@ -1,5 +1,7 @@
 #include "ui/hint_analysis.h"
 
+#include "solver/line_hint.h"
+
 #include <algorithm>
 
 namespace {
@@ -47,22 +49,25 @@ THintResult FindHint(const TPuzzle &board, const TLoopCount &loops)
                       (result.Mistakes.size() == 1 ? "it" : "them") + " away.";
         return result;
     }
-    const TNextStep next = NextStep(board, rdDeep);
+    // As kelvo-cli hint reads a saved game: a board without closed sides,
+    // which is all the window draws, gets the next line.
+    const bool linesOnly = !HasCrosses(board);
+    const TLineStep next = NextPlayerStep(board, linesOnly);
     if (next.Conflict) {
         result.Kind = hkConflict;
         result.Text = "The lines break a rule: " + ConflictSentence(*next.Conflict);
     } else if (next.Step) {
         result.Kind = hkStep;
         result.Step = next.Step;
-        result.Text = ReasonSentence(*next.Step) + " Hint again " +
+        result.Text = (linesOnly ? LineStepSentence(next) : ReasonSentence(*next.Step)) + " Hint again " +
                       (next.Step->State == lsLine ? "draws the line." : "marks the side as empty.");
-    } else if (TPuzzle copy = board; copy.IsSolved(false)) {
+    } else if (next.Complete) {
         result.Kind = hkSolved;
         result.Text = "The loop is complete.";
     } else {
         result.Kind = hkStuck;
         result.Reveal = RevealSide(board, loops.Loops.front());
-        result.Text = "No side follows from the rules, not even with deep trials. "
+        result.Text = "The reasoning finds no next step here; the loop is unique. "
                       "Hint again reveals one side of the loop.";
     }
     return result;
