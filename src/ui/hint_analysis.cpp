@@ -6,16 +6,6 @@
 
 namespace {
 
-std::string Place(int row, int col)
-{
-    return "row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1);
-}
-
-std::string SideName(TSide side)
-{
-    return side == sdRight ? "to the right" : "below";
-}
-
 std::optional<THintResult> LoopProblem(const TLoopCount &loops)
 {
     if (loops.Count == 0)
@@ -91,6 +81,10 @@ THintResult CheckLines(const TPuzzle &board, const TLoopCount &loops)
 
 std::string RevealedText(const TRevealedSide &side)
 {
-    return "Revealed (marked in green): " + Place(side.Row, side.Col) + ", " +
-           (side.State == lsLine ? "a line " : "no line ") + SideName(side.Side) + ".";
+    TStep step;
+    step.Row = side.Row;
+    step.Col = side.Col;
+    step.Side = side.Side;
+    return std::string("Revealed (marked in green): ") + (side.State == lsLine ? "a line on " : "no line on ") +
+           StepSideWords(step) + ".";
 }
