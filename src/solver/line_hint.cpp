@@ -1,5 +1,7 @@
 #include "solver/line_hint.h"
 
+#include "model/inner_sides.h"
+
 #include <algorithm>
 
 namespace {
@@ -45,17 +47,6 @@ std::vector<TStep> Premises(const TStep &line, const std::vector<TStep> &found)
             }))
             all.push_back(premise);
     return all;
-}
-
-template <typename Visit> void ForEachInnerSide(const TPuzzle &board, Visit visit)
-{
-    for (int r = 0; r < board.GetRows(); ++r)
-        for (int c = 0; c < board.GetCols(); ++c) {
-            if (c + 1 < board.GetCols())
-                visit(r, c, sdRight);
-            if (r + 1 < board.GetRows())
-                visit(r, c, sdBottom);
-        }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "solver/reveal.h"
 
+#include "model/inner_sides.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,20 +9,6 @@ namespace {
 bool LoopHas(const TIntGrid &loop, int row, int col, TSide side)
 {
     return (loop[row][col] & (side == sdRight ? 1 : 2)) != 0;
-}
-
-bool IsInnerSide(const TPuzzle &board, int row, int col, TSide side)
-{
-    return side == sdRight ? col + 1 < board.GetCols() : row + 1 < board.GetRows();
-}
-
-template <typename Visit> void ForEachInnerSide(const TPuzzle &board, Visit visit)
-{
-    for (int r = 0; r < board.GetRows(); ++r)
-        for (int c = 0; c < board.GetCols(); ++c)
-            for (TSide side : {sdRight, sdBottom})
-                if (IsInnerSide(board, r, c, side))
-                    visit(r, c, side);
 }
 
 } // namespace
