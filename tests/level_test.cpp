@@ -1,6 +1,7 @@
 #include "generator/graded.h"
 #include "solver/exact_solver.h"
 #include "solver/level.h"
+#include "solver/reference.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,62 @@ TEST(Level, AgreesWithThePlainAndTheDeepSolver)
         }
     for (TLevel level : {lvEasy, lvMedium, lvHard, lvExpert})
         EXPECT_GT(seen[level], 0) << LevelName(level);
+}
+
+// Deep trials as a level counts them, through the step-by-step solver: each
+// pass tries both values of every undecided inner side in reading order, a
+// value that fails forces the other, which is solved before the pass goes
+// on; passes repeat while one decides something.
+int StepByStepDeepTrials(TPuzzle board, bool &solved)
+{
+    board.ClearLines();
+    reference::Solve(board, false);
+    int decisions = 0;
+    for (bool decided = true; decided;) {
+        decided = false;
+        for (int r = 0; r < board.GetRows(); ++r)
+            for (int c = 0; c < board.GetCols(); ++c)
+                for (TSide side : {sdTop, sdLeft}) {
+                    if ((side == sdTop ? r : c) == 0 || board.Cell(r, c).GetSide(side) != lsUnknown)
+                        continue;
+                    for (TLineState tried : {lsLine, lsNone}) {
+                        TPuzzle trial = board;
+                        trial.SetEdge(r, c, side, tried);
+                        if (!reference::Solve(trial, false)) {
+                            board.SetEdge(r, c, side, tried == lsLine ? lsNone : lsLine);
+                            reference::Solve(board, false);
+                            ++decisions;
+                            decided = true;
+                            break;
+                        }
+                    }
+                }
+    }
+    solved = board.IsSolved(false);
+    return decisions;
+}
+
+TEST(Level, DeepTrialsAreThoseOfTheStepByStepSolver)
+{
+#ifdef __SANITIZE_ADDRESS__
+    const std::uint32_t seeds = 2;
+#else
+    const std::uint32_t seeds = 5;
+#endif
+    int hard = 0;
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed)
+        for (TLevel target : {lvHard, lvExpert}) {
+            const int size = target == lvExpert ? 12 : 8 + 2 * static_cast<int>(seed % 2);
+            TPuzzle puzzle;
+            puzzle.SetSize(size, size);
+            const TLevelReport report = MakeLevelPuzzle(puzzle, seed, target, false, smNone);
+            SCOPED_TRACE(CirclesPicture(puzzle));
+            bool solved = false;
+            EXPECT_EQ(report.DeepTrials, StepByStepDeepTrials(puzzle, solved));
+            EXPECT_EQ(solved, report.Level <= lvHard);
+            hard += report.Level == lvHard && report.DeepTrials > 1;
+        }
+    EXPECT_GT(hard, 0); // some puzzle took several passes' worth of trials
 }
 
 TEST(Level, MadeWithTheSameSeedTheSamePuzzle)

@@ -67,6 +67,9 @@ public:
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
+    // Deep trials pass by pass, as levels count them (fast_grade.cpp): the
+    // sides that only a deep trial decided. Ends on DeepSolve's board.
+    int DeepDecisionsByPass();
     // What TPuzzle::IsSolved would say of the puzzle after Store: every
     // cell keeps its circle's rule and one closed loop runs through all.
     bool IsSolvedLoop() const;

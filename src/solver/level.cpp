@@ -11,51 +11,6 @@ TPuzzle EmptyCopy(const TPuzzle &puzzle)
     return board;
 }
 
-namespace {
-
-// The plain solver, counting the passes in which a trial line decided
-// something; the board gets its sides. False on a contradiction, and for a
-// board the fast solver does not take (no puzzle file makes one).
-bool SolveCountingRounds(TPuzzle &board, int &rounds)
-{
-    TFastBoard fast;
-    if (!fast.Load(board))
-        return false;
-    const bool solved = fast.Solve(&rounds);
-    fast.Store(board);
-    return solved;
-}
-
-// Both values of one side, each followed by a whole plain solve; a value
-// that fails forces the other. Unlike the deep solver this does not start
-// over after each decision but follows it with a plain solve and goes on:
-// it reaches the same board, since a side forced once stays forced with
-// more sides decided.
-bool DeepPass(TPuzzle &board, int &decisions)
-{
-    bool decided = false;
-    for (int r = 0; r < board.GetRows(); ++r)
-        for (int c = 0; c < board.GetCols(); ++c)
-            for (TSide side : {sdTop, sdLeft}) {
-                if ((side == sdTop ? r : c) == 0 || board.Cell(r, c).GetSide(side) != lsUnknown)
-                    continue;
-                for (TLineState tried : {lsLine, lsNone}) {
-                    TPuzzle trial = board;
-                    trial.SetEdge(r, c, side, tried);
-                    if (!trial.Solve(false)) {
-                        board.SetEdge(r, c, side, tried == lsLine ? lsNone : lsLine);
-                        board.Solve(false); // what follows plainly needs no trial of its own
-                        ++decisions;
-                        decided = true;
-                        break;
-                    }
-                }
-            }
-    return decided;
-}
-
-} // namespace
-
 bool RingRulesFinish(const TPuzzle &puzzle)
 {
     TPuzzle board = EmptyCopy(puzzle);
@@ -77,16 +32,19 @@ TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
         report.Level = lvEasy;
         return report;
     }
-    TPuzzle board = EmptyCopy(puzzle);
-    if (SolveCountingRounds(board, report.TrialRounds) && board.IsSolved(false)) {
+    // The plain solver counts the rounds in which a trial line decided a
+    // side; where it stops, deep trials go on from its board.
+    TFastBoard board;
+    if (!board.Load(EmptyCopy(puzzle))) {
+        report.Level = lvExpert; // no puzzle file holds circles it cannot read
+        return report;
+    }
+    if (board.Solve(&report.TrialRounds) && board.IsSolvedLoop()) {
         report.Level = lvMedium;
         return report;
     }
-    while (DeepPass(board, report.DeepTrials)) {
-        if (!board.Solve(false))
-            break; // cannot happen with one loop, which every forced side keeps
-    }
-    report.Level = board.IsSolved(false) ? lvHard : lvExpert;
+    report.DeepTrials = board.DeepDecisionsByPass();
+    report.Level = board.IsSolvedLoop() ? lvHard : lvExpert;
     return report;
 }
 
