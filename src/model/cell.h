@@ -102,6 +102,19 @@ constexpr bool Turns(TSideMask lines)
            HasBoth(lines, sdBottom, sdLeft) || HasBoth(lines, sdLeft, sdTop);
 }
 
+// The sides that a circle's rule gives a line once its side `closed`
+// cannot carry one: a black circle turns, so the loop leaves by the
+// opposite side; a white one is passed straight, across both sides beside
+// `closed`. None for a cell without a circle.
+constexpr TSideMask CircleLinesPast(TCircleKind circle, TSide closed)
+{
+    if (circle == ckBlack)
+        return SideBit(Opposite(closed));
+    if (circle != ckWhite)
+        return 0;
+    return closed == sdTop || closed == sdBottom ? SideBit(sdLeft) | SideBit(sdRight) : SideBit(sdTop) | SideBit(sdBottom);
+}
+
 // The rule check's verdict on one cell: more than two lines, a black circle
 // passed straight, or a white circle turned in.
 constexpr bool BreaksRule(TSideMask lines, TCircleKind circle)

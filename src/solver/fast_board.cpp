@@ -3,7 +3,6 @@
 #include "model/line_walk.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace {
@@ -12,16 +11,7 @@ constexpr std::uint8_t Bit(int side) { return static_cast<std::uint8_t>(1u << si
 
 constexpr std::uint8_t kAllSides = 15;
 
-// SideCount as a table of this file: the hot paths read it in place
-// instead of building SideCount's local table on the stack at every call.
-constexpr auto kSideCounts = [] {
-    std::array<std::uint8_t, 16> counts{};
-    for (unsigned mask = 0; mask < 16; ++mask)
-        counts[mask] = static_cast<std::uint8_t>(SideCount(mask));
-    return counts;
-}();
-
-constexpr int Count(std::uint8_t mask) { return kSideCounts[mask & 15]; }
+constexpr int Count(std::uint8_t mask) { return SideCount(mask); }
 
 // Whether propagation, visiting a cell now, would decide a side or meet a
 // contradiction there.
@@ -368,20 +358,11 @@ bool TFastBoard::Act(int cell)
                 SetEdge(EdgeOf(cell, side), lsNone);
         return true;
     }
-    const TSide blocked = static_cast<TSide>(std::countr_zero(blocks));
-    if (Circles[cell] == ckBlack) {
-        const TSide opposite = Opposite(blocked);
-        if (!inner(opposite))
-            return false;
-        SetEdge(EdgeOf(cell, opposite), lsLine);
-        return true;
-    }
-    const bool across = blocked == sdTop || blocked == sdBottom;
-    const TSide first = across ? sdLeft : sdTop, second = across ? sdRight : sdBottom;
-    if (!inner(first) || !inner(second))
+    const TSideMask lined = CircleLinesPast(Circles[cell], static_cast<TSide>(std::countr_zero(blocks)));
+    if ((lined & ~InnerSides[cell]) != 0)
         return false;
-    SetEdge(EdgeOf(cell, first), lsLine);
-    SetEdge(EdgeOf(cell, second), lsLine);
+    for (TSideMask rest = lined; rest != 0; rest &= rest - 1)
+        SetEdge(EdgeOf(cell, std::countr_zero(rest)), lsLine);
     return true;
 }
 

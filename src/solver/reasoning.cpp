@@ -100,16 +100,14 @@ std::optional<TStep> CellRuleStep(const TPuzzle &board)
             const TCircleKind circle = board.Cell(r, c).GetCircle();
             if (circle != ckBlack && circle != ckWhite)
                 continue;
+            const TReason reason = circle == ckBlack ? rnBlackTurns : rnWhiteStraight;
             for (TSide blocked : kPropagationOrder) {
                 if ((view.Closed & SideBit(blocked)) == 0)
                     continue;
-                if (circle == ckBlack && view.IsOpen(Opposite(blocked)))
-                    return CircleStep(board, r, c, Opposite(blocked), rnBlackTurns, blocked);
-                const bool across = blocked == sdTop || blocked == sdBottom;
-                const TSide straight[2] = {across ? sdLeft : sdTop, across ? sdRight : sdBottom};
-                for (TSide side : straight)
-                    if (circle == ckWhite && view.IsOpen(side))
-                        return CircleStep(board, r, c, side, rnWhiteStraight, blocked);
+                const TSideMask lined = CircleLinesPast(circle, blocked);
+                for (TSide side : kWalkOrder)
+                    if ((lined & SideBit(side)) && view.IsOpen(side))
+                        return CircleStep(board, r, c, side, reason, blocked);
             }
         }
     return std::nullopt;
