@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -71,9 +72,13 @@ QString GroupName(const TGroup &group)
     }
 }
 
-} // namespace
+struct TExplainOptions {
+    QString Path;
+    std::optional<QString> PictureFolder; // --png
+    int Seconds = 0;
+};
 
-int RunExplain(const TCommand &self, const QStringList &args)
+std::optional<TExplainOptions> ParseExplain(const TCommand &self, const QStringList &args)
 {
     QCommandLineParser parser;
     const QCommandLineOption png(QStringLiteral("png"),
@@ -85,74 +90,118 @@ int RunExplain(const TCommand &self, const QStringList &args)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz)."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
+        return std::nullopt;
+    TExplainOptions options;
+    options.Path = files->front();
+    if (parser.isSet(png)) {
+        options.PictureFolder = parser.value(png);
+        if (!IsFolder(*options.PictureFolder))
+            throw TCliError(ecBadInput, *options.PictureFolder + ": the folder does not exist");
+    }
+    options.Seconds = ParseTimeLimit(parser, timeLimit);
+    return options;
+}
+
+// The path of steps from the circles, printed group by group as each
+// group closes, with its picture when asked for.
+class TStepPath {
+public:
+    TStepPath(TPuzzle &puzzle, const std::optional<QString> &pictureFolder)
+        : Puzzle(puzzle), PictureFolder(pictureFolder)
+    {
+    }
+
+    // Applies every step that reasoning finds; the conflict that stops it,
+    // if one does.
+    std::optional<TConflict> Walk()
+    {
+        for (;;) {
+            const TNextStep next = NextStep(Puzzle, rdDeep);
+            if (next.Conflict || !next.Step) {
+                EndGroup();
+                return next.Conflict;
+            }
+            const TLevel stepLevel = LevelOfReason(next.Step->Reason);
+            if (OpensGroup(Group, stepLevel))
+                EndGroup();
+            ApplyStep(Puzzle, *next.Step);
+            Level = std::max(Level, stepLevel);
+            Group.Hardest = std::max(Group.Hardest, stepLevel);
+            ++Group.Steps;
+            Group.Lines << StepLine(++Steps, *next.Step) << ChainLines(*next.Step);
+        }
+    }
+
+    int StepCount() const { return Steps; }
+    int GroupCount() const { return Groups; }
+    TLevel HardestLevel() const { return Level; }
+
+private:
+    void EndGroup()
+    {
+        if (Group.Steps == 0)
+            return;
+        ++Groups;
+        PrintLine(QStringLiteral("Group %1: %2 (%3 %4)")
+                      .arg(Groups)
+                      .arg(GroupName(Group))
+                      .arg(Group.Steps)
+                      .arg(Group.Steps == 1 ? "step" : "steps"));
+        for (const QString &line : Group.Lines)
+            PrintLine(line);
+        if (PictureFolder)
+            SaveBoardPicture(Puzzle, kDefaultPictureScale,
+                             *PictureFolder + QStringLiteral("/group-%1.png").arg(Groups, 3, 10, QChar('0')));
+        Group = TGroup{};
+    }
+
+    TPuzzle &Puzzle;
+    const std::optional<QString> &PictureFolder;
+    TGroup Group;
+    int Steps = 0;
+    int Groups = 0;
+    TLevel Level = lvEasy;
+};
+
+// The closing line: complete with its level, or how much stays open.
+void PrintPathEnd(const TStepPath &path, const TPuzzle &puzzle, bool solved, bool unique)
+{
+    if (solved) {
+        std::printf("The loop is complete after %d steps in %d groups: level %d, %s.\n", path.StepCount(),
+                    path.GroupCount(), path.HardestLevel(), LevelName(path.HardestLevel()));
+        return;
+    }
+    std::printf("No side follows after %d steps in %d groups; %d sides stay open%s.\n", path.StepCount(),
+                path.GroupCount(), UndecidedInnerSides(puzzle), unique ? ": level 4, expert" : "");
+}
+
+} // namespace
+
+int RunExplain(const TCommand &self, const QStringList &args)
+{
+    const std::optional<TExplainOptions> options = ParseExplain(self, args);
+    if (!options)
         return ecSuccess;
-    const QString &path = files->front();
-    const QString folder = parser.value(png);
-    if (parser.isSet(png) && !IsFolder(folder))
-        throw TCliError(ecBadInput, folder + ": the folder does not exist");
-    const int seconds = ParseTimeLimit(parser, timeLimit);
     TPlayerBoard board = [&] {
-        TProgressLine progress(QStringLiteral("explain %1").arg(path));
-        return LoadPlayerBoard(path, seconds, progress, "explain");
+        TProgressLine progress(QStringLiteral("explain %1").arg(options->Path));
+        return LoadPlayerBoard(options->Path, options->Seconds, progress, "explain");
     }();
     TPuzzle &puzzle = board.Puzzle;
     puzzle.ClearLines(); // the path starts from the circles alone
     puzzle.BlockBorder();
     if (const QString note = LoopCountNote(board.Loops, board.CountStopped); !note.isEmpty())
-        PrintLine(path + ": " + note);
+        PrintLine(options->Path + ": " + note);
     const bool unique = board.Counted() && board.Loops.Count == 1;
     if (board.Counted() && board.Loops.Count == 0)
         return ecNoSolution;
 
-    int number = 0, groups = 0;
-    TLevel level = lvEasy;
-    TGroup group;
-    auto endGroup = [&] {
-        if (group.Steps == 0)
-            return;
-        ++groups;
-        PrintLine(QStringLiteral("Group %1: %2 (%3 %4)")
-                      .arg(groups)
-                      .arg(GroupName(group))
-                      .arg(group.Steps)
-                      .arg(group.Steps == 1 ? "step" : "steps"));
-        for (const QString &line : group.Lines)
-            PrintLine(line);
-        if (parser.isSet(png))
-            SaveBoardPicture(puzzle, kDefaultPictureScale,
-                             folder + QStringLiteral("/group-%1.png").arg(groups, 3, 10, QChar('0')));
-        group = TGroup{};
-    };
-    for (;;) {
-        const TNextStep next = NextStep(puzzle, rdDeep);
-        if (next.Conflict) {
-            endGroup();
-            std::printf("The rules contradict each other: %s.\n", ConflictSentence(*next.Conflict).c_str());
-            return ecNoSolution;
-        }
-        if (!next.Step)
-            break;
-        const TStep &step = *next.Step;
-        const TLevel stepLevel = LevelOfReason(step.Reason);
-        if (OpensGroup(group, stepLevel))
-            endGroup();
-        ApplyStep(puzzle, step);
-        level = std::max(level, stepLevel);
-        group.Hardest = std::max(group.Hardest, stepLevel);
-        ++group.Steps;
-        group.Lines << StepLine(++number, step) << ChainLines(step);
+    TStepPath path(puzzle, options->PictureFolder);
+    if (const std::optional<TConflict> conflict = path.Walk()) {
+        std::printf("The rules contradict each other: %s.\n", ConflictSentence(*conflict).c_str());
+        return ecNoSolution;
     }
-    endGroup();
     const bool solved = puzzle.IsSolved(false);
-    if (!solved && unique)
-        level = lvExpert;
-    if (solved)
-        std::printf("The loop is complete after %d steps in %d groups: level %d, %s.\n", number, groups, level,
-                    LevelName(level));
-    else
-        std::printf("No side follows after %d steps in %d groups; %d sides stay open%s.\n", number, groups,
-                    UndecidedInnerSides(puzzle),
-                    unique ? ": level 4, expert" : "");
+    PrintPathEnd(path, puzzle, solved, unique);
     // A path that completes the loop proves it unique, whatever the count found.
     if (solved)
         return ecSuccess;
