@@ -121,7 +121,7 @@ int StepByStepDeepTrials(TPuzzle board, bool &solved)
 TEST(Level, DeepTrialsAreThoseOfTheStepByStepSolver)
 {
 #ifdef __SANITIZE_ADDRESS__
-    const std::uint32_t seeds = 2;
+    const std::uint32_t seeds = 1; // the step-by-step solver is slow there
 #else
     const std::uint32_t seeds = 5;
 #endif
