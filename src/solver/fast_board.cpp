@@ -63,6 +63,75 @@ constexpr TVerdicts MakeVerdicts()
 
 constexpr TVerdicts kVerdicts = MakeVerdicts();
 
+// What propagation does at an active cell, looked up like the verdicts: at
+// most two sides to write, in order, all with one state, and whether a
+// contradiction follows them. Bits 0-1 the count, 2 the state (line),
+// 3 the contradiction, 4-5 and 6-7 the sides.
+constexpr std::uint16_t kActLine = 4, kActFails = 8;
+
+struct TActions {
+    std::uint16_t Of[3 * 16][256];
+};
+
+constexpr std::uint16_t MakeAction(int count, TLineState state, bool fails, const TSide *sides)
+{
+    std::uint16_t action = static_cast<std::uint16_t>(count | (state == lsLine ? kActLine : 0) | (fails ? kActFails : 0));
+    for (int i = 0; i < count; ++i)
+        action = static_cast<std::uint16_t>(action | sides[i] << (4 + 2 * i));
+    return action;
+}
+
+// The rules of TFastBoard::Propagate for one cell. A cell with no side
+// closed and fewer than two lines is never active: it gets no writes.
+constexpr std::uint16_t ActionOf(TCircleKind circle, std::uint8_t inner, std::uint8_t lines, std::uint8_t blocks)
+{
+    const int l = Count(lines), n = Count(blocks);
+    if (l > 2 || n > 2)
+        return kActFails;
+    const std::uint8_t undecided = kAllSides & ~(lines | blocks);
+    TSide sides[4]{};
+    int count = 0;
+    if (n == 2) {
+        for (TSide side : kPropagationOrder)
+            if (undecided & Bit(side)) {
+                if (!(inner & Bit(side)))
+                    return MakeAction(count, lsLine, true, sides);
+                sides[count++] = side;
+            }
+        return MakeAction(count, lsLine, false, sides);
+    }
+    if (l == 2) {
+        for (TSide side : kPropagationOrder)
+            if (undecided & inner & Bit(side))
+                sides[count++] = side;
+        return MakeAction(count, lsNone, false, sides);
+    }
+    if (blocks == 0)
+        return 0;
+    const TSide blocked = static_cast<TSide>(std::countr_zero(blocks));
+    if (circle == ckBlack) {
+        sides[0] = Opposite(blocked);
+        return inner & Bit(sides[0]) ? MakeAction(1, lsLine, false, sides) : kActFails;
+    }
+    const bool across = blocked == sdTop || blocked == sdBottom;
+    sides[0] = across ? sdLeft : sdTop;
+    sides[1] = across ? sdRight : sdBottom;
+    return (inner & Bit(sides[0])) && (inner & Bit(sides[1])) ? MakeAction(2, lsLine, false, sides) : kActFails;
+}
+
+constexpr TActions MakeActions()
+{
+    TActions table{};
+    for (int kind = 0; kind < 3 * 16; ++kind)
+        for (int masks = 0; masks < 256; ++masks)
+            table.Of[kind][masks] =
+                ActionOf(static_cast<TCircleKind>(kind / 16), static_cast<std::uint8_t>(kind % 16),
+                         static_cast<std::uint8_t>(masks & 15), static_cast<std::uint8_t>(masks >> 4));
+    return table;
+}
+
+constexpr TActions kActions = MakeActions();
+
 } // namespace
 
 void TFastBoard::Resize(int rows, int cols)
@@ -344,45 +413,16 @@ TOutcome TFastBoard::Propagate()
 }
 
 // The local rules for one active cell; false on a contradiction.
-bool TFastBoard::Act(int cell)
+inline bool TFastBoard::Act(int cell)
 {
-    const std::uint8_t lines = LinesOf(cell), blocks = BlocksOf(cell);
-    const int l = Count(lines), n = Count(blocks);
-    if (l > 2 || n > 2)
-        return false;
-    // Setting one side of the cell leaves its other sides open or not.
-    auto open = [&, undecided = kAllSides & ~(lines | blocks)](TSide side) { return (undecided & Bit(side)) != 0; };
-    auto inner = [&](TSide side) { return (InnerSides[cell] & Bit(side)) != 0; };
-    if (n == 2) {
-        for (TSide side : kPropagationOrder)
-            if (open(side)) {
-                if (!inner(side))
-                    return false;
-                SetEdge(EdgeOf(cell, side), lsLine);
-            }
-        return true;
+    const std::uint16_t action = kActions.Of[Kinds[cell]][Now.Sides[cell]];
+    const TLineState state = action & kActLine ? lsLine : lsNone;
+    if (const int count = action & 3; count > 0) {
+        SetEdge(EdgeOf(cell, (action >> 4) & 3), state);
+        if (count > 1)
+            SetEdge(EdgeOf(cell, (action >> 6) & 3), state);
     }
-    if (l == 2) {
-        for (TSide side : kPropagationOrder)
-            if (open(side) && inner(side))
-                SetEdge(EdgeOf(cell, side), lsNone);
-        return true;
-    }
-    const TSide blocked = static_cast<TSide>(std::countr_zero(blocks));
-    if (Circles[cell] == ckBlack) {
-        const TSide opposite = Opposite(blocked);
-        if (!inner(opposite))
-            return false;
-        SetEdge(EdgeOf(cell, opposite), lsLine);
-        return true;
-    }
-    const bool across = blocked == sdTop || blocked == sdBottom;
-    const TSide first = across ? sdLeft : sdTop, second = across ? sdRight : sdBottom;
-    if (!inner(first) || !inner(second))
-        return false;
-    SetEdge(EdgeOf(cell, first), lsLine);
-    SetEdge(EdgeOf(cell, second), lsLine);
-    return true;
+    return (action & kActFails) == 0;
 }
 
 // Chains of lines are known by their ends: each end knows the other end
