@@ -348,28 +348,33 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     const int old = Now.Edges[edge];
     if (old == state)
         return;
-    if (Logging)
+    const bool logging = Logging;
+    if (logging)
         EdgeLog.push_back({edge, static_cast<std::int8_t>(old)});
-    if (state != lsNone && !IsInner(edge))
+    const TEdgeEnds &ends = Ends[edge];
+    const int a = ends.Cell[0], b = ends.Cell[1];
+    if (state != lsNone && (a < 0 || b < 0))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
     ++Writes;
-    const TEdgeEnds &ends = Ends[edge];
-    for (int end = 0; end < 2; ++end) {
-        const int cell = ends.Cell[end];
-        if (cell < 0)
-            continue;
-        if (Logging)
-            LogCell(cell);
-        const int side = ends.Side[end];
-        Refresh(cell, static_cast<std::uint8_t>((Now.Sides[cell] & ~SideFlag(side, lsLine) & ~SideFlag(side, lsNone))
-                                                | SideFlag(side, state)));
+    // SideFlag with the side still to shift in.
+    const unsigned flag = SideFlag(0, state);
+    if (a >= 0) {
+        if (logging)
+            LogCell(a);
+        const int side = ends.Side[0];
+        Refresh(a, static_cast<std::uint8_t>((Now.Sides[a] & ~(0x11u << side)) | flag << side));
+    }
+    if (b >= 0) {
+        if (logging)
+            LogCell(b);
+        const int side = ends.Side[1];
+        Refresh(b, static_cast<std::uint8_t>((Now.Sides[b] & ~(0x11u << side)) | flag << side));
     }
     if (old == lsLine)
         Now.ChainsValid = false;
     if (state != lsLine || !Now.ChainsValid || Now.Overfull)
         return;
-    const int a = ends.Cell[0], b = ends.Cell[1];
     if (a < 0 || b < 0)
         Now.ChainsValid = false;
     else if (Count(LinesOf(a)) > 2 || Count(LinesOf(b)) > 2)
@@ -378,6 +383,8 @@ void TFastBoard::SetEdge(int edge, TLineState state)
         Join(a, b);
         // Around a cell with two lines propagation blocks every open side
         // before the next trials, so only cells with one line need marks.
+        if (Now.AllDirty)
+            return;
         if (Count(LinesOf(a)) == 1)
             MarkDirtyAround(a);
         if (Count(LinesOf(b)) == 1)
@@ -472,6 +479,8 @@ void TFastBoard::Join(int a, int b)
     Now.Chains[endA] = {endB, length};
     Now.Chains[endB] = {endA, length};
     // A line between the new ends would now close a ring.
+    if (Now.AllDirty)
+        return;
     const int closing = EdgeBetween(endA, endB);
     if (closing >= 0)
         MarkDirty(closing);
@@ -503,10 +512,15 @@ inline void TFastBoard::MarkDirtyAround(int cell)
 {
     if (Now.AllDirty)
         return;
-    // Only undecided inner edges can be dirty.
+    // Only undecided inner edges can be dirty: these are.
     for (unsigned open = InnerSides[cell] & ~(LinesOf(cell) | BlocksOf(cell)) & kAllSides; open != 0;
-         open &= open - 1)
-        MarkDirty(EdgeOf(cell, std::countr_zero(open)));
+         open &= open - 1) {
+        const int edge = EdgeOf(cell, std::countr_zero(open));
+        if (!Now.IsDirty[edge]) {
+            Now.IsDirty[edge] = 1;
+            Now.Dirty.push_back(edge);
+        }
+    }
 }
 
 void TFastBoard::ForgetDirty()
