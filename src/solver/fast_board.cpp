@@ -38,7 +38,9 @@ constexpr bool WouldAct(std::uint8_t lines, std::uint8_t blocks, TCircleKind cir
     return l == 0 && n == 1 && (circle == ckBlack || circle == ckWhite);
 }
 
-constexpr std::uint8_t kFaulty = 1, kActive = 2;
+// kCircleSeen: the verdicts differ from those of the same cell without its
+// circle.
+constexpr std::uint8_t kFaulty = 1, kActive = 2, kCircleSeen = 4;
 
 // A cell's verdicts looked up by its kind (circle and inner sides, see
 // TFastBoard::Kinds) and its line and block masks: the solver refreshes
@@ -54,9 +56,13 @@ constexpr TVerdicts MakeVerdicts()
         for (int masks = 0; masks < 256; ++masks) {
             const auto lines = static_cast<std::uint8_t>(masks & 15), blocks = static_cast<std::uint8_t>(masks >> 4);
             const auto circle = static_cast<TCircleKind>(kind / 16);
-            table.Flags[kind][masks] = static_cast<std::uint8_t>(
-                (BreaksRule(lines, circle) ? kFaulty : 0)
-                | (WouldAct(lines, blocks, circle, static_cast<std::uint8_t>(kind % 16)) ? kActive : 0));
+            const auto inner = static_cast<std::uint8_t>(kind % 16);
+            const auto flags = [&](TCircleKind c) {
+                return static_cast<std::uint8_t>((BreaksRule(lines, c) ? kFaulty : 0)
+                                                 | (WouldAct(lines, blocks, c, inner) ? kActive : 0));
+            };
+            table.Flags[kind][masks] =
+                static_cast<std::uint8_t>(flags(circle) | (flags(circle) != flags(ckNone) ? kCircleSeen : 0));
         }
     return table;
 }
@@ -255,6 +261,11 @@ bool TFastBoard::IsLoopOfCircles(const std::vector<std::int8_t> &edges) const
     return true;
 }
 
+bool TFastBoard::CircleDecidesVerdict(int cell) const
+{
+    return (kVerdicts.Flags[Kinds[cell]][Now.Sides[cell]] & kCircleSeen) != 0;
+}
+
 bool TFastBoard::IsSolvedLoop() const
 {
     for (int cell = 0; cell < CellCount; ++cell)
@@ -315,6 +326,9 @@ void TFastBoard::Recount()
 inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
 {
     const std::uint8_t *verdicts = kVerdicts.Flags[Kinds[cell]];
+    // The old verdicts held until now.
+    if ((verdicts[sides] | verdicts[Now.Sides[cell]]) & kCircleSeen)
+        NoteCircleRead(cell);
     Now.FaultyCells += (verdicts[sides] & kFaulty) - (verdicts[Now.Sides[cell]] & kFaulty);
     Now.Sides[cell] = sides;
     SetActive(cell, verdicts[sides] & kActive);
@@ -357,6 +371,8 @@ void TFastBoard::SetEdge(int edge, TLineState state)
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
     ++Writes;
+    if (Tracing)
+        NoteDecided(edge, old, state);
     // SideFlag with the side still to shift in.
     const unsigned flag = SideFlag(0, state);
     if (a >= 0) {
@@ -531,13 +547,16 @@ void TFastBoard::ForgetDirty()
     Now.AllDirty = true;
 }
 
-bool TFastBoard::TrialBreaksRule(int edge) const
+bool TFastBoard::TrialBreaksRule(int edge)
 {
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
         const int lines = LinesOf(cell) | Bit(ends.Side[end]);
-        if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
+        const std::uint8_t verdict = kVerdicts.Flags[Kinds[cell]][lines];
+        if (verdict & kCircleSeen)
+            NoteCircleRead(cell);
+        if (verdict & kFaulty)
             return true;
     }
     return false;
@@ -545,7 +564,7 @@ bool TFastBoard::TrialBreaksRule(int edge) const
 
 // On a clean board a trial line can only break a rule in its own two
 // cells, or close the chain that it joins into a ring.
-bool TFastBoard::TrialBreaks(int edge) const
+bool TFastBoard::TrialBreaks(int edge)
 {
     if (TrialBreaksRule(edge))
         return true;

@@ -168,8 +168,8 @@ private:
     // when a side was decided.
     bool TryDirtyLines();
     bool TryLine(int edge);
-    bool TrialBreaksRule(int edge) const;
-    bool TrialBreaks(int edge) const;
+    bool TrialBreaksRule(int edge);
+    bool TrialBreaks(int edge);
 
     // Deep trials (fast_deep.cpp).
     // A trial's changes, one log per kind of change; undoing walks each
@@ -290,7 +290,10 @@ private:
     struct TCheckpoint {
         TState State;
         bool BorderBlocked = false;
+        std::uint32_t Round = 0; // the rounds done, 0 just after the border
     };
+    void SaveState(TCheckpoint &checkpoint);
+    void RestoreState(const TCheckpoint &checkpoint);
     std::vector<TCheckpoint> Checkpoints;
     std::vector<TCheckpoint> KeptCheckpoints;
     std::size_t CheckpointCount = 0;
@@ -299,4 +302,36 @@ private:
     bool SolvedAgain = false;    // the last solve was SolveAgain's: KeepSolve may keep it
     std::uint64_t Writes = 0;    // edge writes ever, to space the checkpoints
     std::uint64_t CheckpointWrites = 0;
+
+    // A solve without some circles that, between two rounds, holds exactly
+    // the sides that the kept one held after the same round, while the kept
+    // one never again reads a verdict that those circles decide, goes on as
+    // the kept one did: SolveAgain then ends with the kept one's end.
+    static constexpr std::uint32_t kNoRound = UINT32_MAX;
+    struct TRun {
+        std::vector<std::uint32_t> DecidedIn;    // per edge, the round that decided it
+        std::vector<std::uint32_t> CircleReadIn; // per cell, the last round whose verdicts there its circle decided
+        std::vector<std::uint32_t> DecidedBy;    // per round, the edges decided by its end
+        std::uint32_t Rounds = 0;                // the last round's number
+        bool Solved = false;
+        bool Traced = false; // no edge was written twice: DecidedIn tells the sides
+    };
+    void NoteDecided(int edge, int old, TLineState state);
+    void NoteCircleRead(int cell)
+    {
+        if (Tracing)
+            Run.CircleReadIn[cell] = Round;
+    }
+    bool CircleDecidesVerdict(int cell) const;
+    bool SameAsKept(const std::vector<int> &changed) const;
+    void KeepEndedEarly();
+    TRun Run;
+    TRun KeptRun;
+    TCheckpoint KeptEnd; // the kept solve's last state
+    std::uint32_t Round = 0;
+    bool Tracing = false; // inside SolveAgain
+    std::size_t Decided = 0; // edges decided by this solve
+    std::size_t Matched = 0; // of them, those the kept one had decided alike by this round
+    std::vector<std::uint32_t> MatchedIn; // per round: edges decided alike whose kept decision comes then
+    std::uint32_t EndedEarlyAt = kNoRound;
 };

@@ -24,18 +24,64 @@ static_assert(CirclesUnseenUntilReached());
 
 } // namespace
 
-void TFastBoard::TakeCheckpoint()
+void TFastBoard::SaveState(TCheckpoint &checkpoint)
 {
-    if (Checkpoints.size() <= CheckpointCount)
-        Checkpoints.resize(CheckpointCount + 1);
-    TCheckpoint &checkpoint = Checkpoints[CheckpointCount++];
     // IsDirty marks just the edges that Dirty lists: it is left out and
     // rebuilt from the list.
     std::vector<std::uint8_t> isDirty = std::move(Now.IsDirty);
     checkpoint.State = Now;
     Now.IsDirty = std::move(isDirty);
     checkpoint.BorderBlocked = BorderBlocked;
+    checkpoint.Round = Round;
+}
+
+void TFastBoard::RestoreState(const TCheckpoint &checkpoint)
+{
+    std::vector<std::uint8_t> isDirty = std::move(Now.IsDirty);
+    for (int edge : Now.Dirty)
+        isDirty[edge] = 0;
+    Now = checkpoint.State;
+    Now.IsDirty = std::move(isDirty);
+    for (int edge : Now.Dirty)
+        Now.IsDirty[edge] = 1;
+    BorderBlocked = checkpoint.BorderBlocked;
+}
+
+void TFastBoard::TakeCheckpoint()
+{
+    if (Checkpoints.size() <= CheckpointCount)
+        Checkpoints.resize(CheckpointCount + 1);
+    SaveState(Checkpoints[CheckpointCount++]);
     CheckpointWrites = Writes;
+}
+
+// Each edge is decided once in a solve from a clear board; an edge written
+// again leaves the decisions untold, and the solve is not compared.
+void TFastBoard::NoteDecided(int edge, int old, TLineState state)
+{
+    if (old != lsUnknown || state == lsUnknown) {
+        Run.Traced = false;
+        return;
+    }
+    Run.DecidedIn[edge] = Round;
+    ++Decided;
+    const std::uint32_t kept = KeptRun.DecidedIn[edge];
+    if (kept == kNoRound || KeptEnd.State.Edges[edge] != state)
+        return;
+    if (kept <= Round)
+        ++Matched;
+    else
+        ++MatchedIn[kept];
+}
+
+// Between rounds no rule is broken, no edge is marked for trials, and every
+// mask, verdict and chain end follows from the decided edges and the
+// circles; at the changed cells the verdicts no longer depend on the circle.
+bool TFastBoard::SameAsKept(const std::vector<int> &changed) const
+{
+    if (!Run.Traced || Round >= KeptRun.Rounds || Decided != KeptRun.DecidedBy[Round] || Matched != Decided)
+        return false;
+    return std::all_of(changed.begin(), changed.end(), [&](int cell) { return KeptRun.CircleReadIn[cell] <= Round; });
 }
 
 bool TFastBoard::SolveAgain(const std::vector<int> &changed)
@@ -48,39 +94,115 @@ bool TFastBoard::SolveAgain(const std::vector<int> &changed)
     while (SharedCount < KeptCount && unreached(KeptCheckpoints[SharedCount]))
         ++SharedCount;
     CheckpointCount = SharedCount;
+    // Only a solve that lost circles can end as the kept one.
+    const bool mayEndEarly = KeptCount > 0 && KeptRun.Traced
+        && std::all_of(changed.begin(), changed.end(), [&](int cell) { return Circles[cell] == ckNone; });
+    EndedEarlyAt = kNoRound;
+    Round = SharedCount == 0 ? 0 : KeptCheckpoints[SharedCount - 1].Round;
+    if (SharedCount == 0) {
+        Run.DecidedIn.assign(EdgeCount, kNoRound);
+        Run.CircleReadIn.assign(CellCount, 0);
+        Run.DecidedBy.clear();
+        Run.Traced = true;
+        Decided = 0;
+    } else {
+        // Up to the checkpoint this solve is the kept one; where the kept
+        // one read a circle later, this one may have read it up to there.
+        Run.DecidedIn.resize(EdgeCount);
+        std::transform(KeptRun.DecidedIn.begin(), KeptRun.DecidedIn.end(), Run.DecidedIn.begin(),
+                       [&](std::uint32_t round) { return round <= Round ? round : kNoRound; });
+        Run.CircleReadIn.resize(CellCount);
+        std::transform(KeptRun.CircleReadIn.begin(), KeptRun.CircleReadIn.end(), Run.CircleReadIn.begin(),
+                       [&](std::uint32_t round) { return std::min(round, Round); });
+        Run.DecidedBy.assign(KeptRun.DecidedBy.begin(), KeptRun.DecidedBy.begin() + Round + 1);
+        Run.Traced = KeptRun.Traced;
+        Decided = Run.DecidedBy.back();
+    }
+    Matched = Decided;
+    if (KeptCount == 0)
+        KeptRun.DecidedIn.assign(EdgeCount, kNoRound); // nothing to match
+    MatchedIn.assign(KeptCount > 0 ? KeptRun.Rounds + 1 : 0, 0);
+    Tracing = true;
     if (SharedCount == 0) {
         Clear();
         BlockBorder();
+        Run.DecidedBy.push_back(static_cast<std::uint32_t>(Decided));
         TakeCheckpoint();
     } else {
-        const TCheckpoint &from = KeptCheckpoints[SharedCount - 1];
-        std::vector<std::uint8_t> isDirty = std::move(Now.IsDirty);
-        for (int edge : Now.Dirty)
-            isDirty[edge] = 0;
-        Now = from.State;
-        Now.IsDirty = std::move(isDirty);
-        for (int edge : Now.Dirty)
-            Now.IsDirty[edge] = 1;
-        BorderBlocked = from.BorderBlocked;
+        RestoreState(KeptCheckpoints[SharedCount - 1]);
         CheckpointWrites = Writes;
     }
     const std::uint64_t spacing = std::max(EdgeCount / kCheckpointsPerSolve, 1);
     for (;;) {
-        if (const TOutcome round = SolveRound(); round != TOutcome::Changed) {
+        ++Round;
+        const TOutcome round = SolveRound();
+        if (Round < MatchedIn.size())
+            Matched += MatchedIn[Round];
+        Run.DecidedBy.push_back(static_cast<std::uint32_t>(Decided));
+        if (round != TOutcome::Changed) {
+            Tracing = false;
+            Run.Rounds = Round;
+            Run.Solved = round == TOutcome::Unchanged;
             SolvedAgain = true;
-            return round == TOutcome::Unchanged;
+            return Run.Solved;
+        }
+        if (mayEndEarly && SameAsKept(changed)) {
+            Tracing = false;
+            EndedEarlyAt = Round;
+            RestoreState(KeptEnd);
+            SolvedAgain = true;
+            return KeptRun.Solved;
         }
         if (Writes - CheckpointWrites >= spacing)
             TakeCheckpoint();
     }
 }
 
+// The solve that ended early is the kept one up to its last round and then
+// goes on as the kept one did.
+void TFastBoard::KeepEndedEarly()
+{
+    const std::uint32_t end = EndedEarlyAt;
+    std::vector<TCheckpoint> later;
+    for (std::size_t i = SharedCount; i < KeptCount; ++i)
+        if (KeptCheckpoints[i].Round > end)
+            later.push_back(std::move(KeptCheckpoints[i]));
+    if (KeptCheckpoints.size() < CheckpointCount + later.size())
+        KeptCheckpoints.resize(CheckpointCount + later.size());
+    for (std::size_t i = SharedCount; i < CheckpointCount; ++i)
+        std::swap(KeptCheckpoints[i], Checkpoints[i]);
+    for (std::size_t i = 0; i < later.size(); ++i)
+        KeptCheckpoints[CheckpointCount + i] = std::move(later[i]);
+    KeptCount = CheckpointCount + later.size();
+    for (int edge = 0; edge < EdgeCount; ++edge)
+        if (Run.DecidedIn[edge] == kNoRound)
+            Run.DecidedIn[edge] = KeptRun.DecidedIn[edge];
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (KeptRun.CircleReadIn[cell] > end)
+            Run.CircleReadIn[cell] = KeptRun.CircleReadIn[cell];
+    Run.DecidedBy.insert(Run.DecidedBy.end(), KeptRun.DecidedBy.begin() + end + 1, KeptRun.DecidedBy.end());
+    Run.Rounds = KeptRun.Rounds;
+    Run.Solved = KeptRun.Solved;
+    std::swap(KeptRun, Run);
+}
+
 void TFastBoard::KeepSolve()
 {
     assert(SolvedAgain);
+    if (EndedEarlyAt != kNoRound) {
+        KeepEndedEarly();
+        return;
+    }
     if (KeptCheckpoints.size() < CheckpointCount)
         KeptCheckpoints.resize(CheckpointCount);
     for (std::size_t i = SharedCount; i < CheckpointCount; ++i)
         std::swap(KeptCheckpoints[i], Checkpoints[i]);
     KeptCount = CheckpointCount;
+    // A verdict that the circle decides at the end is read by every later
+    // solve that stops there.
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (CircleDecidesVerdict(cell))
+            Run.CircleReadIn[cell] = kNoRound;
+    std::swap(KeptRun, Run);
+    SaveState(KeptEnd);
 }
