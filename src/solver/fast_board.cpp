@@ -323,7 +323,7 @@ void TFastBoard::Recount()
 }
 
 // Gives a cell new sides and its verdicts with them.
-inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
+[[gnu::always_inline]] inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
 {
     const std::uint8_t *verdicts = kVerdicts.Flags[Kinds[cell]];
     // The old verdicts held until now.

@@ -312,21 +312,51 @@ private:
         std::vector<std::uint32_t> DecidedIn;    // per edge, the round that decided it
         std::vector<std::uint32_t> CircleReadIn; // per cell, the last round whose verdicts there its circle decided
         std::vector<std::uint32_t> DecidedBy;    // per round, the edges decided by its end
+        std::vector<std::int32_t> Order;         // the edges in the order decided
         std::uint32_t Rounds = 0;                // the last round's number
         bool Solved = false;
         bool Traced = false; // no edge was written twice: DecidedIn tells the sides
     };
-    void NoteDecided(int edge, int old, TLineState state);
+    // Each edge is decided once in a solve from a clear board; an edge
+    // written again leaves the decisions untold, and the solve is not
+    // compared.
+    void NoteDecided(int edge, int old, TLineState state)
+    {
+        if (old != lsUnknown || state == lsUnknown) {
+            Run.Traced = false;
+            return;
+        }
+        Run.DecidedIn[edge] = Round;
+        NotedEdges.push_back(edge);
+        ++Decided;
+        const std::uint32_t kept = KeptRun.DecidedIn[edge];
+        if (kept == kNoRound || KeptEnd.State.Edges[edge] != state)
+            return;
+        if (kept <= Round)
+            ++Matched;
+        else
+            ++MatchedIn[kept];
+    }
     void NoteCircleRead(int cell)
     {
-        if (Tracing)
-            Run.CircleReadIn[cell] = Round;
+        if (!Tracing)
+            return;
+        Run.CircleReadIn[cell] = Round;
+        CellNoted[cell] = Solves;
     }
     bool CircleDecidesVerdict(int cell) const;
     bool SameAsKept(const std::vector<int> &changed) const;
     void KeepEndedEarly();
+    // Run holds what this solve noted at the edges listed and the cells
+    // marked with its number; the rest is the kept solve's, up to its
+    // round From.
     TRun Run;
     TRun KeptRun;
+    std::vector<std::int32_t> NotedEdges;
+    std::vector<std::uint32_t> CellNoted;
+    std::uint32_t Solves = 0;
+    bool Resumed = false;   // picked up at a checkpoint of the kept solve
+    std::uint32_t From = 0; // its rounds
     TCheckpoint KeptEnd; // the kept solve's last state
     std::uint32_t Round = 0;
     bool Tracing = false; // inside SolveAgain

@@ -55,25 +55,6 @@ void TFastBoard::TakeCheckpoint()
     CheckpointWrites = Writes;
 }
 
-// Each edge is decided once in a solve from a clear board; an edge written
-// again leaves the decisions untold, and the solve is not compared.
-void TFastBoard::NoteDecided(int edge, int old, TLineState state)
-{
-    if (old != lsUnknown || state == lsUnknown) {
-        Run.Traced = false;
-        return;
-    }
-    Run.DecidedIn[edge] = Round;
-    ++Decided;
-    const std::uint32_t kept = KeptRun.DecidedIn[edge];
-    if (kept == kNoRound || KeptEnd.State.Edges[edge] != state)
-        return;
-    if (kept <= Round)
-        ++Matched;
-    else
-        ++MatchedIn[kept];
-}
-
 // Between rounds no rule is broken, no edge is marked for trials, and every
 // mask, verdict and chain end follows from the decided edges and the
 // circles; at the changed cells the verdicts no longer depend on the circle.
@@ -98,29 +79,31 @@ bool TFastBoard::SolveAgain(const std::vector<int> &changed)
     const bool mayEndEarly = KeptCount > 0 && KeptRun.Traced
         && std::all_of(changed.begin(), changed.end(), [&](int cell) { return Circles[cell] == ckNone; });
     EndedEarlyAt = kNoRound;
-    Round = SharedCount == 0 ? 0 : KeptCheckpoints[SharedCount - 1].Round;
-    if (SharedCount == 0) {
+    Resumed = SharedCount > 0;
+    From = Round = Resumed ? KeptCheckpoints[SharedCount - 1].Round : 0;
+    if (KeptCount == 0) { // nothing to match
+        KeptRun.DecidedIn.assign(EdgeCount, kNoRound);
+        KeptRun.CircleReadIn.assign(CellCount, 0);
+        KeptRun.Order.clear();
+    }
+    if (Run.DecidedIn.size() != static_cast<std::size_t>(EdgeCount) || Solves == kNoRound - 1) {
         Run.DecidedIn.assign(EdgeCount, kNoRound);
         Run.CircleReadIn.assign(CellCount, 0);
-        Run.DecidedBy.clear();
-        Run.Traced = true;
-        Decided = 0;
-    } else {
-        // Up to the checkpoint this solve is the kept one; where the kept
-        // one read a circle later, this one may have read it up to there.
-        Run.DecidedIn.resize(EdgeCount);
-        std::transform(KeptRun.DecidedIn.begin(), KeptRun.DecidedIn.end(), Run.DecidedIn.begin(),
-                       [&](std::uint32_t round) { return round <= Round ? round : kNoRound; });
-        Run.CircleReadIn.resize(CellCount);
-        std::transform(KeptRun.CircleReadIn.begin(), KeptRun.CircleReadIn.end(), Run.CircleReadIn.begin(),
-                       [&](std::uint32_t round) { return std::min(round, Round); });
+        CellNoted.assign(CellCount, 0);
+        Solves = 0;
+    }
+    ++Solves;
+    NotedEdges.clear();
+    if (Resumed) {
         Run.DecidedBy.assign(KeptRun.DecidedBy.begin(), KeptRun.DecidedBy.begin() + Round + 1);
         Run.Traced = KeptRun.Traced;
         Decided = Run.DecidedBy.back();
+    } else {
+        Run.DecidedBy.clear();
+        Run.Traced = true;
+        Decided = 0;
     }
     Matched = Decided;
-    if (KeptCount == 0)
-        KeptRun.DecidedIn.assign(EdgeCount, kNoRound); // nothing to match
     MatchedIn.assign(KeptCount > 0 ? KeptRun.Rounds + 1 : 0, 0);
     Tracing = true;
     if (SharedCount == 0) {
@@ -159,7 +142,7 @@ bool TFastBoard::SolveAgain(const std::vector<int> &changed)
 }
 
 // The solve that ended early is the kept one up to its last round and then
-// goes on as the kept one did.
+// goes on as the kept one did; their edges decided by then are the same.
 void TFastBoard::KeepEndedEarly()
 {
     const std::uint32_t end = EndedEarlyAt;
@@ -174,16 +157,20 @@ void TFastBoard::KeepEndedEarly()
     for (std::size_t i = 0; i < later.size(); ++i)
         KeptCheckpoints[CheckpointCount + i] = std::move(later[i]);
     KeptCount = CheckpointCount + later.size();
-    for (int edge = 0; edge < EdgeCount; ++edge)
-        if (Run.DecidedIn[edge] == kNoRound)
-            Run.DecidedIn[edge] = KeptRun.DecidedIn[edge];
+    // Where this solve read no circle, the kept one's round is no earlier
+    // than the last read up to there.
+    for (int edge : NotedEdges)
+        KeptRun.DecidedIn[edge] = Run.DecidedIn[edge];
     for (int cell = 0; cell < CellCount; ++cell)
-        if (KeptRun.CircleReadIn[cell] > end)
-            Run.CircleReadIn[cell] = KeptRun.CircleReadIn[cell];
+        if (KeptRun.CircleReadIn[cell] <= end && CellNoted[cell] == Solves)
+            KeptRun.CircleReadIn[cell] = Run.CircleReadIn[cell];
+    std::vector<std::int32_t> &order = KeptRun.Order;
+    const std::vector<std::int32_t> after(order.begin() + KeptRun.DecidedBy[end], order.end());
+    order.resize(Resumed ? KeptRun.DecidedBy[From] : 0);
+    order.insert(order.end(), NotedEdges.begin(), NotedEdges.end());
+    order.insert(order.end(), after.begin(), after.end());
     Run.DecidedBy.insert(Run.DecidedBy.end(), KeptRun.DecidedBy.begin() + end + 1, KeptRun.DecidedBy.end());
-    Run.Rounds = KeptRun.Rounds;
-    Run.Solved = KeptRun.Solved;
-    std::swap(KeptRun, Run);
+    std::swap(KeptRun.DecidedBy, Run.DecidedBy);
 }
 
 void TFastBoard::KeepSolve()
@@ -198,11 +185,28 @@ void TFastBoard::KeepSolve()
     for (std::size_t i = SharedCount; i < CheckpointCount; ++i)
         std::swap(KeptCheckpoints[i], Checkpoints[i]);
     KeptCount = CheckpointCount;
-    // A verdict that the circle decides at the end is read by every later
-    // solve that stops there.
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (CircleDecidesVerdict(cell))
-            Run.CircleReadIn[cell] = kNoRound;
-    std::swap(KeptRun, Run);
+    std::vector<std::int32_t> &order = KeptRun.Order;
+    const std::size_t shared = Resumed ? KeptRun.DecidedBy[From] : 0;
+    for (std::size_t i = shared; i < order.size(); ++i)
+        KeptRun.DecidedIn[order[i]] = kNoRound;
+    for (int edge : NotedEdges)
+        KeptRun.DecidedIn[edge] = Run.DecidedIn[edge];
+    order.resize(shared);
+    order.insert(order.end(), NotedEdges.begin(), NotedEdges.end());
+    // Up to From the kept solve's rounds are this one's: where it read a
+    // circle later, this one may have read it up to there. A verdict that
+    // the circle decides at the end is read by every later solve that
+    // stops there.
+    const std::uint32_t readBefore = Resumed ? From : 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        std::uint32_t &read = KeptRun.CircleReadIn[cell];
+        read = CircleDecidesVerdict(cell)  ? kNoRound
+            : CellNoted[cell] == Solves ? Run.CircleReadIn[cell]
+                                        : std::min(read, readBefore);
+    }
+    std::swap(KeptRun.DecidedBy, Run.DecidedBy);
+    KeptRun.Rounds = Run.Rounds;
+    KeptRun.Solved = Run.Solved;
+    KeptRun.Traced = Run.Traced;
     SaveState(KeptEnd);
 }
