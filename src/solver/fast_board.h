@@ -309,33 +309,34 @@ private:
     // the kept one did: SolveAgain then ends with the kept one's end.
     static constexpr std::uint32_t kNoRound = UINT32_MAX;
     struct TRun {
-        std::vector<std::uint32_t> DecidedIn;    // per edge, the round that decided it
+        std::vector<std::uint32_t> Decisions;    // per edge, Decision of the round and state, or kNoRound
         std::vector<std::uint32_t> CircleReadIn; // per cell, the last round whose verdicts there its circle decided
         std::vector<std::uint32_t> DecidedBy;    // per round, the edges decided by its end
         std::vector<std::int32_t> Order;         // the edges in the order decided
         std::uint32_t Rounds = 0;                // the last round's number
         bool Solved = false;
-        bool Traced = false; // no edge was written twice: DecidedIn tells the sides
+        bool Traced = false; // no edge was written twice: Decisions tell the sides
     };
     // Each edge is decided once in a solve from a clear board; an edge
     // written again leaves the decisions untold, and the solve is not
     // compared.
+    static std::uint32_t Decision(std::uint32_t round, TLineState state) { return round << 2 | state; }
     void NoteDecided(int edge, int old, TLineState state)
     {
         if (old != lsUnknown || state == lsUnknown) {
             Run.Traced = false;
             return;
         }
-        Run.DecidedIn[edge] = Round;
-        NotedEdges.push_back(edge);
+        NotedEdges.push_back({edge, Decision(Round, state)});
         ++Decided;
-        const std::uint32_t kept = KeptRun.DecidedIn[edge];
-        if (kept == kNoRound || KeptEnd.State.Edges[edge] != state)
+        // kNoRound has no state.
+        const std::uint32_t kept = KeptRun.Decisions[edge];
+        if ((kept & 3) != static_cast<std::uint32_t>(state))
             return;
-        if (kept <= Round)
+        if (kept >> 2 <= Round)
             ++Matched;
         else
-            ++MatchedIn[kept];
+            ++MatchedIn[kept >> 2];
     }
     void NoteCircleRead(int cell)
     {
@@ -352,7 +353,11 @@ private:
     // round From.
     TRun Run;
     TRun KeptRun;
-    std::vector<std::int32_t> NotedEdges;
+    struct TNoted {
+        std::int32_t Edge;
+        std::uint32_t Decision;
+    };
+    std::vector<TNoted> NotedEdges; // Run's Decisions and Order
     std::vector<std::uint32_t> CellNoted;
     std::uint32_t Solves = 0;
     bool Resumed = false;   // picked up at a checkpoint of the kept solve

@@ -82,12 +82,11 @@ bool TFastBoard::SolveAgain(const std::vector<int> &changed)
     Resumed = SharedCount > 0;
     From = Round = Resumed ? KeptCheckpoints[SharedCount - 1].Round : 0;
     if (KeptCount == 0) { // nothing to match
-        KeptRun.DecidedIn.assign(EdgeCount, kNoRound);
+        KeptRun.Decisions.assign(EdgeCount, kNoRound);
         KeptRun.CircleReadIn.assign(CellCount, 0);
         KeptRun.Order.clear();
     }
-    if (Run.DecidedIn.size() != static_cast<std::size_t>(EdgeCount) || Solves == kNoRound - 1) {
-        Run.DecidedIn.assign(EdgeCount, kNoRound);
+    if (Run.CircleReadIn.size() != static_cast<std::size_t>(CellCount) || Solves == kNoRound - 1) {
         Run.CircleReadIn.assign(CellCount, 0);
         CellNoted.assign(CellCount, 0);
         Solves = 0;
@@ -159,15 +158,16 @@ void TFastBoard::KeepEndedEarly()
     KeptCount = CheckpointCount + later.size();
     // Where this solve read no circle, the kept one's round is no earlier
     // than the last read up to there.
-    for (int edge : NotedEdges)
-        KeptRun.DecidedIn[edge] = Run.DecidedIn[edge];
+    for (const TNoted &noted : NotedEdges)
+        KeptRun.Decisions[noted.Edge] = noted.Decision;
     for (int cell = 0; cell < CellCount; ++cell)
         if (KeptRun.CircleReadIn[cell] <= end && CellNoted[cell] == Solves)
             KeptRun.CircleReadIn[cell] = Run.CircleReadIn[cell];
     std::vector<std::int32_t> &order = KeptRun.Order;
     const std::vector<std::int32_t> after(order.begin() + KeptRun.DecidedBy[end], order.end());
     order.resize(Resumed ? KeptRun.DecidedBy[From] : 0);
-    order.insert(order.end(), NotedEdges.begin(), NotedEdges.end());
+    for (const TNoted &noted : NotedEdges)
+        order.push_back(noted.Edge);
     order.insert(order.end(), after.begin(), after.end());
     Run.DecidedBy.insert(Run.DecidedBy.end(), KeptRun.DecidedBy.begin() + end + 1, KeptRun.DecidedBy.end());
     std::swap(KeptRun.DecidedBy, Run.DecidedBy);
@@ -188,11 +188,12 @@ void TFastBoard::KeepSolve()
     std::vector<std::int32_t> &order = KeptRun.Order;
     const std::size_t shared = Resumed ? KeptRun.DecidedBy[From] : 0;
     for (std::size_t i = shared; i < order.size(); ++i)
-        KeptRun.DecidedIn[order[i]] = kNoRound;
-    for (int edge : NotedEdges)
-        KeptRun.DecidedIn[edge] = Run.DecidedIn[edge];
+        KeptRun.Decisions[order[i]] = kNoRound;
     order.resize(shared);
-    order.insert(order.end(), NotedEdges.begin(), NotedEdges.end());
+    for (const TNoted &noted : NotedEdges) {
+        KeptRun.Decisions[noted.Edge] = noted.Decision;
+        order.push_back(noted.Edge);
+    }
     // Up to From the kept solve's rounds are this one's: where it read a
     // circle later, this one may have read it up to there. A verdict that
     // the circle decides at the end is read by every later solve that
