@@ -329,7 +329,7 @@ private:
         }
         NotedEdges.push_back({edge, Decision(Round, state)});
         ++Decided;
-        // kNoRound has no state.
+        // kNoRound's low bits match no state.
         const std::uint32_t kept = KeptRun.Decisions[edge];
         if ((kept & 3) != static_cast<std::uint32_t>(state))
             return;
