@@ -28,7 +28,9 @@ constexpr bool WouldAct(std::uint8_t lines, std::uint8_t blocks, TCircleKind cir
     return l == 0 && n == 1 && (circle == ckBlack || circle == ckWhite);
 }
 
-constexpr std::uint8_t kFaulty = 1, kActive = 2;
+// kCircleSeen: the verdicts differ from those of the same cell without its
+// circle.
+constexpr std::uint8_t kFaulty = 1, kActive = 2, kCircleSeen = 4;
 
 // A cell's verdicts looked up by its kind (circle and inner sides, see
 // TFastBoard::Kinds) and its line and block masks: the solver refreshes
@@ -44,14 +46,85 @@ constexpr TVerdicts MakeVerdicts()
         for (int masks = 0; masks < 256; ++masks) {
             const auto lines = static_cast<std::uint8_t>(masks & 15), blocks = static_cast<std::uint8_t>(masks >> 4);
             const auto circle = static_cast<TCircleKind>(kind / 16);
-            table.Flags[kind][masks] = static_cast<std::uint8_t>(
-                (BreaksRule(lines, circle) ? kFaulty : 0)
-                | (WouldAct(lines, blocks, circle, static_cast<std::uint8_t>(kind % 16)) ? kActive : 0));
+            const auto inner = static_cast<std::uint8_t>(kind % 16);
+            const auto flags = [&](TCircleKind c) {
+                return static_cast<std::uint8_t>((BreaksRule(lines, c) ? kFaulty : 0)
+                                                 | (WouldAct(lines, blocks, c, inner) ? kActive : 0));
+            };
+            table.Flags[kind][masks] =
+                static_cast<std::uint8_t>(flags(circle) | (flags(circle) != flags(ckNone) ? kCircleSeen : 0));
         }
     return table;
 }
 
 constexpr TVerdicts kVerdicts = MakeVerdicts();
+
+// What propagation does at an active cell, looked up like the verdicts: at
+// most two sides to write, in order, all with one state, and whether a
+// contradiction follows them. Bits 0-1 the count, 2 the state (line),
+// 3 the contradiction, 4-5 and 6-7 the sides.
+constexpr std::uint16_t kActLine = 4, kActFails = 8;
+
+struct TActions {
+    std::uint16_t Of[3 * 16][256];
+};
+
+constexpr std::uint16_t MakeAction(int count, TLineState state, bool fails, const TSide *sides)
+{
+    std::uint16_t action = static_cast<std::uint16_t>(count | (state == lsLine ? kActLine : 0) | (fails ? kActFails : 0));
+    for (int i = 0; i < count; ++i)
+        action = static_cast<std::uint16_t>(action | sides[i] << (4 + 2 * i));
+    return action;
+}
+
+// The rules of TFastBoard::Propagate for one cell. A cell with no side
+// closed and fewer than two lines is never active: it gets no writes.
+constexpr std::uint16_t ActionOf(TCircleKind circle, std::uint8_t inner, std::uint8_t lines, std::uint8_t blocks)
+{
+    const int l = Count(lines), n = Count(blocks);
+    if (l > 2 || n > 2)
+        return kActFails;
+    const std::uint8_t undecided = kAllSides & ~(lines | blocks);
+    TSide sides[4]{};
+    int count = 0;
+    if (n == 2) {
+        for (TSide side : kPropagationOrder)
+            if (undecided & Bit(side)) {
+                if (!(inner & Bit(side)))
+                    return MakeAction(count, lsLine, true, sides);
+                sides[count++] = side;
+            }
+        return MakeAction(count, lsLine, false, sides);
+    }
+    if (l == 2) {
+        for (TSide side : kPropagationOrder)
+            if (undecided & inner & Bit(side))
+                sides[count++] = side;
+        return MakeAction(count, lsNone, false, sides);
+    }
+    if (blocks == 0)
+        return 0;
+    const TSideMask lined = CircleLinesPast(circle, static_cast<TSide>(std::countr_zero(blocks)));
+    if ((lined & ~TSideMask{inner}) != 0)
+        return kActFails;
+    for (TSide side : kWalkOrder)
+        if (lined & Bit(side))
+            sides[count++] = side;
+    return MakeAction(count, lsLine, false, sides);
+}
+
+constexpr TActions MakeActions()
+{
+    TActions table{};
+    for (int kind = 0; kind < 3 * 16; ++kind)
+        for (int masks = 0; masks < 256; ++masks)
+            table.Of[kind][masks] =
+                ActionOf(static_cast<TCircleKind>(kind / 16), static_cast<std::uint8_t>(kind % 16),
+                         static_cast<std::uint8_t>(masks & 15), static_cast<std::uint8_t>(masks >> 4));
+    return table;
+}
+
+constexpr TActions kActions = MakeActions();
 
 } // namespace
 
@@ -176,6 +249,11 @@ bool TFastBoard::IsLoopOfCircles(const std::vector<std::int8_t> &edges) const
     return true;
 }
 
+bool TFastBoard::CircleDecidesVerdict(int cell) const
+{
+    return (kVerdicts.Flags[Kinds[cell]][Now.Sides[cell]] & kCircleSeen) != 0;
+}
+
 bool TFastBoard::IsSolvedLoop() const
 {
     for (int cell = 0; cell < CellCount; ++cell)
@@ -233,9 +311,12 @@ void TFastBoard::Recount()
 }
 
 // Gives a cell new sides and its verdicts with them.
-inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
+[[gnu::always_inline]] inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
 {
     const std::uint8_t *verdicts = kVerdicts.Flags[Kinds[cell]];
+    // The old verdicts held until now.
+    if ((verdicts[sides] | verdicts[Now.Sides[cell]]) & kCircleSeen)
+        NoteCircleRead(cell);
     Now.FaultyCells += (verdicts[sides] & kFaulty) - (verdicts[Now.Sides[cell]] & kFaulty);
     Now.Sides[cell] = sides;
     SetActive(cell, verdicts[sides] & kActive);
@@ -269,28 +350,35 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     const int old = Now.Edges[edge];
     if (old == state)
         return;
-    if (Logging)
+    const bool logging = Logging;
+    if (logging)
         EdgeLog.push_back({edge, static_cast<std::int8_t>(old)});
-    if (state != lsNone && !IsInner(edge))
+    const TEdgeEnds &ends = Ends[edge];
+    const int a = ends.Cell[0], b = ends.Cell[1];
+    if (state != lsNone && (a < 0 || b < 0))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
     ++Writes;
-    const TEdgeEnds &ends = Ends[edge];
-    for (int end = 0; end < 2; ++end) {
-        const int cell = ends.Cell[end];
-        if (cell < 0)
-            continue;
-        if (Logging)
-            LogCell(cell);
-        const int side = ends.Side[end];
-        Refresh(cell, static_cast<std::uint8_t>((Now.Sides[cell] & ~SideFlag(side, lsLine) & ~SideFlag(side, lsNone))
-                                                | SideFlag(side, state)));
+    if (Tracing)
+        NoteDecided(edge, old, state);
+    // SideFlag with the side still to shift in.
+    const unsigned flag = SideFlag(0, state);
+    if (a >= 0) {
+        if (logging)
+            LogCell(a);
+        const int side = ends.Side[0];
+        Refresh(a, static_cast<std::uint8_t>((Now.Sides[a] & ~(0x11u << side)) | flag << side));
+    }
+    if (b >= 0) {
+        if (logging)
+            LogCell(b);
+        const int side = ends.Side[1];
+        Refresh(b, static_cast<std::uint8_t>((Now.Sides[b] & ~(0x11u << side)) | flag << side));
     }
     if (old == lsLine)
         Now.ChainsValid = false;
     if (state != lsLine || !Now.ChainsValid || Now.Overfull)
         return;
-    const int a = ends.Cell[0], b = ends.Cell[1];
     if (a < 0 || b < 0)
         Now.ChainsValid = false;
     else if (Count(LinesOf(a)) > 2 || Count(LinesOf(b)) > 2)
@@ -299,6 +387,8 @@ void TFastBoard::SetEdge(int edge, TLineState state)
         Join(a, b);
         // Around a cell with two lines propagation blocks every open side
         // before the next trials, so only cells with one line need marks.
+        if (Now.AllDirty)
+            return;
         if (Count(LinesOf(a)) == 1)
             MarkDirtyAround(a);
         if (Count(LinesOf(b)) == 1)
@@ -334,36 +424,16 @@ TOutcome TFastBoard::Propagate()
 }
 
 // The local rules for one active cell; false on a contradiction.
-bool TFastBoard::Act(int cell)
+inline bool TFastBoard::Act(int cell)
 {
-    const std::uint8_t lines = LinesOf(cell), blocks = BlocksOf(cell);
-    const int l = Count(lines), n = Count(blocks);
-    if (l > 2 || n > 2)
-        return false;
-    // Setting one side of the cell leaves its other sides open or not.
-    auto open = [&, undecided = kAllSides & ~(lines | blocks)](TSide side) { return (undecided & Bit(side)) != 0; };
-    auto inner = [&](TSide side) { return (InnerSides[cell] & Bit(side)) != 0; };
-    if (n == 2) {
-        for (TSide side : kPropagationOrder)
-            if (open(side)) {
-                if (!inner(side))
-                    return false;
-                SetEdge(EdgeOf(cell, side), lsLine);
-            }
-        return true;
+    const std::uint16_t action = kActions.Of[Kinds[cell]][Now.Sides[cell]];
+    const TLineState state = action & kActLine ? lsLine : lsNone;
+    if (const int count = action & 3; count > 0) {
+        SetEdge(EdgeOf(cell, (action >> 4) & 3), state);
+        if (count > 1)
+            SetEdge(EdgeOf(cell, (action >> 6) & 3), state);
     }
-    if (l == 2) {
-        for (TSide side : kPropagationOrder)
-            if (open(side) && inner(side))
-                SetEdge(EdgeOf(cell, side), lsNone);
-        return true;
-    }
-    const TSideMask lined = CircleLinesPast(Circles[cell], static_cast<TSide>(std::countr_zero(blocks)));
-    if ((lined & ~InnerSides[cell]) != 0)
-        return false;
-    for (TSideMask rest = lined; rest != 0; rest &= rest - 1)
-        SetEdge(EdgeOf(cell, std::countr_zero(rest)), lsLine);
-    return true;
+    return (action & kActFails) == 0;
 }
 
 // Chains of lines are known by their ends: each end knows the other end
@@ -413,6 +483,8 @@ void TFastBoard::Join(int a, int b)
     Now.Chains[endA] = {endB, length};
     Now.Chains[endB] = {endA, length};
     // A line between the new ends would now close a ring.
+    if (Now.AllDirty)
+        return;
     const int closing = EdgeBetween(endA, endB);
     if (closing >= 0)
         MarkDirty(closing);
@@ -444,10 +516,15 @@ inline void TFastBoard::MarkDirtyAround(int cell)
 {
     if (Now.AllDirty)
         return;
-    // Only undecided inner edges can be dirty.
+    // Only undecided inner edges can be dirty: these are.
     for (unsigned open = InnerSides[cell] & ~(LinesOf(cell) | BlocksOf(cell)) & kAllSides; open != 0;
-         open &= open - 1)
-        MarkDirty(EdgeOf(cell, std::countr_zero(open)));
+         open &= open - 1) {
+        const int edge = EdgeOf(cell, std::countr_zero(open));
+        if (!Now.IsDirty[edge]) {
+            Now.IsDirty[edge] = 1;
+            Now.Dirty.push_back(edge);
+        }
+    }
 }
 
 void TFastBoard::ForgetDirty()
@@ -458,13 +535,16 @@ void TFastBoard::ForgetDirty()
     Now.AllDirty = true;
 }
 
-bool TFastBoard::TrialBreaksRule(int edge) const
+bool TFastBoard::TrialBreaksRule(int edge)
 {
     const TEdgeEnds &ends = Ends[edge];
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
         const int lines = LinesOf(cell) | Bit(ends.Side[end]);
-        if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
+        const std::uint8_t verdict = kVerdicts.Flags[Kinds[cell]][lines];
+        if (verdict & kCircleSeen)
+            NoteCircleRead(cell);
+        if (verdict & kFaulty)
             return true;
     }
     return false;
@@ -472,7 +552,7 @@ bool TFastBoard::TrialBreaksRule(int edge) const
 
 // On a clean board a trial line can only break a rule in its own two
 // cells, or close the chain that it joins into a ring.
-bool TFastBoard::TrialBreaks(int edge) const
+bool TFastBoard::TrialBreaks(int edge)
 {
     if (TrialBreaksRule(edge))
         return true;
