@@ -27,6 +27,9 @@ public:
     void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Snapshot); }
     // One state per edge, as Store writes them.
     const std::vector<std::int8_t> &Edges() const { return Now.Edges; }
+    // A cell's sides that hold a line, and those decided to hold none.
+    TSideMask LineSides(int cell) const { return LinesOf(cell); }
+    TSideMask BlankSides(int cell) const { return BlocksOf(cell); }
 
     void SetCircle(int cell, TCircleKind circle)
     {
@@ -67,6 +70,9 @@ public:
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
+    // The same decisions, sooner, for a caller that needs only the end:
+    // after a decision the trials go on from where it was made.
+    bool DeepSolveToEnd();
     // What TPuzzle::IsSolved would say of the puzzle after Store: every
     // cell keeps its circle's rule and one closed loop runs through all.
     bool IsSolvedLoop() const;
@@ -172,6 +178,7 @@ private:
     bool TrialBreaks(int edge) const;
 
     // Deep trials (fast_deep.cpp).
+    bool DeepSolveFrom(bool &tried, bool goOn);
     // A trial's changes, one log per kind of change; undoing walks each
     // backwards, so the oldest value of each entry is restored last.
     struct TEdgeState {

@@ -28,17 +28,36 @@ constexpr std::size_t kLearnedLimit = std::size_t{1} << 21;
 
 bool TFastBoard::DeepSolve(bool &tried)
 {
+    return DeepSolveFrom(tried, false);
+}
+
+// Every rule of Solve asks only for lines and blocks that are there, so a
+// step it takes, and a trial that meets a contradiction, stays valid as the
+// board gains decisions: deep solving ends at the same board in any order
+// of its trials, and only the board before the last trial tells them apart.
+bool TFastBoard::DeepSolveToEnd()
+{
+    bool tried = false;
+    return DeepSolveFrom(tried, true);
+}
+
+// With `goOn`, the trials after a decision go on from its cell, and only a
+// whole round of cells without one ends the solve.
+bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
+{
     tried = false;
     ForgetLearned();
     PassEdges = Now.Edges;
     PassSides = Now.Sides;
     PassChains = Now.Chains;
+    int first = 0; // the cell each pass starts from
     for (;;) {
         if (!Solve())
             return false;
         NoteBaseChanges();
         bool decided = false, triedInPass = false;
-        for (int cell = 0; cell < CellCount && !decided; ++cell)
+        for (int step = 0; step < CellCount && !decided; ++step) {
+            const int cell = (first + step) % CellCount;
             for (TSide side : {sdTop, sdLeft}) {
                 const int edge = EdgeOf(cell, side);
                 if (Now.Edges[edge] != lsUnknown || !IsInner(edge))
@@ -48,9 +67,12 @@ bool TFastBoard::DeepSolve(bool &tried)
                     continue;
                 if (TryDeeply(edge)) {
                     decided = true;
+                    if (goOn)
+                        first = cell;
                     break;
                 }
             }
+        }
         if (!decided) {
             // Undecided trials leave the board as it was before the last one.
             if (triedInPass)
