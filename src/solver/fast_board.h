@@ -242,6 +242,11 @@ private:
     void KeepSurvivor(int edge, TLineState state);
     bool StillSurvives(TSurvivor &survivor);
     void NoteBaseChanges();
+    void NoteLoggedChanges();
+    void NoteEdge(int edge);
+    void NoteCell(int cell);
+    void StartLog();
+    void EndBaseLog();
     void ForgetReadersOf(int cell);
     static int SurvivorSlot(int edge, TLineState state) { return edge * 2 + (state == lsLine ? 0 : 1); }
 

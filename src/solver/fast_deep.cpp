@@ -52,9 +52,18 @@ bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
     PassChains = Now.Chains;
     int first = 0; // the cell each pass starts from
     for (;;) {
-        if (!Solve())
+        // Chains built anew would change without a log.
+        const bool logsAll = Logging && Now.ChainsValid;
+        const bool solved = Solve();
+        if (solved) {
+            if (logsAll)
+                NoteLoggedChanges();
+            else
+                NoteBaseChanges();
+        }
+        EndBaseLog();
+        if (!solved)
             return false;
-        NoteBaseChanges();
         bool decided = false, triedInPass = false;
         for (int step = 0; step < CellCount && !decided; ++step) {
             const int cell = (first + step) % CellCount;
@@ -108,8 +117,32 @@ bool TFastBoard::TryDeeply(int edge)
     if (forced == lsUnknown)
         return false;
     Snapshot = Now.Edges;
+    // The decision and the solve after it are logged as a trial is, and
+    // kept: the log tells what they changed.
+    StartLog();
     SetEdge(edge, forced);
     return true;
+}
+
+void TFastBoard::StartLog()
+{
+    if (++Trial == 0) { // the stamps wrapped around
+        std::fill(CellLogged.begin(), CellLogged.end(), 0);
+        std::fill(EndLogged.begin(), EndLogged.end(), 0);
+        Trial = 1;
+    }
+    Logging = true;
+}
+
+void TFastBoard::EndBaseLog()
+{
+    Logging = false;
+    EdgeLog.clear();
+    EndLog.clear();
+    CellLog.clear();
+    for (int cell : ReadCells)
+        IsRead[cell] = 0;
+    ReadCells.clear();
 }
 
 bool TFastBoard::SolveTrial(int edge, TLineState state)
@@ -117,12 +150,7 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     const int faultyCells = Now.FaultyCells;
     const bool chainsValid = Now.ChainsValid, overfull = Now.Overfull, shortRing = Now.ShortRing;
     const bool allDirty = Now.AllDirty;
-    if (++Trial == 0) { // the stamps wrapped around
-        std::fill(CellLogged.begin(), CellLogged.end(), 0);
-        std::fill(EndLogged.begin(), EndLogged.end(), 0);
-        Trial = 1;
-    }
-    Logging = true;
+    StartLog();
     SetEdge(edge, state);
     const bool solved = Solve();
     Logging = false;
@@ -263,14 +291,39 @@ bool TFastBoard::StillSurvives(TSurvivor &survivor)
 void TFastBoard::NoteBaseChanges()
 {
     for (int edge = 0; edge < EdgeCount; ++edge)
-        if (Now.Edges[edge] != PassEdges[edge]) {
-            History.push_back(edge);
-            PassEdges[edge] = Now.Edges[edge];
-        }
+        NoteEdge(edge);
     for (int cell = 0; cell < CellCount; ++cell)
-        if (Now.Sides[cell] != PassSides[cell] || Now.Chains[cell] != PassChains[cell]) {
-            PassSides[cell] = Now.Sides[cell];
-            PassChains[cell] = Now.Chains[cell];
-            ForgetReadersOf(cell);
-        }
+        NoteCell(cell);
 }
+
+// The same from the log of the last decision and its solve, which holds
+// every edge, cell and chain end they changed.
+void TFastBoard::NoteLoggedChanges()
+{
+    const std::size_t known = History.size();
+    for (const TEdgeState &change : EdgeLog)
+        NoteEdge(change.Edge);
+    std::sort(History.begin() + static_cast<std::ptrdiff_t>(known), History.end());
+    for (const TCellUndo &change : CellLog)
+        NoteCell(change.Cell);
+    for (const TChainEndUndo &change : EndLog)
+        NoteCell(change.Cell);
+}
+
+void TFastBoard::NoteEdge(int edge)
+{
+    if (Now.Edges[edge] != PassEdges[edge]) {
+        History.push_back(edge);
+        PassEdges[edge] = Now.Edges[edge];
+    }
+}
+
+void TFastBoard::NoteCell(int cell)
+{
+    if (Now.Sides[cell] != PassSides[cell] || Now.Chains[cell] != PassChains[cell]) {
+        PassSides[cell] = Now.Sides[cell];
+        PassChains[cell] = Now.Chains[cell];
+        ForgetReadersOf(cell);
+    }
+}
+
