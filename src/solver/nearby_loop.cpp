@@ -132,21 +132,18 @@ void TWindow::ExactlyTwo(int cell)
         Impossible = true;
         return;
     }
-    // Every wanted + 1 of them hold one without a line, every n - wanted + 1
-    // one with a line.
+    // Among every wanted + 1 of them one has no line, among every
+    // n - wanted + 1 one has a line.
     for (unsigned subset = 1; subset < 1u << n; ++subset) {
         const int size = std::popcount(subset);
-        if (size != wanted + 1 && size != n - wanted + 1)
-            continue;
-        for (const int sign : {-1, 1}) {
-            if (size != (sign < 0 ? wanted + 1 : n - wanted + 1))
-                continue;
-            std::vector<int> clause;
-            for (int i = 0; i < n; ++i)
-                if (subset >> i & 1)
-                    clause.push_back(sign * free[i]);
-            AddClause(clause);
-        }
+        for (const int sign : {-1, 1})
+            if (size == (sign < 0 ? wanted + 1 : n - wanted + 1)) {
+                std::vector<int> clause;
+                for (int i = 0; i < n; ++i)
+                    if (subset >> i & 1)
+                        clause.push_back(sign * free[i]);
+                AddClause(clause);
+            }
     }
 }
 
