@@ -1,6 +1,7 @@
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "solver/exact_solver.h"
+#include "solver/nearby_loop.h"
 #include "support/board_fixtures.h"
 #include "support/loop_brute_force.h"
 
@@ -308,6 +309,137 @@ TEST(ExactSolver, OtherLoopSearchAgreesWithCountsAsCirclesGo)
     // Both answers must have come up, many times each.
     EXPECT_GT(answers[0], 20);
     EXPECT_GT(answers[1], 20);
+}
+
+// The sides that every loop of the board shares, when it has few enough to
+// list; empty otherwise.
+void SharedSides(const TPuzzle &board, std::vector<TSideMask> &lines, std::vector<TSideMask> &blanks)
+{
+    constexpr int kListed = 40;
+    lines.clear();
+    blanks.clear();
+    const TLoopCount all = CountLoops(board, kListed + 1, kListed + 1);
+    if (all.Count == 0 || all.Count > kListed)
+        return;
+    TPuzzle scratch = board;
+    for (const TIntGrid &loop : all.Loops) {
+        scratch.SetSolution(loop);
+        scratch.ShowSolution();
+        const std::vector<TSideMask> masks = LineMasks(scratch);
+        if (lines.empty()) {
+            lines = masks;
+            for (TSideMask mask : masks)
+                blanks.push_back(~mask & 15);
+        }
+        for (std::size_t cell = 0; cell < masks.size(); ++cell) {
+            lines[cell] &= masks[cell];
+            blanks[cell] &= ~masks[cell];
+        }
+    }
+}
+
+// The removal's quicker question, as circles go one at a time and come
+// back where a second loop fits: told which circle went, which circles
+// stay and, now and then, what every loop shares, it finds a loop only
+// where the count finds two, and it finds most of them.
+TEST(ExactSolver, OtherLoopSearchFindsQuicklyOnlyWhereASecondLoopFits)
+{
+    int answers[2] = {0, 0}, found = 0;
+    for (auto [rows, cols, seed] : {std::tuple{6, 6, 4u}, {5, 8, 5u}, {10, 10, 6u}, {12, 9, 7u}}) {
+        TPuzzle board;
+        board.SetSize(rows, cols);
+        ASSERT_TRUE(DrawRandomLoop(board, seed));
+        board.FillCircles();
+        const std::vector<TSideMask> known = LineMasks(board);
+        board.ClearLines();
+        ASSERT_EQ(CountLoops(board, 2, 0).Count, 1);
+        TOtherLoopSearch search(rows, cols, known);
+
+        std::vector<int> order(rows * cols);
+        for (int cell = 0; cell < rows * cols; ++cell)
+            order[cell] = cell;
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+        for (int taken : order) {
+            TCell &cell = board.Cell(taken / cols, taken % cols);
+            const TCircleKind circle = cell.GetCircle();
+            cell.SetCircle(ckNone);
+            std::vector<int> circled;
+            for (int other = 0; other < rows * cols; ++other)
+                if (board.Cell(other / cols, other % cols).GetCircle() != ckNone)
+                    circled.push_back(other);
+            TOtherLoopSearch::TFacts facts;
+            facts.Changed = {taken};
+            if (taken % 2 == 0)
+                SharedSides(board, facts.Lines, facts.Blanks);
+            const bool another = CountLoops(board, 2, 0).Count >= 2;
+            const bool quick = search.FoundQuickly(circled, facts);
+            ASSERT_TRUE(!quick || another) << CirclesPicture(board);
+            ++answers[another];
+            found += quick;
+            if (another) {
+                cell.SetCircle(circle);
+                search.KeepCircles({taken});
+            }
+        }
+    }
+    EXPECT_GT(answers[0], 20);
+    EXPECT_GT(answers[1], 20);
+    EXPECT_GE(found * 4, answers[1] * 3);
+}
+
+// A window as large as the board leaves every edge free: the nearby search
+// then answers as a count, while only the known loop fitted the circles
+// before the last ones went, one at a time or in half-turn pairs. Smaller
+// windows find no loop that is not there.
+TEST(ExactSolver, NearbyLoopSearchAnswersAsACountInAWholeBoardWindow)
+{
+    int answers[2] = {0, 0}, nearby = 0;
+    for (auto [rows, cols, seed, pairs] : {std::tuple{6, 6, 8u, false}, {7, 8, 9u, false}, {10, 10, 10u, false},
+                                          {8, 8, 11u, true}, {9, 10, 12u, true}}) {
+        TPuzzle board;
+        board.SetSize(rows, cols);
+        ASSERT_TRUE(DrawRandomLoop(board, seed));
+        board.FillCircles();
+        const std::vector<TSideMask> known = LineMasks(board);
+        board.ClearLines();
+        ASSERT_EQ(CountLoops(board, 2, 0).Count, 1);
+        TNearbyLoopSearch search(rows, cols, known);
+
+        const int cells = rows * cols;
+        std::vector<int> order(cells);
+        for (int cell = 0; cell < cells; ++cell)
+            order[cell] = cell;
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+        std::vector<char> circled(cells, 1), visited(cells, 0);
+        for (int taken : order) {
+            std::vector<int> group = {taken};
+            if (pairs && cells - 1 - taken != taken)
+                group.push_back(cells - 1 - taken);
+            if (visited[group.back()])
+                continue;
+            std::vector<TCircleKind> before;
+            for (int cell : group) {
+                visited[cell] = 1;
+                before.push_back(board.Cell(cell / cols, cell % cols).GetCircle());
+                board.Cell(cell / cols, cell % cols).SetCircle(ckNone);
+                circled[cell] = 0;
+            }
+            const bool another = CountLoops(board, 2, 0).Count >= 2;
+            ASSERT_EQ(search.Finds(circled, group, {}, {}, std::max(rows, cols)), another) << CirclesPicture(board);
+            const bool near = search.Finds(circled, group, {}, {}, 2);
+            ASSERT_TRUE(!near || another) << CirclesPicture(board);
+            ++answers[another];
+            nearby += near;
+            if (another)
+                for (std::size_t i = 0; i < group.size(); ++i) {
+                    board.Cell(group[i] / cols, group[i] % cols).SetCircle(before[i]);
+                    circled[group[i]] = 1;
+                }
+        }
+    }
+    EXPECT_GT(answers[0], 20);
+    EXPECT_GT(answers[1], 20);
+    EXPECT_GT(nearby, 5);
 }
 
 // The known loop itself never counts as another: a 2 x 4 board has one

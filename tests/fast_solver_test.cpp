@@ -432,4 +432,50 @@ TEST(FastSolverTest, DeepSolveWithAKnownLoopDecidesTheSame)
     EXPECT_GT(outcomes[1], 10);
 }
 
+// Going on after each decision instead of starting over reaches the same
+// end: the same verdict and, where it found no contradiction, the same
+// sides. On random boards (decided sides, contradictions) and on loops with
+// circles taken away, with and without the loop known.
+TEST(FastSolverTest, DeepSolveToEndEndsWhereDeepSolveEnds)
+{
+    TBoardMaker maker(16);
+    TPuzzle board;
+    int outcomes[2] = {0, 0};
+    for (int i = 0; i < 300 * kBoards; ++i) {
+        const bool withLoop = i % 3 == 0;
+        if (withLoop) {
+            MakeBoard(board, maker.Uniform(4, 14), 2 * maker.Uniform(2, 7));
+            DrawRandomLoop(board, static_cast<std::uint32_t>(i + 1));
+            board.FillCircles();
+        } else
+            maker.AnyBoard(board, 14);
+        TFastBoard loop;
+        ASSERT_TRUE(loop.Load(board));
+        const std::vector<std::int8_t> known = loop.Edges();
+        if (withLoop) {
+            board.ClearLines();
+            const double removed = maker.Uniform(40, 90) / 100.0;
+            for (int cell = 0; cell < board.GetRows() * board.GetCols(); ++cell)
+                if (maker.Chance(removed))
+                    board.Cell(cell / board.GetCols(), cell % board.GetCols()).SetCircle(ckNone);
+        }
+        TFastBoard restarted, goingOn;
+        ASSERT_TRUE(restarted.Load(board));
+        ASSERT_TRUE(goingOn.Load(board));
+        if (withLoop && i % 2 == 0) {
+            restarted.SetKnownLoop(known);
+            goingOn.SetKnownLoop(known);
+        }
+        bool tried = false;
+        const bool solved = restarted.DeepSolve(tried);
+        ASSERT_EQ(goingOn.DeepSolveToEnd(), solved) << "board " << i << "\n" << Picture(board, false);
+        if (solved) {
+            ASSERT_EQ(goingOn.Edges(), restarted.Edges()) << "board " << i << "\n" << Picture(board, false);
+        }
+        ++outcomes[solved && restarted.IsSolvedLoop()];
+    }
+    EXPECT_GT(outcomes[0], 50);
+    EXPECT_GT(outcomes[1], 50);
+}
+
 } // namespace

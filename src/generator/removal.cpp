@@ -23,7 +23,9 @@ namespace {
 // solver need not try its values (see TFastBoard::SetKnownLoop), and when
 // a SAT solver finds a second loop that fits, the removal fails without a
 // deep solve: the solver decides only what every fitting loop holds, so it
-// cannot decide every side. A plain solve costs less than that question.
+// cannot decide every side. The question is kept short; where it finds
+// nothing the deep solve gives the verdict, the same either way. A plain
+// solve costs less than the question.
 class TFastRemovalStep : public TRemovalStep {
 public:
     TFastRemovalStep(TFastBoard &board, int cols, bool deep, TRemovalProgress *progress)
@@ -53,9 +55,16 @@ public:
         return solved;
     }
 
+    // A circle comes back only where its removal failed, and each cell is
+    // tried once: it stays.
     void CircleSet(TGridPos pos, TCircleKind circle) override
     {
         Board.SetCircle(pos.Row * Cols + pos.Col, circle);
+        if (Deep && circle != ckNone) {
+            Staying.push_back(pos.Row * Cols + pos.Col);
+            if (OtherLoops)
+                OtherLoops->KeepCircles({Staying.back()});
+        }
     }
 
     void Marked(int marked) override
@@ -124,13 +133,13 @@ private:
         if (OtherLoops) {
             if (!Board.Solve() || Board.IsSolvedLoop())
                 return true;
-            if (OtherLoops->Exists(CircledCells(puzzle)))
+            if (OtherLoops->FoundQuickly(CircledCells(puzzle), SolvedFacts(puzzle, group)))
                 return false;
         }
         // From the plain solve's fixed point the deep solve's own opening
-        // solve changes nothing, so it goes on from there.
-        bool tried = false;
-        Board.DeepSolve(tried);
+        // solve changes nothing, so it goes on from there. Only its end
+        // counts here.
+        Board.DeepSolveToEnd();
         return true;
     }
 
@@ -143,6 +152,24 @@ private:
             for (int c = 0; c < Cols; ++c)
                 lines.push_back(LineMask(puzzle.Cell(r, c)));
         OtherLoops = std::make_unique<TOtherLoopSearch>(puzzle.GetRows(), Cols, lines);
+        OtherLoops->KeepCircles(Staying);
+    }
+
+    // The plain solve decides only what every loop that fits the circles
+    // holds, and only the known loop fitted them with the group's.
+    const TOtherLoopSearch::TFacts &SolvedFacts(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
+    {
+        Facts.Changed.clear();
+        for (const TGridPos &pos : group)
+            Facts.Changed.push_back(pos.Row * Cols + pos.Col);
+        const int cells = puzzle.GetRows() * Cols;
+        Facts.Lines.resize(cells);
+        Facts.Blanks.resize(cells);
+        for (int cell = 0; cell < cells; ++cell) {
+            Facts.Lines[cell] = Board.LineSides(cell);
+            Facts.Blanks[cell] = Board.BlankSides(cell);
+        }
+        return Facts;
     }
 
     const std::vector<int> &CircledCells(const TPuzzle &puzzle)
@@ -166,6 +193,8 @@ private:
     std::vector<std::int8_t> Passed;
     std::unique_ptr<TOtherLoopSearch> OtherLoops; // once deep removal knows a loop
     std::vector<int> Circled;
+    TOtherLoopSearch::TFacts Facts;
+    std::vector<int> Staying; // cells whose circles came back
 };
 
 } // namespace

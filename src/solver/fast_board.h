@@ -27,6 +27,9 @@ public:
     void StoreSnapshot(TPuzzle &puzzle) const { StoreEdges(puzzle, Snapshot); }
     // One state per edge, as Store writes them.
     const std::vector<std::int8_t> &Edges() const { return Now.Edges; }
+    // A cell's sides that hold a line, and those decided to hold none.
+    TSideMask LineSides(int cell) const { return LinesOf(cell); }
+    TSideMask BlankSides(int cell) const { return BlocksOf(cell); }
 
     void SetCircle(int cell, TCircleKind circle)
     {
@@ -67,6 +70,9 @@ public:
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
+    // The same decisions, sooner, for a caller that needs only the end:
+    // after a decision the trials go on from where it was made.
+    bool DeepSolveToEnd();
     // Deep trials pass by pass, as levels count them (fast_grade.cpp): the
     // sides that only a deep trial decided. Ends on DeepSolve's board.
     int DeepDecisionsByPass();
@@ -175,6 +181,8 @@ private:
     bool TrialBreaks(int edge);
 
     // Deep trials (fast_deep.cpp).
+    bool DeepSolveFrom(bool &tried, bool goOn);
+    bool SolveAndNote();
     // A trial's changes, one log per kind of change; undoing walks each
     // backwards, so the oldest value of each entry is restored last.
     struct TEdgeState {
@@ -238,6 +246,11 @@ private:
     void KeepSurvivor(int edge, TLineState state);
     bool StillSurvives(TSurvivor &survivor);
     void NoteBaseChanges();
+    void NoteLoggedChanges();
+    void NoteEdge(int edge);
+    void NoteCell(int cell);
+    void StartLog();
+    void EndBaseLog();
     void ForgetReadersOf(int cell);
     static int SurvivorSlot(int edge, TLineState state) { return edge * 2 + (state == lsLine ? 0 : 1); }
 

@@ -28,17 +28,35 @@ constexpr std::size_t kLearnedLimit = std::size_t{1} << 21;
 
 bool TFastBoard::DeepSolve(bool &tried)
 {
+    return DeepSolveFrom(tried, false);
+}
+
+// Every rule of Solve asks only for lines and blocks that are there, so a
+// step it takes, and a trial that meets a contradiction, stays valid as the
+// board gains decisions: deep solving ends at the same board in any order
+// of its trials, and only the board before the last trial tells them apart.
+bool TFastBoard::DeepSolveToEnd()
+{
+    bool tried = false;
+    return DeepSolveFrom(tried, true);
+}
+
+// With `goOn`, the trials after a decision go on from its cell, and only a
+// whole round of cells without one ends the solve.
+bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
+{
     tried = false;
     ForgetLearned();
     PassEdges = Now.Edges;
     PassSides = Now.Sides;
     PassChains = Now.Chains;
+    int first = 0; // the cell each pass starts from
     for (;;) {
-        if (!Solve())
+        if (!SolveAndNote())
             return false;
-        NoteBaseChanges();
         bool decided = false, triedInPass = false;
-        for (int cell = 0; cell < CellCount && !decided; ++cell)
+        for (int step = 0; step < CellCount && !decided; ++step) {
+            const int cell = (first + step) % CellCount;
             for (TSide side : {sdTop, sdLeft}) {
                 const int edge = EdgeOf(cell, side);
                 if (Now.Edges[edge] != lsUnknown || !IsInner(edge))
@@ -48,9 +66,12 @@ bool TFastBoard::DeepSolve(bool &tried)
                     continue;
                 if (TryDeeply(edge)) {
                     decided = true;
+                    if (goOn)
+                        first = cell;
                     break;
                 }
             }
+        }
         if (!decided) {
             // Undecided trials leave the board as it was before the last one.
             if (triedInPass)
@@ -58,6 +79,24 @@ bool TFastBoard::DeepSolve(bool &tried)
             return true;
         }
     }
+}
+
+// Solves on from a decision (or from the board as deep solving found it)
+// and notes what changed, so that the trials learned so far know which of
+// them still hold.
+bool TFastBoard::SolveAndNote()
+{
+    // Chains built anew would change without a log.
+    const bool logsAll = Logging && Now.ChainsValid;
+    const bool solved = Solve();
+    if (solved) {
+        if (logsAll)
+            NoteLoggedChanges();
+        else
+            NoteBaseChanges();
+    }
+    EndBaseLog();
+    return solved;
 }
 
 // Both values of one edge, each with a whole solve from the board as it
@@ -86,8 +125,32 @@ bool TFastBoard::TryDeeply(int edge)
     if (forced == lsUnknown)
         return false;
     Snapshot = Now.Edges;
+    // The decision and the solve after it are logged as a trial is, and
+    // kept: the log tells what they changed.
+    StartLog();
     SetEdge(edge, forced);
     return true;
+}
+
+void TFastBoard::StartLog()
+{
+    if (++Trial == 0) { // the stamps wrapped around
+        std::fill(CellLogged.begin(), CellLogged.end(), 0);
+        std::fill(EndLogged.begin(), EndLogged.end(), 0);
+        Trial = 1;
+    }
+    Logging = true;
+}
+
+void TFastBoard::EndBaseLog()
+{
+    Logging = false;
+    EdgeLog.clear();
+    EndLog.clear();
+    CellLog.clear();
+    for (int cell : ReadCells)
+        IsRead[cell] = 0;
+    ReadCells.clear();
 }
 
 bool TFastBoard::SolveTrial(int edge, TLineState state)
@@ -95,12 +158,7 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     const int faultyCells = Now.FaultyCells;
     const bool chainsValid = Now.ChainsValid, overfull = Now.Overfull, shortRing = Now.ShortRing;
     const bool allDirty = Now.AllDirty;
-    if (++Trial == 0) { // the stamps wrapped around
-        std::fill(CellLogged.begin(), CellLogged.end(), 0);
-        std::fill(EndLogged.begin(), EndLogged.end(), 0);
-        Trial = 1;
-    }
-    Logging = true;
+    StartLog();
     SetEdge(edge, state);
     const bool solved = Solve();
     Logging = false;
@@ -241,14 +299,39 @@ bool TFastBoard::StillSurvives(TSurvivor &survivor)
 void TFastBoard::NoteBaseChanges()
 {
     for (int edge = 0; edge < EdgeCount; ++edge)
-        if (Now.Edges[edge] != PassEdges[edge]) {
-            History.push_back(edge);
-            PassEdges[edge] = Now.Edges[edge];
-        }
+        NoteEdge(edge);
     for (int cell = 0; cell < CellCount; ++cell)
-        if (Now.Sides[cell] != PassSides[cell] || Now.Chains[cell] != PassChains[cell]) {
-            PassSides[cell] = Now.Sides[cell];
-            PassChains[cell] = Now.Chains[cell];
-            ForgetReadersOf(cell);
-        }
+        NoteCell(cell);
 }
+
+// The same from the log of the last decision and its solve, which holds
+// every edge, cell and chain end they changed.
+void TFastBoard::NoteLoggedChanges()
+{
+    const std::size_t known = History.size();
+    for (const TEdgeState &change : EdgeLog)
+        NoteEdge(change.Edge);
+    std::sort(History.begin() + static_cast<std::ptrdiff_t>(known), History.end());
+    for (const TCellUndo &change : CellLog)
+        NoteCell(change.Cell);
+    for (const TChainEndUndo &change : EndLog)
+        NoteCell(change.Cell);
+}
+
+void TFastBoard::NoteEdge(int edge)
+{
+    if (Now.Edges[edge] != PassEdges[edge]) {
+        History.push_back(edge);
+        PassEdges[edge] = Now.Edges[edge];
+    }
+}
+
+void TFastBoard::NoteCell(int cell)
+{
+    if (Now.Sides[cell] != PassSides[cell] || Now.Chains[cell] != PassChains[cell]) {
+        PassSides[cell] = Now.Sides[cell];
+        PassChains[cell] = Now.Chains[cell];
+        ForgetReadersOf(cell);
+    }
+}
+

@@ -10,11 +10,11 @@ int TFastBoard::DeepDecisionsByPass()
 {
     int decisions = 0;
     ForgetLearned();
-    if (!Solve())
-        return decisions;
     PassEdges = Now.Edges;
     PassSides = Now.Sides;
     PassChains = Now.Chains;
+    if (!SolveAndNote())
+        return decisions;
     for (bool decidedInPass = true; decidedInPass;) {
         decidedInPass = false;
         for (int cell = 0; cell < CellCount; ++cell)
@@ -26,9 +26,8 @@ int TFastBoard::DeepDecisionsByPass()
                     continue;
                 ++decisions;
                 decidedInPass = true;
-                if (!Solve())
+                if (!SolveAndNote())
                     return decisions; // no loop fits the circles
-                NoteBaseChanges();
             }
     }
     return decisions;
