@@ -272,6 +272,42 @@ TEST(ExactSolver, ProvesGeneratedThirtyByThirtyUnique)
     EXPECT_EQ(found.Loops[0], drawn.GetSolution());
 }
 
+// A board with a random loop and every circle it allows, its lines
+// cleared; `known` gets the loop's line masks.
+TPuzzle LoopCirclesBoard(int rows, int cols, unsigned seed, std::vector<TSideMask> &known)
+{
+    TPuzzle board;
+    board.SetSize(rows, cols);
+    EXPECT_TRUE(DrawRandomLoop(board, seed));
+    board.FillCircles();
+    known = LineMasks(board);
+    board.ClearLines();
+    return board;
+}
+
+// The circles taken away one at a time in a shuffled order, as the
+// generator does: visit(taken, circled) gets the cell that lost its circle
+// and the cells that keep one, and says whether the circle comes back.
+template <typename Visit> void TakeCirclesOneByOne(TPuzzle &board, unsigned seed, Visit visit)
+{
+    const int rows = board.GetRows(), cols = board.GetCols();
+    std::vector<int> order(rows * cols);
+    for (int cell = 0; cell < rows * cols; ++cell)
+        order[cell] = cell;
+    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    for (int taken : order) {
+        TCell &cell = board.Cell(taken / cols, taken % cols);
+        const TCircleKind circle = cell.GetCircle();
+        cell.SetCircle(ckNone);
+        std::vector<int> circled;
+        for (int other = 0; other < rows * cols; ++other)
+            if (board.Cell(other / cols, other % cols).GetCircle() != ckNone)
+                circled.push_back(other);
+        if (visit(taken, circled))
+            cell.SetCircle(circle);
+    }
+}
+
 // Circles taken away one at a time and put back where a second loop then
 // fits, as the generator does: after every step the search, which keeps
 // its SAT solver from question to question, must answer as a fresh count.
@@ -279,32 +315,15 @@ TEST(ExactSolver, OtherLoopSearchAgreesWithCountsAsCirclesGo)
 {
     int answers[2] = {0, 0};
     for (auto [rows, cols, seed] : {std::tuple{6, 6, 1u}, {5, 8, 2u}, {10, 10, 3u}}) {
-        TPuzzle board;
-        board.SetSize(rows, cols);
-        ASSERT_TRUE(DrawRandomLoop(board, seed));
-        board.FillCircles();
-        const std::vector<TSideMask> known = LineMasks(board);
-        board.ClearLines();
+        std::vector<TSideMask> known;
+        TPuzzle board = LoopCirclesBoard(rows, cols, seed, known);
         TOtherLoopSearch search(rows, cols, known);
-
-        std::vector<int> order(rows * cols);
-        for (int cell = 0; cell < rows * cols; ++cell)
-            order[cell] = cell;
-        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-        for (int taken : order) {
-            TCell &cell = board.Cell(taken / cols, taken % cols);
-            const TCircleKind circle = cell.GetCircle();
-            cell.SetCircle(ckNone);
-            std::vector<int> circled;
-            for (int other = 0; other < rows * cols; ++other)
-                if (board.Cell(other / cols, other % cols).GetCircle() != ckNone)
-                    circled.push_back(other);
+        TakeCirclesOneByOne(board, seed, [&](int, const std::vector<int> &circled) {
             const bool another = CountLoops(board, 2, 0).Count >= 2;
-            ASSERT_EQ(search.Exists(circled), another) << CirclesPicture(board);
+            EXPECT_EQ(search.Exists(circled), another) << CirclesPicture(board);
             ++answers[another];
-            if (another)
-                cell.SetCircle(circle);
-        }
+            return another;
+        });
     }
     // Both answers must have come up, many times each.
     EXPECT_GT(answers[0], 20);
@@ -346,41 +365,24 @@ TEST(ExactSolver, OtherLoopSearchFindsQuicklyOnlyWhereASecondLoopFits)
 {
     int answers[2] = {0, 0}, found = 0;
     for (auto [rows, cols, seed] : {std::tuple{6, 6, 4u}, {5, 8, 5u}, {10, 10, 6u}, {12, 9, 7u}}) {
-        TPuzzle board;
-        board.SetSize(rows, cols);
-        ASSERT_TRUE(DrawRandomLoop(board, seed));
-        board.FillCircles();
-        const std::vector<TSideMask> known = LineMasks(board);
-        board.ClearLines();
+        std::vector<TSideMask> known;
+        TPuzzle board = LoopCirclesBoard(rows, cols, seed, known);
         ASSERT_EQ(CountLoops(board, 2, 0).Count, 1);
         TOtherLoopSearch search(rows, cols, known);
-
-        std::vector<int> order(rows * cols);
-        for (int cell = 0; cell < rows * cols; ++cell)
-            order[cell] = cell;
-        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-        for (int taken : order) {
-            TCell &cell = board.Cell(taken / cols, taken % cols);
-            const TCircleKind circle = cell.GetCircle();
-            cell.SetCircle(ckNone);
-            std::vector<int> circled;
-            for (int other = 0; other < rows * cols; ++other)
-                if (board.Cell(other / cols, other % cols).GetCircle() != ckNone)
-                    circled.push_back(other);
+        TakeCirclesOneByOne(board, seed, [&](int taken, const std::vector<int> &circled) {
             TOtherLoopSearch::TFacts facts;
             facts.Changed = {taken};
             if (taken % 2 == 0)
                 SharedSides(board, facts.Lines, facts.Blanks);
             const bool another = CountLoops(board, 2, 0).Count >= 2;
             const bool quick = search.FoundQuickly(circled, facts);
-            ASSERT_TRUE(!quick || another) << CirclesPicture(board);
+            EXPECT_TRUE(!quick || another) << CirclesPicture(board);
             ++answers[another];
             found += quick;
-            if (another) {
-                cell.SetCircle(circle);
+            if (another)
                 search.KeepCircles({taken});
-            }
-        }
+            return another;
+        });
     }
     EXPECT_GT(answers[0], 20);
     EXPECT_GT(answers[1], 20);
