@@ -51,8 +51,8 @@ constexpr TVerdicts MakeVerdicts()
                 return static_cast<std::uint8_t>((BreaksRule(lines, c) ? kFaulty : 0)
                                                  | (WouldAct(lines, blocks, c, inner) ? kActive : 0));
             };
-            table.Flags[kind][masks] =
-                static_cast<std::uint8_t>(flags(circle) | (flags(circle) != flags(ckNone) ? kCircleSeen : 0));
+            const std::uint8_t own = flags(circle);
+            table.Flags[kind][masks] = static_cast<std::uint8_t>(own | (own != flags(ckNone) ? kCircleSeen : 0));
         }
     return table;
 }
