@@ -1,6 +1,7 @@
 #include "solver/exact_solver.h"
 
 #include "model/line_walk.h"
+#include "model/side_pairs.h"
 #include "solver/nearby_loop.h"
 
 #include <cadical.hpp>
@@ -210,15 +211,9 @@ void TLoopFormula::ForbidPairs(int row, int col, TCircleKind circle, int guard)
         else
             AddClause({-va, -vb});
     };
-    if (circle == ckBlack) {
-        forbid(sdTop, sdBottom);
-        forbid(sdLeft, sdRight);
-    } else if (circle == ckWhite) {
-        forbid(sdTop, sdLeft);
-        forbid(sdTop, sdRight);
-        forbid(sdBottom, sdLeft);
-        forbid(sdBottom, sdRight);
-    }
+    if (circle == ckBlack || circle == ckWhite)
+        for (const auto &[a, b] : PairsThatMake(circle == ckWhite))
+            forbid(a, b);
 }
 
 bool TLoopFormula::IsLine(int row, int col, TSide side) const

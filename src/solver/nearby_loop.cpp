@@ -1,24 +1,14 @@
 #include "solver/nearby_loop.h"
 
+#include "model/side_pairs.h"
+
 #include <cadical.hpp>
 
 #include <algorithm>
 #include <bit>
-#include <span>
 #include <utility>
 
 namespace {
-
-constexpr std::pair<TSide, TSide> kStraightPairs[] = {{sdTop, sdBottom}, {sdLeft, sdRight}};
-constexpr std::pair<TSide, TSide> kTurnPairs[] = {{sdTop, sdLeft}, {sdTop, sdRight}, {sdBottom, sdLeft}, {sdBottom, sdRight}};
-
-// The pairs of sides that make a cell turn, or run straight.
-std::span<const std::pair<TSide, TSide>> PairsThatMake(bool turn)
-{
-    if (turn)
-        return kTurnPairs;
-    return kStraightPairs;
-}
 
 // One question: a variable per edge inside the window that is not decided
 // already, every other edge fixed to the known loop.
