@@ -2,6 +2,7 @@
 #include "generator/removal_progress.h"
 #include "solver/exact_solver.h"
 #include "solver/fast_board.h"
+#include "solver/loop_closure.h"
 #include "solver/reference.h"
 
 #include <memory>
@@ -26,10 +27,19 @@ namespace {
 // cannot decide every side. The question is kept short; where it finds
 // nothing the deep solve gives the verdict, the same either way. A plain
 // solve costs less than the question.
+//
+// Plain removal from circles whose plain solve gives the loop keeps that
+// solve's end up to date instead (TLoopClosure): every later solve ends as
+// a part of it, so a removal passes exactly when the part is all of it, and
+// the board keeps the loop.
 class TFastRemovalStep : public TRemovalStep {
 public:
-    TFastRemovalStep(TFastBoard &board, int cols, bool deep, TRemovalProgress *progress)
-        : Board(board), Cols(cols), Deep(deep), Progress(progress) {}
+    TFastRemovalStep(TFastBoard &board, const TPuzzle &puzzle, bool deep, TRemovalProgress *progress)
+        : Board(board), Cols(puzzle.GetCols()), Deep(deep), Progress(progress)
+    {
+        if (!Deep)
+            StartClosure(puzzle);
+    }
 
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
@@ -60,6 +70,8 @@ public:
     void CircleSet(TGridPos pos, TCircleKind circle) override
     {
         Board.SetCircle(pos.Row * Cols + pos.Col, circle);
+        if (Closure)
+            Closure->SetCircle(pos.Row * Cols + pos.Col, circle);
         if (Deep && circle != ckNone) {
             Staying.push_back(pos.Row * Cols + pos.Col);
             if (OtherLoops)
@@ -100,8 +112,25 @@ private:
     void Kept()
     {
         LastFailed.clear();
-        if (!Deep)
+        if (!Deep && !Closure)
             Board.KeepSolve();
+    }
+
+    void StartClosure(const TPuzzle &puzzle)
+    {
+        Board.Clear();
+        if (!Board.Solve() || !Board.IsSolvedLoop())
+            return;
+        const int cells = puzzle.GetRows() * Cols;
+        std::vector<TCircleKind> circles(cells);
+        std::vector<TSideMask> loop(cells);
+        for (int cell = 0; cell < cells; ++cell) {
+            circles[cell] = puzzle.Cell(cell / Cols, cell % Cols).GetCircle();
+            loop[cell] = Board.LineSides(cell);
+        }
+        Closure = std::make_unique<TLoopClosure>();
+        if (!Closure->Start(puzzle.GetRows(), Cols, circles, loop))
+            Closure.reset();
     }
 
     // The board solved from its circles alone, as this removal's solver does.
@@ -126,6 +155,8 @@ private:
             Changed.clear();
             for (const TGridPos &pos : group)
                 Changed.push_back(pos.Row * Cols + pos.Col);
+            if (Closure)
+                return Closure->StillDecided(Changed);
             Board.SolveAgain(Changed);
             return true;
         }
@@ -192,6 +223,7 @@ private:
     // empty when the last test failed.
     std::vector<std::int8_t> Passed;
     std::unique_ptr<TOtherLoopSearch> OtherLoops; // once deep removal knows a loop
+    std::unique_ptr<TLoopClosure> Closure;        // plain removal from a solved start
     std::vector<int> Circled;
     TOtherLoopSearch::TFacts Facts;
     std::vector<int> Staying; // cells whose circles came back
@@ -212,7 +244,7 @@ void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry, TRandom &random, TRem
         progress->Done = 0;
         progress->Total = GetRows() * GetCols();
     }
-    TFastRemovalStep step(board, GetCols(), deep, progress);
+    TFastRemovalStep step(board, *this, deep, progress);
     RemoveInRandomOrder(*this, symmetry, step, random);
 }
 
