@@ -269,6 +269,77 @@ TEST(FastSolverTest, SolveAgainEndsAsAFreshSolveWhileCirclesChange)
     EXPECT_GT(resumedSolved, 0);
 }
 
+// A board that deep solves again and again while its circles change makes
+// its kept decisions again only where their trials would run as before:
+// each solve ends as a fresh board's does. Circles mostly go, as in the
+// removal, and come back when the loop is no longer decided; on the boards
+// without a loop some come where there were none.
+TEST(FastSolverTest, DeepSolveToEndAfterEarlierSolvesEndsAsAFreshOne)
+{
+    struct TCase {
+        int Rows, Cols;
+        bool FromLoop;
+    };
+    const TCase cases[] = {{6, 6, true}, {9, 12, true}, {14, 14, true}, {10, 10, false}, {5, 16, false}};
+    TBoardMaker maker(17);
+    int outcomes[2] = {0, 0}, index = 0;
+    for (const TCase &test : cases)
+        for (int board = 0; board < 8 * kBoards; ++board, ++index) {
+            const int cells = test.Rows * test.Cols;
+            TPuzzle puzzle;
+            MakeBoard(puzzle, test.Rows, test.Cols);
+            if (test.FromLoop) {
+                DrawRandomLoop(puzzle, static_cast<std::uint32_t>(index + 1));
+                puzzle.FillCircles();
+            } else
+                for (int cell = 0; cell < cells; ++cell)
+                    if (maker.Chance(0.4))
+                        puzzle.Cell(cell / test.Cols, cell % test.Cols).SetCircle(maker.Chance(0.5) ? ckBlack : ckWhite);
+            TFastBoard again, fresh;
+            ASSERT_TRUE(again.Load(puzzle));
+            const std::vector<std::int8_t> known = again.Edges();
+            puzzle.ClearLines();
+            ASSERT_TRUE(again.Load(puzzle));
+            const bool withKnown = test.FromLoop && board % 2 == 0;
+            if (withKnown)
+                again.SetKnownLoop(known);
+            for (int step = 0; step < cells; ++step) {
+                std::vector<int> changed;
+                std::vector<TCircleKind> before;
+                for (int n = maker.Uniform(1, 2); n > 0; --n) {
+                    const int cell = maker.Uniform(0, cells - 1);
+                    TCell &target = puzzle.Cell(cell / test.Cols, cell % test.Cols);
+                    changed.push_back(cell);
+                    before.push_back(target.GetCircle());
+                    const TCircleKind now = test.FromLoop || maker.Chance(0.7) ? ckNone
+                                            : maker.Chance(0.5)                ? ckBlack
+                                                                               : ckWhite;
+                    target.SetCircle(now);
+                    again.SetCircle(cell, now);
+                }
+                again.Clear();
+                const bool solved = again.DeepSolveToEnd();
+                ASSERT_TRUE(fresh.Load(puzzle));
+                if (withKnown)
+                    fresh.SetKnownLoop(known);
+                ASSERT_EQ(solved, fresh.DeepSolveToEnd()) << "board " << index << " step " << step;
+                if (solved) {
+                    ASSERT_EQ(again.Edges(), fresh.Edges()) << "board " << index << " step " << step;
+                }
+                const bool decided = solved && fresh.IsSolvedLoop();
+                ++outcomes[decided];
+                if (decided || (!test.FromLoop && maker.Chance(0.5)))
+                    continue;
+                for (std::size_t i = changed.size(); i-- > 0;) {
+                    puzzle.Cell(changed[i] / test.Cols, changed[i] % test.Cols).SetCircle(before[i]);
+                    again.SetCircle(changed[i], before[i]);
+                }
+            }
+        }
+    EXPECT_GT(outcomes[0], 50);
+    EXPECT_GT(outcomes[1], 50);
+}
+
 TEST(FastSolverTest, RemoveCirclesWithTheSameSeedKeepsTheSameCircles)
 {
     struct TCase {

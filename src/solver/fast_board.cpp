@@ -131,6 +131,7 @@ constexpr TActions kActions = MakeActions();
 void TFastBoard::Resize(int rows, int cols)
 {
     KnownLoop.clear();
+    KeptSteps = {};
     KeptCount = 0;
     SolvedAgain = false;
     if (rows == RowCount && cols == ColCount)

@@ -71,7 +71,10 @@ public:
     // it stood before the last one.
     bool DeepSolve(bool &tried);
     // The same decisions, sooner, for a caller that needs only the end:
-    // after a decision the trials go on from where it was made.
+    // after a decision the trials go on from where it was made. The
+    // decisions of the last such solve that decided every side are kept
+    // (Load forgets them), and the next one first makes again each whose
+    // trial would run exactly as it did.
     bool DeepSolveToEnd();
     // Deep trials pass by pass, as levels count them (fast_grade.cpp): the
     // sides that only a deep trial decided. Ends on DeepSolve's board.
@@ -182,6 +185,29 @@ private:
 
     // Deep trials (fast_deep.cpp).
     bool DeepSolveFrom(bool &tried, bool goOn);
+    // A deep decision and, from the trial that forced it, the cells it
+    // read as they stood before it: on a fixed point of Solve where each
+    // of them holds the same, the trial meets the same contradiction.
+    struct TReadCell {
+        std::int32_t Cell;
+        std::uint8_t Sides;
+        std::uint8_t Kind;
+        TChainEnd Chain;
+    };
+    struct TDeepStep {
+        std::int32_t Edge;
+        std::int8_t State;
+        std::uint32_t FirstRead;
+        std::uint32_t Reads;
+    };
+    struct TDeepSteps {
+        std::vector<TDeepStep> Steps;
+        std::vector<TReadCell> Reads;
+    };
+    void NoteStep(int edge, TLineState state);
+    void CopyStep(const TDeepStep &step);
+    bool StepHolds(const TDeepStep &step) const;
+    bool Recall();
     bool SolveAndNote();
     // A trial's changes, one log per kind of change; undoing walks each
     // backwards, so the oldest value of each entry is restored last.
@@ -299,6 +325,11 @@ private:
     std::uint32_t Check = 0;
     std::vector<std::int8_t> Snapshot; // edges before the last deep trial
     std::vector<std::int8_t> KnownLoop; // per edge; empty when none is known
+    // The decisions of the last DeepSolveToEnd that decided every side, and
+    // those of the one under way, while it notes them.
+    TDeepSteps KeptSteps;
+    TDeepSteps NewSteps;
+    bool NotingSteps = false;
 
     // SolveAgain (fast_resume.cpp): the state between two rounds of the last
     // solve and of the kept one; a solve picked up shares the kept one's

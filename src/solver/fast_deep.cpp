@@ -35,10 +35,69 @@ bool TFastBoard::DeepSolve(bool &tried)
 // step it takes, and a trial that meets a contradiction, stays valid as the
 // board gains decisions: deep solving ends at the same board in any order
 // of its trials, and only the board before the last trial tells them apart.
+//
+// So a decision made again from a kept trial, on a board whose decisions
+// all lie in this end, leaves the end as it is.
 bool TFastBoard::DeepSolveToEnd()
 {
     bool tried = false;
-    return DeepSolveFrom(tried, true);
+    NewSteps.Steps.clear();
+    NewSteps.Reads.clear();
+    if (!Solve() || !Recall())
+        return false;
+    NotingSteps = true;
+    const bool solved = DeepSolveFrom(tried, true);
+    NotingSteps = false;
+    if (solved && IsSolvedLoop())
+        std::swap(KeptSteps, NewSteps);
+    return solved;
+}
+
+// The kept decisions in their order, each made where its trial's cells
+// hold what they held then, with the solve after it.
+bool TFastBoard::Recall()
+{
+    for (const TDeepStep &step : KeptSteps.Steps) {
+        if (Now.Edges[step.Edge] != lsUnknown || !StepHolds(step))
+            continue;
+        CopyStep(step);
+        SetEdge(step.Edge, static_cast<TLineState>(step.State));
+        if (!Solve())
+            return false;
+    }
+    return true;
+}
+
+// Between trials the board is a fixed point of Solve, so a trial reads
+// nothing but its cells: their sides, circles and, at a chain's end, the
+// chain. A cell with two lines is no chain end, and one without a line is
+// a chain of its own.
+bool TFastBoard::StepHolds(const TDeepStep &step) const
+{
+    for (std::uint32_t i = step.FirstRead; i < step.FirstRead + step.Reads; ++i) {
+        const TReadCell &read = KeptSteps.Reads[i];
+        if (Now.Sides[read.Cell] != read.Sides || Kinds[read.Cell] != read.Kind)
+            return false;
+        if (SideCount(LinesOf(read.Cell)) == 1 && !(Now.Chains[read.Cell] == read.Chain))
+            return false;
+    }
+    return true;
+}
+
+void TFastBoard::CopyStep(const TDeepStep &step)
+{
+    NewSteps.Steps.push_back({step.Edge, step.State, static_cast<std::uint32_t>(NewSteps.Reads.size()), step.Reads});
+    NewSteps.Reads.insert(NewSteps.Reads.end(), KeptSteps.Reads.begin() + step.FirstRead,
+                          KeptSteps.Reads.begin() + step.FirstRead + step.Reads);
+}
+
+// With the trial undone: its cells as they stood before it.
+void TFastBoard::NoteStep(int edge, TLineState state)
+{
+    NewSteps.Steps.push_back({edge, static_cast<std::int8_t>(state), static_cast<std::uint32_t>(NewSteps.Reads.size()),
+                              static_cast<std::uint32_t>(ReadCells.size())});
+    for (int cell : ReadCells)
+        NewSteps.Reads.push_back({cell, Now.Sides[cell], Kinds[cell], Now.Chains[cell]});
 }
 
 // With `goOn`, the trials after a decision go on from its cell, and only a
@@ -118,6 +177,8 @@ bool TFastBoard::TryDeeply(int edge)
         Learn(edge);
         return false;
     }
+    if (forced != lsUnknown && NotingSteps)
+        NoteStep(edge, forced);
     for (int cell : ReadCells)
         IsRead[cell] = 0;
     ReadCells.clear();
