@@ -1,13 +1,18 @@
 #include "generator/removal_order.h"
 #include "generator/removal_progress.h"
-#include "solver/exact_solver.h"
 #include "solver/fast_board.h"
 #include "solver/loop_closure.h"
+#include "solver/nearby_loop.h"
 #include "solver/reference.h"
 
 #include <memory>
 
 namespace {
+
+// How far from the circles taken away a second loop is sought, in rows
+// and columns. Wider windows find more of them, each search costing more;
+// on 50 x 50 boards this one spared the most deep solving for its cost.
+constexpr int kSearchReach = 5;
 
 // Each removal is tested on one reused TFastBoard that follows the puzzle's
 // circles. The puzzle ends up as if it got the solver's sides back and ran
@@ -22,11 +27,14 @@ namespace {
 // Deep removal also keeps the loop of its first kept removal. It fits every
 // later set of circles, as circles only go away or come back, so the deep
 // solver need not try its values (see TFastBoard::SetKnownLoop), and when
-// a SAT solver finds a second loop that fits, the removal fails without a
-// deep solve: the solver decides only what every fitting loop holds, so it
-// cannot decide every side. The question is kept short; where it finds
-// nothing the deep solve gives the verdict, the same either way. A plain
-// solve costs less than the question.
+// a second loop that fits turns up near the circles taken away, the
+// removal fails without a deep solve: the solver decides only what every
+// fitting loop holds, so it cannot decide every side. Where the search
+// finds nothing the deep solve gives the verdict, the same either way. A
+// plain solve costs less than the search; a search over the whole board
+// (TOtherLoopSearch) costs more than the deep solve that it would spare,
+// now that deep solving makes the decisions of the last kept removal
+// again (see TFastBoard::DeepSolveToEnd).
 //
 // Plain removal from circles whose plain solve gives the loop keeps that
 // solve's end up to date instead (TLoopClosure): every later solve ends as
@@ -60,23 +68,16 @@ public:
             Kept();
         } else
             Passed.clear();
-        if (solved && Deep && !OtherLoops)
+        if (solved && Deep && !NearbyLoops)
             KeepLoop(puzzle);
         return solved;
     }
 
-    // A circle comes back only where its removal failed, and each cell is
-    // tried once: it stays.
     void CircleSet(TGridPos pos, TCircleKind circle) override
     {
         Board.SetCircle(pos.Row * Cols + pos.Col, circle);
         if (Closure)
             Closure->SetCircle(pos.Row * Cols + pos.Col, circle);
-        if (Deep && circle != ckNone) {
-            Staying.push_back(pos.Row * Cols + pos.Col);
-            if (OtherLoops)
-                OtherLoops->KeepCircles({Staying.back()});
-        }
     }
 
     void Marked(int marked) override
@@ -161,10 +162,11 @@ private:
             return true;
         }
         Board.Clear();
-        if (OtherLoops) {
+        if (NearbyLoops) {
             if (!Board.Solve() || Board.IsSolvedLoop())
                 return true;
-            if (OtherLoops->FoundQuickly(CircledCells(puzzle), SolvedFacts(puzzle, group)))
+            SolvedFacts(puzzle, group);
+            if (NearbyLoops->Finds(CircledCells(puzzle), Changed, Lines, Blanks, kSearchReach))
                 return false;
         }
         // From the plain solve's fixed point the deep solve's own opening
@@ -182,34 +184,31 @@ private:
         for (int r = 0; r < puzzle.GetRows(); ++r)
             for (int c = 0; c < Cols; ++c)
                 lines.push_back(LineMask(puzzle.Cell(r, c)));
-        OtherLoops = std::make_unique<TOtherLoopSearch>(puzzle.GetRows(), Cols, lines);
-        OtherLoops->KeepCircles(Staying);
+        NearbyLoops = std::make_unique<TNearbyLoopSearch>(puzzle.GetRows(), Cols, lines);
     }
 
     // The plain solve decides only what every loop that fits the circles
     // holds, and only the known loop fitted them with the group's.
-    const TOtherLoopSearch::TFacts &SolvedFacts(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
+    void SolvedFacts(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
     {
-        Facts.Changed.clear();
+        Changed.clear();
         for (const TGridPos &pos : group)
-            Facts.Changed.push_back(pos.Row * Cols + pos.Col);
+            Changed.push_back(pos.Row * Cols + pos.Col);
         const int cells = puzzle.GetRows() * Cols;
-        Facts.Lines.resize(cells);
-        Facts.Blanks.resize(cells);
+        Lines.resize(cells);
+        Blanks.resize(cells);
         for (int cell = 0; cell < cells; ++cell) {
-            Facts.Lines[cell] = Board.LineSides(cell);
-            Facts.Blanks[cell] = Board.BlankSides(cell);
+            Lines[cell] = Board.LineSides(cell);
+            Blanks[cell] = Board.BlankSides(cell);
         }
-        return Facts;
     }
 
-    const std::vector<int> &CircledCells(const TPuzzle &puzzle)
+    const std::vector<char> &CircledCells(const TPuzzle &puzzle)
     {
-        Circled.clear();
+        Circled.resize(puzzle.GetRows() * Cols);
         for (int r = 0; r < puzzle.GetRows(); ++r)
             for (int c = 0; c < Cols; ++c)
-                if (puzzle.Cell(r, c).GetCircle() != ckNone)
-                    Circled.push_back(r * Cols + c);
+                Circled[r * Cols + c] = puzzle.Cell(r, c).GetCircle() != ckNone;
         return Circled;
     }
 
@@ -222,11 +221,13 @@ private:
     // The sides of the last kept removal that passed the puzzle's own test;
     // empty when the last test failed.
     std::vector<std::int8_t> Passed;
-    std::unique_ptr<TOtherLoopSearch> OtherLoops; // once deep removal knows a loop
-    std::unique_ptr<TLoopClosure> Closure;        // plain removal from a solved start
-    std::vector<int> Circled;
-    TOtherLoopSearch::TFacts Facts;
-    std::vector<int> Staying; // cells whose circles came back
+    std::unique_ptr<TNearbyLoopSearch> NearbyLoops; // once deep removal knows a loop
+    std::unique_ptr<TLoopClosure> Closure;          // plain removal from a solved start
+    // For the search: per cell whether it has a circle, and the sides the
+    // plain solve gave lines and none.
+    std::vector<char> Circled;
+    std::vector<TSideMask> Lines;
+    std::vector<TSideMask> Blanks;
 };
 
 } // namespace
