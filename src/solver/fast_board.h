@@ -73,8 +73,9 @@ public:
     // The same decisions, sooner, for a caller that needs only the end:
     // after a decision the trials go on from where it was made. The
     // decisions of the last such solve that decided every side are kept
-    // (Load forgets them), and the next one first makes again each whose
-    // trial would run exactly as it did.
+    // (Load forgets them), and the next one first makes them again, in
+    // their order: each whose trial would run exactly as it did, and each
+    // other whose trial, run again, still meets a contradiction.
     bool DeepSolveToEnd();
     // Deep trials pass by pass, as levels count them (fast_grade.cpp): the
     // sides that only a deep trial decided. Ends on DeepSolve's board.
@@ -208,6 +209,7 @@ private:
     void CopyStep(const TDeepStep &step);
     bool StepHolds(const TDeepStep &step) const;
     bool Recall();
+    bool TrialFailsAgain(int edge, TLineState state);
     bool SolveAndNote();
     // A trial's changes, one log per kind of change; undoing walks each
     // backwards, so the oldest value of each entry is restored last.

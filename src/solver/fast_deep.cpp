@@ -54,18 +54,34 @@ bool TFastBoard::DeepSolveToEnd()
 }
 
 // The kept decisions in their order, each made where its trial's cells
-// hold what they held then, with the solve after it.
+// hold what they held then, or else where its trial, run again, still
+// meets a contradiction; with the solve after it.
 bool TFastBoard::Recall()
 {
     for (const TDeepStep &step : KeptSteps.Steps) {
-        if (Now.Edges[step.Edge] != lsUnknown || !StepHolds(step))
+        if (Now.Edges[step.Edge] != lsUnknown)
             continue;
-        CopyStep(step);
-        SetEdge(step.Edge, static_cast<TLineState>(step.State));
+        const auto state = static_cast<TLineState>(step.State);
+        if (StepHolds(step))
+            CopyStep(step);
+        else if (!TrialFailsAgain(step.Edge, state))
+            continue;
+        SetEdge(step.Edge, state);
         if (!Solve())
             return false;
     }
     return true;
+}
+
+bool TFastBoard::TrialFailsAgain(int edge, TLineState state)
+{
+    const bool fails = !SolveTrial(edge, state == lsLine ? lsNone : lsLine);
+    if (fails)
+        NoteStep(edge, state);
+    for (int cell : ReadCells)
+        IsRead[cell] = 0;
+    ReadCells.clear();
+    return fails;
 }
 
 // Between trials the board is a fixed point of Solve, so a trial reads
