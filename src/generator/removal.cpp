@@ -11,7 +11,7 @@ namespace {
 
 // How far from the circles taken away a second loop is sought, in rows
 // and columns. Wider windows find more of them, each search costing more;
-// on 50 x 50 boards this one spared the most deep solving for its cost.
+// on 50 x 50 boards 4 and 5 spared the most deep solving for their cost.
 constexpr int kSearchReach = 5;
 
 // Each removal is tested on one reused TFastBoard that follows the puzzle's
