@@ -1,6 +1,7 @@
 #include "solver/loop_closure.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 
 namespace {
@@ -87,6 +88,7 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
         LoopSides[cell] = static_cast<std::uint8_t>(loop[cell] & 15);
     }
     Known.assign(CellCount, 0);
+    RestsOn.assign(CellCount * 4, 0);
     Why.assign(EdgeCount, TWhy{});
     DecidedCount = 0;
     RingFacts.clear();
@@ -97,10 +99,13 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
     Sweep = 0;
     InsertedNodes.clear();
     OpenBits.assign((CellCount + 63) / 64, 0);
-    Opened.clear();
+    Opened.Reset(CellCount);
 
     Queued.assign(CellCount, 0);
-    Work.clear();
+    Work.Reset(CellCount);
+    RingEnds.Reset(2 * CellCount + 2);
+    Undo.Reset(EdgeCount);
+    Pending.Reset(EdgeCount);
 
     // Number the loop's cells in walking order from the first cell.
     Pos.assign(CellCount, -1);
@@ -152,7 +157,7 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
     for (int c = 0; c < CellCount; ++c)
         if (!Queued[c]) {
             Queued[c] = 1;
-            Work.push_back(c);
+            Work.Push(c);
         }
     Settle();
     return DecidedCount == EdgeCount;
@@ -181,7 +186,7 @@ void TLoopClosure::Decide(int edge, TWhy why)
         Known[cell] |= static_cast<std::uint8_t>(1u << EdgeSides[edge * 2 + end]);
         if (!Queued[cell]) {
             Queued[cell] = 1;
-            Work.push_back(cell);
+            Work.Push(cell);
         }
     }
     if (const int q = PosOfEdge[edge]; q >= 0)
@@ -198,14 +203,15 @@ void TLoopClosure::Join(int a, int b)
     Partner[endA] = endB;
     Partner[endB] = endA;
     Length[endA] = Length[endB] = length;
-    CloseRingAt(endA, endB);
+    RingEnds.Push(endA);
 }
 
 // A line between the two ends of a run that leaves cells out would close a
 // short ring: the side between them is closed.
-void TLoopClosure::CloseRingAt(int a, int b)
+void TLoopClosure::CloseRingAt(int a)
 {
-    if (a == b || Length[a] >= CellCount)
+    const int b = Partner[a];
+    if (Partner[b] != a || a == b || Length[a] >= CellCount)
         return;
     const int edge = EdgeBetween(a, b);
     if (edge < 0 || IsDecided(edge) || PosOfEdge[edge] >= 0)
@@ -227,25 +233,44 @@ inline void TLoopClosure::Visit(int cell)
         if (!(why & kDecide))
             continue;
         const int edge = CellEdges[cell * 4 + side];
-        if (!IsDecided(edge))
+        if (!IsDecided(edge)) {
+            RestsOn[cell * 4 + side] = static_cast<std::uint8_t>(why & 15);
             Decide(edge, {cell, static_cast<std::uint8_t>(why & 15),
                           static_cast<std::uint8_t>(why & kOnCircle ? kUsesCircle : 0)});
+        }
     }
 }
 
+// The cells' rules first: a side that they decide too is better decided
+// by them, as a ring rests on every line of its run.
 void TLoopClosure::Settle()
 {
-    for (std::size_t head = 0; head < Work.size(); ++head) {
-        const int cell = Work[head];
-        Queued[cell] = 0;
-        Visit(cell);
+    for (;;) {
+        while (!Work.Empty()) {
+            const int cell = Work.Pop();
+            Queued[cell] = 0;
+            Visit(cell);
+        }
+        if (RingEnds.Empty())
+            return;
+        // Closing a side joins no runs: the list stays as it is meanwhile.
+        for (const int end : RingEnds)
+            CloseRingAt(end);
+        RingEnds.Clear();
     }
-    Work.clear();
+}
+
+// The side of `cell` that `edge` is.
+inline int TLoopClosure::SideOf(int edge, int cell) const
+{
+    return EdgeSides[edge * 2 + (EdgeCells[edge * 2] == cell ? 0 : 1)];
 }
 
 void TLoopClosure::Retract(int edge)
 {
-    Undo.push_back({edge, Why[edge]});
+    if (const TWhy &why = Why[edge]; why.Cell >= 0 && !(why.Flags & (kRing | kOuter)))
+        RestsOn[why.Cell * 4 + SideOf(edge, why.Cell)] = 0;
+    Undo.Push({edge, Why[edge]});
     Why[edge].Flags = 0;
     --DecidedCount;
     for (int end = 0; end < 2; ++end) {
@@ -255,13 +280,13 @@ void TLoopClosure::Retract(int edge)
         Known[cell] &= static_cast<std::uint8_t>(~(1u << EdgeSides[edge * 2 + end]));
         if (!Queued[cell]) {
             Queued[cell] = 1;
-            Work.push_back(cell);
+            Work.Push(cell);
         }
     }
-    Pending.push_back(edge);
+    Pending.Push(edge);
     if (const int q = PosOfEdge[edge]; q >= 0) {
         OpenBits[q >> 6] |= std::uint64_t{1} << (q & 63);
-        Opened.push_back(q);
+        Opened.Push(q);
         RetractRingsOver(q);
     }
 }
@@ -274,12 +299,10 @@ void TLoopClosure::RetractDependents(int edge)
         if (cell < 0)
             continue;
         const unsigned premise = 1u << EdgeSides[edge * 2 + end];
-        for (int side = 0; side < 4; ++side) {
-            const int other = CellEdges[cell * 4 + side];
-            const TWhy &why = Why[other];
-            if ((why.Flags & (kDecided | kRing)) == kDecided && why.Cell == cell && (why.Premises & premise))
-                Retract(other);
-        }
+        const std::uint8_t *restsOn = &RestsOn[cell * 4];
+        for (int side = 0; side < 4; ++side)
+            if (restsOn[side] & premise)
+                Retract(CellEdges[cell * 4 + side]);
     }
 }
 
@@ -325,7 +348,7 @@ void TLoopClosure::RetractRingsOver(int q)
 {
     for (int node = q + TreeLeaves; node >= 1; node >>= 1) {
         if (SweptIn[node] == Sweep)
-            continue;
+            return; // and so were the nodes above
         SweptIn[node] = Sweep;
         for (const int id : RingTree[node])
             if (IsLiveRing(id))
@@ -348,18 +371,18 @@ void TLoopClosure::ForgetOpened()
     ++Sweep;
     for (int q : Opened)
         OpenBits[q >> 6] = 0;
-    Opened.clear();
+    Opened.Clear();
 }
 
 // Every loop line was decided before this attempt, so the runs now lie
 // between the loop positions retracted.
 void TLoopClosure::SetRunEnds()
 {
-    Opened.clear();
+    Opened.Clear();
     for (std::size_t word = 0; word < OpenBits.size(); ++word)
         for (std::uint64_t bits = OpenBits[word]; bits != 0; bits &= bits - 1)
-            Opened.push_back(static_cast<int>(word * 64 + std::countr_zero(bits)));
-    const std::size_t count = Opened.size();
+            Opened.Push(static_cast<int>(word * 64 + std::countr_zero(bits)));
+    const std::size_t count = Opened.Size();
     for (std::size_t i = 0; i < count; ++i) {
         const int from = Opened[i], to = Opened[(i + 1) % count];
         const int first = CellAt[from + 1 == CellCount ? 0 : from + 1], last = CellAt[to];
@@ -367,29 +390,29 @@ void TLoopClosure::SetRunEnds()
         Partner[first] = last;
         Partner[last] = first;
         Length[first] = Length[last] = length;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const int from = Opened[i], to = Opened[(i + 1) % count];
-        CloseRingAt(CellAt[from + 1 == CellCount ? 0 : from + 1], CellAt[to]);
+        RingEnds.Push(last);
     }
 }
 
 void TLoopClosure::ForgetWork()
 {
-    for (int cell : Work)
-        Queued[cell] = 0;
-    Work.clear();
+    while (!Work.Empty())
+        Queued[Work.Pop()] = 0;
 }
 
 void TLoopClosure::Restore()
 {
     for (const TUndo &undo : Undo) {
+        const TWhy &now = Why[undo.Edge];
         if (!IsDecided(undo.Edge)) {
             ++DecidedCount;
             for (int end = 0; end < 2; ++end)
                 if (const int cell = EdgeCells[undo.Edge * 2 + end]; cell >= 0)
                     Known[cell] |= static_cast<std::uint8_t>(1u << EdgeSides[undo.Edge * 2 + end]);
-        }
+        } else if (now.Cell >= 0 && !(now.Flags & (kRing | kOuter)))
+            RestsOn[now.Cell * 4 + SideOf(undo.Edge, now.Cell)] = 0;
+        if (undo.Why.Cell >= 0 && !(undo.Why.Flags & (kRing | kOuter)))
+            RestsOn[undo.Why.Cell * 4 + SideOf(undo.Edge, undo.Why.Cell)] = undo.Why.Premises;
         Why[undo.Edge] = undo.Why;
     }
 }
@@ -402,20 +425,21 @@ void TLoopClosure::Restore()
 // of the board, where retracting costs most.
 bool TLoopClosure::StillDecided(const std::vector<int> &changed)
 {
-    const std::size_t budget = static_cast<std::size_t>(EdgeCount) / 32 + 64;
+    const std::size_t budget = static_cast<std::size_t>(EdgeCount) / 64 + 64;
     if (const TAnswer answer = Attempt(changed, budget); answer != TAnswer::TooLarge)
         return answer == TAnswer::Decided;
-    for (int reach : {6, 12})
-        if (WindowLosesSides(changed, reach))
+    // A window pays where it is small beside the board.
+    for (const int reach : {6, 12})
+        if ((2 * reach + 1) * (2 * reach + 1) * 8 <= CellCount && WindowLosesSides(changed, reach))
             return false;
     return Attempt(changed, SIZE_MAX) == TAnswer::Decided;
 }
 
 TLoopClosure::TAnswer TLoopClosure::Attempt(const std::vector<int> &changed, std::size_t budget)
 {
-    Undo.clear();
+    Undo.Clear();
     ForgetOpened();
-    Pending.clear();
+    Pending.Clear();
     for (int cell : changed)
         for (int side = 0; side < 4; ++side) {
             const int edge = CellEdges[cell * 4 + side];
@@ -423,12 +447,11 @@ TLoopClosure::TAnswer TLoopClosure::Attempt(const std::vector<int> &changed, std
             if ((why.Flags & (kDecided | kUsesCircle | kRing)) == (kDecided | kUsesCircle) && why.Cell == cell)
                 Retract(edge);
         }
-    while (!Pending.empty()) {
-        const int edge = Pending.back();
-        Pending.pop_back();
+    while (!Pending.Empty()) {
+        const int edge = Pending.Pop();
         RetractDependents(edge);
-        if (Undo.size() > budget) {
-            Pending.clear();
+        if (Undo.Size() > budget) {
+            Pending.Clear();
             ForgetWork();
             Restore();
             return TAnswer::TooLarge;
@@ -445,7 +468,7 @@ TLoopClosure::TAnswer TLoopClosure::Attempt(const std::vector<int> &changed, std
 bool TLoopClosure::DecideAgain()
 {
     const std::size_t rings = RingFacts.size(), inserted = InsertedNodes.size();
-    if (!Opened.empty())
+    if (!Opened.Empty())
         SetRunEnds();
     Settle();
     if (DecidedCount != EdgeCount) {
@@ -460,7 +483,7 @@ bool TLoopClosure::DecideAgain()
 
 bool TLoopClosure::WindowLosesSides(const std::vector<int> &changed, int reach)
 {
-    Undo.clear();
+    Undo.Clear();
     ForgetOpened();
     for (int cell : changed) {
         const int row = cell / Cols, col = cell % Cols;
@@ -471,9 +494,9 @@ bool TLoopClosure::WindowLosesSides(const std::vector<int> &changed, int reach)
                         IsDecided(edge) && !(Why[edge].Flags & kOuter))
                         Retract(edge);
     }
-    Pending.clear();
+    Pending.Clear();
     const std::size_t rings = RingFacts.size(), inserted = InsertedNodes.size();
-    if (!Opened.empty())
+    if (!Opened.Empty())
         SetRunEnds();
     Settle();
     const bool loses = DecidedCount != EdgeCount;
