@@ -3,7 +3,6 @@
 #include "model/cell.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // What the plain solver decides, kept up to date while circles are taken
@@ -112,12 +111,13 @@ private:
     void Decide(int edge, TWhy why);
     void Join(int a, int b);
     void CloseRingAt(int a);
-    int SideOf(int edge, int cell) const;
+    // The side of `cell` that `edge` is.
+    int SideOf(int edge, int cell) const { return EdgeSides[edge * 2 + (EdgeCells[edge * 2] == cell ? 0 : 1)]; }
     void Visit(int cell);
     void Settle();
     enum class TAnswer { Decided, Undecided, TooLarge };
     TAnswer Attempt(const std::vector<int> &changed, std::size_t budget);
-    bool DecideAgain();
+    bool DecideAgain(bool keep);
     bool WindowLosesSides(const std::vector<int> &changed, int reach);
     void Retract(int edge);
     void RetractDependents(int edge);
@@ -146,7 +146,7 @@ private:
 
     // The loop as a cycle of positions: the loop edge at position q joins
     // the cells at q and q + 1.
-    std::vector<std::int32_t> Pos, CellAt, LoopEdgeAt, PosOfEdge;
+    std::vector<std::int32_t> Pos, CellAt, PosOfEdge;
     // Runs of decided loop lines, known at their ends: the other end and
     // the number of cells.
     std::vector<std::int32_t> Partner, Length;
