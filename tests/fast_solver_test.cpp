@@ -210,65 +210,6 @@ TEST(FastSolverTest, DeepSolveMatchesOnSmallBoards)
     }
 }
 
-// A solve picked up from the kept one must end as a whole new solve does,
-// whatever the circles of the changed cells were and become: on loops with
-// circles taken away and put back as the removal does, with circles added
-// that break the loop, and on random boards full of contradictions.
-TEST(FastSolverTest, SolveAgainEndsAsAFreshSolveWhileCirclesChange)
-{
-    struct TCase {
-        int Rows, Cols;
-        bool FromLoop;
-    };
-    const TCase cases[] = {{6, 6, true}, {9, 13, true}, {30, 30, true}, {12, 12, false}, {4, 25, false}};
-    TBoardMaker maker(15);
-    int resumedSolved = 0, index = 0;
-    for (const TCase &test : cases)
-        for (int board = 0; board < kBoards; ++board, ++index) {
-            TPuzzle puzzle;
-            MakeBoard(puzzle, test.Rows, test.Cols);
-            if (test.FromLoop) {
-                DrawRandomLoop(puzzle, static_cast<std::uint32_t>(index + 1));
-                puzzle.FillCircles();
-                puzzle.ClearLines();
-            } else
-                for (int cell = 0; cell < test.Rows * test.Cols; ++cell)
-                    if (maker.Chance(0.3))
-                        puzzle.Cell(cell / test.Cols, cell % test.Cols).SetCircle(maker.Chance(0.5) ? ckBlack : ckWhite);
-            TFastBoard again, fresh;
-            ASSERT_TRUE(again.Load(puzzle));
-            for (int step = 0; step < 3 * test.Rows * test.Cols; ++step) {
-                std::vector<int> changed;
-                std::vector<TCircleKind> before;
-                for (int n = maker.Uniform(1, 3); n > 0; --n) {
-                    const int cell = maker.Uniform(0, test.Rows * test.Cols - 1);
-                    TCell &target = puzzle.Cell(cell / test.Cols, cell % test.Cols);
-                    changed.push_back(cell);
-                    before.push_back(target.GetCircle());
-                    // Mostly taken away, as the removal does; now and then one added.
-                    const TCircleKind now = maker.Chance(0.8) ? ckNone : maker.Chance(0.5) ? ckBlack : ckWhite;
-                    target.SetCircle(now);
-                    again.SetCircle(cell, now);
-                }
-                const bool solved = again.SolveAgain(changed);
-                ASSERT_TRUE(fresh.Load(puzzle));
-                fresh.Clear();
-                ASSERT_EQ(solved, fresh.Solve()) << "board " << index << " step " << step;
-                ASSERT_EQ(again.Edges(), fresh.Edges()) << "board " << index << " step " << step;
-                resumedSolved += solved && step > 0;
-                if (maker.Chance(0.5)) {
-                    again.KeepSolve();
-                    continue;
-                }
-                for (std::size_t i = changed.size(); i-- > 0;) {
-                    puzzle.Cell(changed[i] / test.Cols, changed[i] % test.Cols).SetCircle(before[i]);
-                    again.SetCircle(changed[i], before[i]);
-                }
-            }
-        }
-    EXPECT_GT(resumedSolved, 0);
-}
-
 // A board that deep solves again and again while its circles change makes
 // its kept decisions again only where their trials would run as before:
 // each solve ends as a fresh board's does. Circles mostly go, as in the

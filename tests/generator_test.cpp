@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <numeric>
 #include <set>
 #include <thread>
@@ -52,7 +54,80 @@ bool IsSymmetric(const TPuzzle &puzzle, TSymmetry symmetry)
     return true;
 }
 
+// The backbite shaping done on a plain array, as the loop's shape is
+// defined: RandomLoop must draw the same loops.
+std::vector<TGridPos> BackbiteLoop(int rows, int cols, std::uint32_t seed)
+{
+    const bool transposed = rows % 2 != 0;
+    const int evenRows = transposed ? cols : rows, otherCols = transposed ? rows : cols;
+    std::vector<TGridPos> path;
+    for (int c = 0; c < otherCols; ++c)
+        path.push_back({0, c});
+    for (int r = 1; r < evenRows; ++r)
+        for (int i = 1; i < otherCols; ++i)
+            path.push_back({r, r % 2 == 1 ? otherCols - i : i});
+    for (int r = evenRows - 1; r >= 1; --r)
+        path.push_back({r, 0});
+    if (transposed)
+        for (TGridPos &pos : path)
+            pos = {pos.Col, pos.Row};
+    std::mt19937 random(seed);
+    bool turned = false;
+    const auto head = [&] { return turned ? path.back() : path.front(); };
+    const auto closable = [&] {
+        return std::abs(path.front().Row - path.back().Row) + std::abs(path.front().Col - path.back().Col) == 1;
+    };
+    const auto fromHead = [&] { return turned ? std::vector<TGridPos>(path.rbegin(), path.rend()) : path; };
+    const auto move = [&] {
+        if (random() & 1)
+            turned = !turned;
+        const TSide side = kWalkOrder[random() % 4];
+        const TGridPos target{head().Row + RowStep(side), head().Col + ColStep(side)};
+        if (target.Row < 0 || target.Row >= rows || target.Col < 0 || target.Col >= cols)
+            return;
+        const std::vector<TGridPos> ordered = fromHead();
+        int at = 0;
+        while (ordered[at].Row != target.Row || ordered[at].Col != target.Col)
+            ++at;
+        if (at <= 1)
+            return;
+        if (turned)
+            std::reverse(path.end() - at, path.end());
+        else
+            std::reverse(path.begin(), path.begin() + at);
+    };
+    std::vector<TGridPos> kept = fromHead();
+    for (int i = 0; i < 20 * rows * cols; ++i) {
+        move();
+        if (closable())
+            kept = fromHead();
+    }
+    for (int i = 0; i < 200 * rows * cols; ++i) {
+        if (closable())
+            return fromHead();
+        move();
+    }
+    return kept;
+}
+
 } // namespace
+
+TEST(RandomLoop, DrawsTheLoopsOfPlainBackbiteShaping)
+{
+    struct TCase {
+        int Rows, Cols;
+    };
+    const TCase cases[] = {{2, 2}, {2, 9}, {3, 4}, {5, 6}, {8, 8}, {9, 14}, {21, 30}};
+    for (const TCase &test : cases)
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            const std::vector<TGridPos> expected = BackbiteLoop(test.Rows, test.Cols, seed);
+            const std::vector<TGridPos> drawn = RandomLoop(test.Rows, test.Cols, seed);
+            ASSERT_EQ(drawn.size(), expected.size());
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                ASSERT_TRUE(drawn[i].Row == expected[i].Row && drawn[i].Col == expected[i].Col)
+                    << test.Rows << " x " << test.Cols << " seed " << seed << " cell " << i;
+        }
+}
 
 TEST(FillCircles, CircleFollowsTheShapeOfTheLines)
 {

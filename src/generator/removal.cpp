@@ -55,7 +55,7 @@ public:
         if (!SolveUnlessAnotherLoopFits(puzzle, group))
             return false;
         if (!Passed.empty() && Passed == Board.Edges()) {
-            Kept();
+            LastFailed.clear();
             return true;
         }
         if (!Board.IsSolvedLoop())
@@ -65,7 +65,6 @@ public:
         const bool solved = puzzle.IsSolved(false);
         if (solved) {
             Passed = Board.Edges();
-            Kept();
         } else
             Passed.clear();
         if (solved && Deep && !NearbyLoops)
@@ -109,14 +108,6 @@ public:
     }
 
 private:
-    // The circles stay as they are now: the next plain solve picks this one up.
-    void Kept()
-    {
-        LastFailed.clear();
-        if (!Deep && !Closure)
-            Board.KeepSolve();
-    }
-
     void StartClosure(const TPuzzle &puzzle)
     {
         Board.Clear();
@@ -146,8 +137,9 @@ private:
     }
 
     // The board solved from its circles, the group's just taken away; or
-    // false when a second loop fits (the board then left part way). A plain
-    // solve picks up the last kept one. Deep solving starts with a plain
+    // false when a second loop fits (the board then left part way). Plain
+    // removal with a closure asks it instead, false also when the solve
+    // leaves sides open; the board keeps the loop. Deep solving starts with a plain
     // solve and ends there when that already gives the loop; the question
     // comes after it.
     bool SolveUnlessAnotherLoopFits(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
@@ -158,7 +150,8 @@ private:
                 Changed.push_back(pos.Row * Cols + pos.Col);
             if (Closure)
                 return Closure->StillDecided(Changed);
-            Board.SolveAgain(Changed);
+            Board.Clear();
+            Board.Solve();
             return true;
         }
         Board.Clear();

@@ -28,9 +28,7 @@ constexpr bool WouldAct(std::uint8_t lines, std::uint8_t blocks, TCircleKind cir
     return l == 0 && n == 1 && (circle == ckBlack || circle == ckWhite);
 }
 
-// kCircleSeen: the verdicts differ from those of the same cell without its
-// circle.
-constexpr std::uint8_t kFaulty = 1, kActive = 2, kCircleSeen = 4;
+constexpr std::uint8_t kFaulty = 1, kActive = 2;
 
 // A cell's verdicts looked up by its kind (circle and inner sides, see
 // TFastBoard::Kinds) and its line and block masks: the solver refreshes
@@ -51,8 +49,7 @@ constexpr TVerdicts MakeVerdicts()
                 return static_cast<std::uint8_t>((BreaksRule(lines, c) ? kFaulty : 0)
                                                  | (WouldAct(lines, blocks, c, inner) ? kActive : 0));
             };
-            const std::uint8_t own = flags(circle);
-            table.Flags[kind][masks] = static_cast<std::uint8_t>(own | (own != flags(ckNone) ? kCircleSeen : 0));
+            table.Flags[kind][masks] = flags(circle);
         }
     return table;
 }
@@ -132,8 +129,6 @@ void TFastBoard::Resize(int rows, int cols)
 {
     KnownLoop.clear();
     KeptSteps = {};
-    KeptCount = 0;
-    SolvedAgain = false;
     if (rows == RowCount && cols == ColCount)
         return;
     RowCount = rows;
@@ -250,11 +245,6 @@ bool TFastBoard::IsLoopOfCircles(const std::vector<std::int8_t> &edges) const
     return true;
 }
 
-bool TFastBoard::CircleDecidesVerdict(int cell) const
-{
-    return (kVerdicts.Flags[Kinds[cell]][Now.Sides[cell]] & kCircleSeen) != 0;
-}
-
 bool TFastBoard::IsSolvedLoop() const
 {
     for (int cell = 0; cell < CellCount; ++cell)
@@ -291,7 +281,6 @@ void TFastBoard::Clear()
     Now.Overfull = false;
     Now.ShortRing = false;
     BorderBlocked = false;
-    SolvedAgain = false;
     ForgetDirty();
 }
 
@@ -315,9 +304,6 @@ void TFastBoard::Recount()
 [[gnu::always_inline]] inline void TFastBoard::Refresh(int cell, std::uint8_t sides)
 {
     const std::uint8_t *verdicts = kVerdicts.Flags[Kinds[cell]];
-    // The old verdicts held until now.
-    if ((verdicts[sides] | verdicts[Now.Sides[cell]]) & kCircleSeen)
-        NoteCircleRead(cell);
     Now.FaultyCells += (verdicts[sides] & kFaulty) - (verdicts[Now.Sides[cell]] & kFaulty);
     Now.Sides[cell] = sides;
     SetActive(cell, verdicts[sides] & kActive);
@@ -359,9 +345,6 @@ void TFastBoard::SetEdge(int edge, TLineState state)
     if (state != lsNone && (a < 0 || b < 0))
         BorderBlocked = false;
     Now.Edges[edge] = static_cast<std::int8_t>(state);
-    ++Writes;
-    if (Tracing)
-        NoteDecided(edge, old, state);
     // SideFlag with the side still to shift in.
     const unsigned flag = SideFlag(0, state);
     if (a >= 0) {
@@ -542,10 +525,7 @@ bool TFastBoard::TrialBreaksRule(int edge)
     for (int end = 0; end < 2; ++end) {
         const int cell = ends.Cell[end];
         const int lines = LinesOf(cell) | Bit(ends.Side[end]);
-        const std::uint8_t verdict = kVerdicts.Flags[Kinds[cell]][lines];
-        if (verdict & kCircleSeen)
-            NoteCircleRead(cell);
-        if (verdict & kFaulty)
+        if (kVerdicts.Flags[Kinds[cell]][lines] & kFaulty)
             return true;
     }
     return false;

@@ -59,14 +59,6 @@ public:
     // Counts into `trialRounds`, when given, the rounds whose trial lines
     // decided a side.
     bool Solve(int *trialRounds = nullptr);
-    // Clear and Solve for a board whose circles changed only at `changed`
-    // since the last solve handed to KeepSolve. That solve's rounds are the
-    // same up to the first one that reaches a changed cell, so it is picked
-    // up at its last checkpoint before that round.
-    bool SolveAgain(const std::vector<int> &changed);
-    // The last SolveAgain becomes the one to pick up from; valid while the
-    // circles change only through the cells handed to SolveAgain.
-    void KeepSolve();
     // Sets `tried` when a trial ran; StoreSnapshot then gives the board as
     // it stood before the last one.
     bool DeepSolve(bool &tried);
@@ -158,7 +150,6 @@ private:
     // Contradiction; Unchanged: solved as far as it goes; Changed: another
     // round is needed.
     TOutcome SolveRound(int *trialRounds = nullptr);
-    void TakeCheckpoint();
     void SetEdge(int edge, TLineState state);
     void Refresh(int cell, std::uint8_t sides);
     void SetActive(int cell, bool active)
@@ -332,90 +323,4 @@ private:
     TDeepSteps KeptSteps;
     TDeepSteps NewSteps;
     bool NotingSteps = false;
-
-    // SolveAgain (fast_resume.cpp): the state between two rounds of the last
-    // solve and of the kept one; a solve picked up shares the kept one's
-    // first checkpoints.
-    struct TCheckpoint {
-        TState State;
-        bool BorderBlocked = false;
-        std::uint32_t Round = 0; // the rounds done, 0 just after the border
-    };
-    void SaveState(TCheckpoint &checkpoint);
-    void RestoreState(const TCheckpoint &checkpoint);
-    std::vector<TCheckpoint> Checkpoints;
-    std::vector<TCheckpoint> KeptCheckpoints;
-    std::size_t CheckpointCount = 0;
-    std::size_t KeptCount = 0;
-    std::size_t SharedCount = 0; // of Checkpoints, the kept solve's
-    bool SolvedAgain = false;    // the last solve was SolveAgain's: KeepSolve may keep it
-    std::uint64_t Writes = 0;    // edge writes ever, to space the checkpoints
-    std::uint64_t CheckpointWrites = 0;
-
-    // A solve without some circles that, between two rounds, holds exactly
-    // the sides that the kept one held after the same round, while the kept
-    // one never again reads a verdict that those circles decide, goes on as
-    // the kept one did: SolveAgain then ends with the kept one's end.
-    static constexpr std::uint32_t kNoRound = UINT32_MAX;
-    struct TRun {
-        std::vector<std::uint32_t> Decisions;    // per edge, Decision of the round and state, or kNoRound
-        std::vector<std::uint32_t> CircleReadIn; // per cell, the last round whose verdicts there its circle decided
-        std::vector<std::uint32_t> DecidedBy;    // per round, the edges decided by its end
-        std::vector<std::int32_t> Order;         // the edges in the order decided
-        std::uint32_t Rounds = 0;                // the last round's number
-        bool Solved = false;
-        bool Traced = false; // no edge was written twice: Decisions tell the sides
-    };
-    // Each edge is decided once in a solve from a clear board; an edge
-    // written again leaves the decisions untold, and the solve is not
-    // compared.
-    static std::uint32_t Decision(std::uint32_t round, TLineState state) { return round << 2 | state; }
-    void NoteDecided(int edge, int old, TLineState state)
-    {
-        if (old != lsUnknown || state == lsUnknown) {
-            Run.Traced = false;
-            return;
-        }
-        NotedEdges.push_back({edge, Decision(Round, state)});
-        ++Decided;
-        // kNoRound's low bits match no state.
-        const std::uint32_t kept = KeptRun.Decisions[edge];
-        if ((kept & 3) != static_cast<std::uint32_t>(state))
-            return;
-        if (kept >> 2 <= Round)
-            ++Matched;
-        else
-            ++MatchedIn[kept >> 2];
-    }
-    void NoteCircleRead(int cell)
-    {
-        if (!Tracing)
-            return;
-        Run.CircleReadIn[cell] = Round;
-        CellNoted[cell] = Solves;
-    }
-    bool CircleDecidesVerdict(int cell) const;
-    bool SameAsKept(const std::vector<int> &changed) const;
-    void KeepEndedEarly();
-    // Run holds what this solve noted at the edges listed and the cells
-    // marked with its number; the rest is the kept solve's, up to its
-    // round From.
-    TRun Run;
-    TRun KeptRun;
-    struct TNoted {
-        std::int32_t Edge;
-        std::uint32_t Decision;
-    };
-    std::vector<TNoted> NotedEdges; // Run's Decisions and Order
-    std::vector<std::uint32_t> CellNoted;
-    std::uint32_t Solves = 0;
-    bool Resumed = false;   // picked up at a checkpoint of the kept solve
-    std::uint32_t From = 0; // its rounds
-    TCheckpoint KeptEnd; // the kept solve's last state
-    std::uint32_t Round = 0;
-    bool Tracing = false; // inside SolveAgain
-    std::size_t Decided = 0; // edges decided by this solve
-    std::size_t Matched = 0; // of them, those the kept one had decided alike by this round
-    std::vector<std::uint32_t> MatchedIn; // per round: edges decided alike whose kept decision comes then
-    std::uint32_t EndedEarlyAt = kNoRound;
 };

@@ -87,6 +87,7 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
         LoopSides[cell] = static_cast<std::uint8_t>(loop[cell] & 15);
     }
     Known.assign(CellCount, 0);
+    RestsOn.assign(CellCount * 4, 0);
     Why.assign(EdgeCount, TWhy{});
     DecidedCount = 0;
     RingFacts.clear();
@@ -97,15 +98,17 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
     Sweep = 0;
     InsertedNodes.clear();
     OpenBits.assign((CellCount + 63) / 64, 0);
-    Opened.clear();
+    Opened.Reset(CellCount);
 
     Queued.assign(CellCount, 0);
-    Work.clear();
+    Work.Reset(CellCount);
+    RingEnds.Reset(2 * CellCount + 2);
+    Undo.Reset(EdgeCount);
+    Pending.Reset(EdgeCount);
 
     // Number the loop's cells in walking order from the first cell.
     Pos.assign(CellCount, -1);
     CellAt.assign(CellCount, -1);
-    LoopEdgeAt.assign(CellCount, -1);
     PosOfEdge.assign(EdgeCount, -1);
     int cell = 0, from = -1;
     for (int q = 0; q < CellCount; ++q) {
@@ -126,7 +129,6 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
         }
         if (next < 0)
             return false;
-        LoopEdgeAt[q] = edge;
         PosOfEdge[edge] = q;
         from = cell;
         cell = next;
@@ -152,7 +154,7 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
     for (int c = 0; c < CellCount; ++c)
         if (!Queued[c]) {
             Queued[c] = 1;
-            Work.push_back(c);
+            Work.Push(c);
         }
     Settle();
     return DecidedCount == EdgeCount;
@@ -181,7 +183,7 @@ void TLoopClosure::Decide(int edge, TWhy why)
         Known[cell] |= static_cast<std::uint8_t>(1u << EdgeSides[edge * 2 + end]);
         if (!Queued[cell]) {
             Queued[cell] = 1;
-            Work.push_back(cell);
+            Work.Push(cell);
         }
     }
     if (const int q = PosOfEdge[edge]; q >= 0)
@@ -198,14 +200,15 @@ void TLoopClosure::Join(int a, int b)
     Partner[endA] = endB;
     Partner[endB] = endA;
     Length[endA] = Length[endB] = length;
-    CloseRingAt(endA, endB);
+    RingEnds.Push(endA);
 }
 
 // A line between the two ends of a run that leaves cells out would close a
 // short ring: the side between them is closed.
-void TLoopClosure::CloseRingAt(int a, int b)
+void TLoopClosure::CloseRingAt(int a)
 {
-    if (a == b || Length[a] >= CellCount)
+    const int b = Partner[a];
+    if (Partner[b] != a || a == b || Length[a] >= CellCount)
         return;
     const int edge = EdgeBetween(a, b);
     if (edge < 0 || IsDecided(edge) || PosOfEdge[edge] >= 0)
@@ -227,278 +230,29 @@ inline void TLoopClosure::Visit(int cell)
         if (!(why & kDecide))
             continue;
         const int edge = CellEdges[cell * 4 + side];
-        if (!IsDecided(edge))
+        if (!IsDecided(edge)) {
+            RestsOn[cell * 4 + side] = static_cast<std::uint8_t>(why & 15);
             Decide(edge, {cell, static_cast<std::uint8_t>(why & 15),
                           static_cast<std::uint8_t>(why & kOnCircle ? kUsesCircle : 0)});
+        }
     }
 }
 
+// The cells' rules first: a side that they decide too is better decided
+// by them, as a ring rests on every line of its run.
 void TLoopClosure::Settle()
 {
-    for (std::size_t head = 0; head < Work.size(); ++head) {
-        const int cell = Work[head];
-        Queued[cell] = 0;
-        Visit(cell);
-    }
-    Work.clear();
-}
-
-void TLoopClosure::Retract(int edge)
-{
-    Undo.push_back({edge, Why[edge]});
-    Why[edge].Flags = 0;
-    --DecidedCount;
-    for (int end = 0; end < 2; ++end) {
-        const int cell = EdgeCells[edge * 2 + end];
-        if (cell < 0)
-            continue;
-        Known[cell] &= static_cast<std::uint8_t>(~(1u << EdgeSides[edge * 2 + end]));
-        if (!Queued[cell]) {
-            Queued[cell] = 1;
-            Work.push_back(cell);
+    for (;;) {
+        while (!Work.Empty()) {
+            const int cell = Work.Pop();
+            Queued[cell] = 0;
+            Visit(cell);
         }
+        if (RingEnds.Empty())
+            return;
+        // Closing a side joins no runs: the list stays as it is meanwhile.
+        for (const int end : RingEnds)
+            CloseRingAt(end);
+        RingEnds.Clear();
     }
-    Pending.push_back(edge);
-    if (const int q = PosOfEdge[edge]; q >= 0) {
-        OpenBits[q >> 6] |= std::uint64_t{1} << (q & 63);
-        Opened.push_back(q);
-        RetractRingsOver(q);
-    }
-}
-
-// The sides decided at either cell of `edge` from it.
-void TLoopClosure::RetractDependents(int edge)
-{
-    for (int end = 0; end < 2; ++end) {
-        const int cell = EdgeCells[edge * 2 + end];
-        if (cell < 0)
-            continue;
-        const unsigned premise = 1u << EdgeSides[edge * 2 + end];
-        for (int side = 0; side < 4; ++side) {
-            const int other = CellEdges[cell * 4 + side];
-            const TWhy &why = Why[other];
-            if ((why.Flags & (kDecided | kRing)) == kDecided && why.Cell == cell && (why.Premises & premise))
-                Retract(other);
-        }
-    }
-}
-
-// Each ring is listed at the nodes of a segment tree over loop positions
-// that make up its run, so the rings over one position are found walking
-// from its leaf to the root. Rings taken back with a failed attempt leave
-// their entries (InsertedNodes says which to drop); rings retracted for
-// good leave theirs until the next compaction, skipped as they are no
-// longer live.
-void TLoopClosure::IndexRing(int id)
-{
-    const TRingFact &ring = RingFacts[id];
-    const auto insert = [&](int from, int to) {
-        for (int l = from + TreeLeaves, r = to + TreeLeaves; l < r; l >>= 1, r >>= 1) {
-            if (l & 1) {
-                RingTree[l].push_back(id);
-                InsertedNodes.push_back(l++);
-            }
-            if (r & 1) {
-                RingTree[--r].push_back(id);
-                InsertedNodes.push_back(r);
-            }
-        }
-    };
-    const int end = ring.Start + ring.Count;
-    insert(ring.Start, std::min(end, CellCount));
-    if (end > CellCount)
-        insert(0, end - CellCount);
-}
-
-bool TLoopClosure::IsLiveRing(int id) const
-{
-    if (id >= static_cast<int>(RingFacts.size()))
-        return false;
-    const TWhy &why = Why[RingFacts[id].Edge];
-    return (why.Flags & kRing) && why.Cell == id;
-}
-
-// Every live ring listed at a node covers the node's positions; once a
-// node is swept in an attempt none is left live there until rings are
-// decided again.
-void TLoopClosure::RetractRingsOver(int q)
-{
-    for (int node = q + TreeLeaves; node >= 1; node >>= 1) {
-        if (SweptIn[node] == Sweep)
-            continue;
-        SweptIn[node] = Sweep;
-        for (const int id : RingTree[node])
-            if (IsLiveRing(id))
-                Retract(RingFacts[id].Edge);
-    }
-}
-
-// Forgets the rings decided since `rings` were listed.
-void TLoopClosure::DropRingsAfter(std::size_t rings, std::size_t inserted)
-{
-    RingFacts.resize(rings);
-    while (InsertedNodes.size() > inserted) {
-        RingTree[InsertedNodes.back()].pop_back();
-        InsertedNodes.pop_back();
-    }
-}
-
-void TLoopClosure::ForgetOpened()
-{
-    ++Sweep;
-    for (int q : Opened)
-        OpenBits[q >> 6] = 0;
-    Opened.clear();
-}
-
-// Every loop line was decided before this attempt, so the runs now lie
-// between the loop positions retracted.
-void TLoopClosure::SetRunEnds()
-{
-    Opened.clear();
-    for (std::size_t word = 0; word < OpenBits.size(); ++word)
-        for (std::uint64_t bits = OpenBits[word]; bits != 0; bits &= bits - 1)
-            Opened.push_back(static_cast<int>(word * 64 + std::countr_zero(bits)));
-    const std::size_t count = Opened.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const int from = Opened[i], to = Opened[(i + 1) % count];
-        const int first = CellAt[from + 1 == CellCount ? 0 : from + 1], last = CellAt[to];
-        const int length = count == 1 ? CellCount : (to - from + CellCount) % CellCount;
-        Partner[first] = last;
-        Partner[last] = first;
-        Length[first] = Length[last] = length;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const int from = Opened[i], to = Opened[(i + 1) % count];
-        CloseRingAt(CellAt[from + 1 == CellCount ? 0 : from + 1], CellAt[to]);
-    }
-}
-
-void TLoopClosure::ForgetWork()
-{
-    for (int cell : Work)
-        Queued[cell] = 0;
-    Work.clear();
-}
-
-void TLoopClosure::Restore()
-{
-    for (const TUndo &undo : Undo) {
-        if (!IsDecided(undo.Edge)) {
-            ++DecidedCount;
-            for (int end = 0; end < 2; ++end)
-                if (const int cell = EdgeCells[undo.Edge * 2 + end]; cell >= 0)
-                    Known[cell] |= static_cast<std::uint8_t>(1u << EdgeSides[undo.Edge * 2 + end]);
-        }
-        Why[undo.Edge] = undo.Why;
-    }
-}
-
-// Removals whose retraction stays small are answered by it. A larger one
-// first looks for a quick sign of failure: the sides near the changed cells
-// taken away and decided again from all the others. Those others hold at
-// least what the fewer circles decide, so a side that stays undecided there
-// stays undecided in the plain solve too. Failed removals often lose most
-// of the board, where retracting costs most.
-bool TLoopClosure::StillDecided(const std::vector<int> &changed)
-{
-    const std::size_t budget = static_cast<std::size_t>(EdgeCount) / 32 + 64;
-    if (const TAnswer answer = Attempt(changed, budget); answer != TAnswer::TooLarge)
-        return answer == TAnswer::Decided;
-    for (int reach : {6, 12})
-        if (WindowLosesSides(changed, reach))
-            return false;
-    return Attempt(changed, SIZE_MAX) == TAnswer::Decided;
-}
-
-TLoopClosure::TAnswer TLoopClosure::Attempt(const std::vector<int> &changed, std::size_t budget)
-{
-    Undo.clear();
-    ForgetOpened();
-    Pending.clear();
-    for (int cell : changed)
-        for (int side = 0; side < 4; ++side) {
-            const int edge = CellEdges[cell * 4 + side];
-            const TWhy &why = Why[edge];
-            if ((why.Flags & (kDecided | kUsesCircle | kRing)) == (kDecided | kUsesCircle) && why.Cell == cell)
-                Retract(edge);
-        }
-    while (!Pending.empty()) {
-        const int edge = Pending.back();
-        Pending.pop_back();
-        RetractDependents(edge);
-        if (Undo.size() > budget) {
-            Pending.clear();
-            ForgetWork();
-            Restore();
-            return TAnswer::TooLarge;
-        }
-    }
-    const bool decided = DecideAgain();
-    if (!decided)
-        Restore();
-    return decided ? TAnswer::Decided : TAnswer::Undecided;
-}
-
-// Decides from what is left; true when every side is decided. Rings
-// decided meanwhile are forgotten when not.
-bool TLoopClosure::DecideAgain()
-{
-    const std::size_t rings = RingFacts.size(), inserted = InsertedNodes.size();
-    if (!Opened.empty())
-        SetRunEnds();
-    Settle();
-    if (DecidedCount != EdgeCount) {
-        DropRingsAfter(rings, inserted);
-        return false;
-    }
-    InsertedNodes.clear();
-    if (RingFacts.size() > 2 * LiveRings + 256)
-        CompactRings();
-    return true;
-}
-
-bool TLoopClosure::WindowLosesSides(const std::vector<int> &changed, int reach)
-{
-    Undo.clear();
-    ForgetOpened();
-    for (int cell : changed) {
-        const int row = cell / Cols, col = cell % Cols;
-        for (int r = std::max(0, row - reach); r <= std::min(Rows - 1, row + reach); ++r)
-            for (int c = std::max(0, col - reach); c <= std::min(Cols - 1, col + reach); ++c)
-                for (int side = 0; side < 4; ++side)
-                    if (const int edge = CellEdges[(r * Cols + c) * 4 + side];
-                        IsDecided(edge) && !(Why[edge].Flags & kOuter))
-                        Retract(edge);
-    }
-    Pending.clear();
-    const std::size_t rings = RingFacts.size(), inserted = InsertedNodes.size();
-    if (!Opened.empty())
-        SetRunEnds();
-    Settle();
-    const bool loses = DecidedCount != EdgeCount;
-    // The sides outside may rest on those inside: what they were decided
-    // from again may rest on them in turn, so the old reasons stay.
-    DropRingsAfter(rings, inserted);
-    Restore();
-    return loses;
-}
-
-// Drops the rings retracted for good and lists the others afresh.
-void TLoopClosure::CompactRings()
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < RingFacts.size(); ++i) {
-        if (!IsLiveRing(static_cast<int>(i)))
-            continue;
-        Why[RingFacts[i].Edge].Cell = static_cast<std::int32_t>(kept);
-        RingFacts[kept++] = RingFacts[i];
-    }
-    RingFacts.resize(kept);
-    LiveRings = kept;
-    for (auto &node : RingTree)
-        node.clear();
-    for (std::size_t i = 0; i < kept; ++i)
-        IndexRing(static_cast<int>(i));
-    InsertedNodes.clear();
 }

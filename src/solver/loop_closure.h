@@ -3,7 +3,6 @@
 #include "model/cell.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // What the plain solver decides, kept up to date while circles are taken
@@ -24,6 +23,56 @@
 // rests on that, and decides again from what is left: the same least set
 // for the fewer circles, at the cost of the part that changed.
 class TLoopClosure {
+    // A list that never outgrows the room it was given, so that adding to
+    // it stays a store and an increment.
+    template <class T> class TBounded {
+    public:
+        void Reset(std::size_t room)
+        {
+            Items.resize(room);
+            Count = 0;
+        }
+        void Push(const T &item) { Items[Count++] = item; }
+        T Pop() { return Items[--Count]; }
+        void Clear() { Count = 0; }
+        std::size_t Size() const { return Count; }
+        bool Empty() const { return Count == 0; }
+        const T &operator[](std::size_t i) const { return Items[i]; }
+        const T *begin() const { return Items.data(); }
+        const T *end() const { return Items.data() + Count; }
+
+    private:
+        std::vector<T> Items;
+        std::size_t Count = 0;
+    };
+
+    // Cells waiting for their rules, first come first served, each at most
+    // once.
+    class TCellQueue {
+    public:
+        void Reset(std::size_t room)
+        {
+            Items.resize(room + 1);
+            Head = Tail = 0;
+        }
+        void Push(std::int32_t cell)
+        {
+            Items[Tail] = cell;
+            Tail = Tail + 1 == Items.size() ? 0 : Tail + 1;
+        }
+        std::int32_t Pop()
+        {
+            const std::int32_t cell = Items[Head];
+            Head = Head + 1 == Items.size() ? 0 : Head + 1;
+            return cell;
+        }
+        bool Empty() const { return Head == Tail; }
+
+    private:
+        std::vector<std::int32_t> Items;
+        std::size_t Head = 0, Tail = 0;
+    };
+
 public:
     // `loop`: per cell, its sides on the known loop; `circles`: per cell.
     // True when the circles decide every side; only then may circles be
@@ -61,12 +110,14 @@ private:
     int EdgeBetween(int a, int b) const;
     void Decide(int edge, TWhy why);
     void Join(int a, int b);
-    void CloseRingAt(int a, int b);
+    void CloseRingAt(int a);
+    // The side of `cell` that `edge` is.
+    int SideOf(int edge, int cell) const { return EdgeSides[edge * 2 + (EdgeCells[edge * 2] == cell ? 0 : 1)]; }
     void Visit(int cell);
     void Settle();
     enum class TAnswer { Decided, Undecided, TooLarge };
     TAnswer Attempt(const std::vector<int> &changed, std::size_t budget);
-    bool DecideAgain();
+    bool DecideAgain(bool keep);
     bool WindowLosesSides(const std::vector<int> &changed, int reach);
     void Retract(int edge);
     void RetractDependents(int edge);
@@ -88,26 +139,30 @@ private:
     std::vector<std::uint8_t> Circles;    // per cell
     std::vector<std::uint8_t> Known;      // per cell, its decided sides
     std::vector<TWhy> Why;                // per edge
+    // Per cell side decided by the cell's own rules, the sides it rests
+    // on; 0 for the others.
+    std::vector<std::uint8_t> RestsOn;
     int DecidedCount = 0;
 
     // The loop as a cycle of positions: the loop edge at position q joins
     // the cells at q and q + 1.
-    std::vector<std::int32_t> Pos, CellAt, LoopEdgeAt, PosOfEdge;
+    std::vector<std::int32_t> Pos, CellAt, PosOfEdge;
     // Runs of decided loop lines, known at their ends: the other end and
     // the number of cells.
     std::vector<std::int32_t> Partner, Length;
     std::vector<TRingFact> RingFacts;
     std::size_t LiveRings = 0; // at the last compaction
 
-    std::vector<std::int32_t> Work;
+    TCellQueue Work;
+    TBounded<std::int32_t> RingEnds; // run ends to look at once the cells are settled
     std::vector<std::uint8_t> Queued;
-    std::vector<TUndo> Undo;
+    TBounded<TUndo> Undo;
     std::vector<std::vector<std::int32_t>> RingTree; // see IndexRing
     int TreeLeaves = 0;
     std::vector<std::uint32_t> SweptIn; // per node, the last sweep that retracted its rings
     std::uint32_t Sweep = 0;
     std::vector<std::int32_t> InsertedNodes; // since the last kept state
     std::vector<std::uint64_t> OpenBits; // loop positions retracted in this attempt
-    std::vector<std::int32_t> Opened;    // the same, listed
-    std::vector<std::int32_t> Pending;  // retracted edges whose dependents are not yet retracted
+    TBounded<std::int32_t> Opened;       // the same, listed
+    TBounded<std::int32_t> Pending;  // retracted edges whose dependents are not yet retracted
 };
