@@ -14,16 +14,6 @@
 
 namespace {
 
-// The drawn lines of every cell, row-major.
-std::vector<TSideMask> LineMasks(const TPuzzle &board)
-{
-    std::vector<TSideMask> masks;
-    for (int r = 0; r < board.GetRows(); ++r)
-        for (int c = 0; c < board.GetCols(); ++c)
-            masks.push_back(LineMask(board.Cell(r, c)));
-    return masks;
-}
-
 // Whether the board's own rule check and loop trace accept the loop; draws
 // it onto the board.
 bool Fits(TPuzzle &board, const TIntGrid &loop)

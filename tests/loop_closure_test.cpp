@@ -18,15 +18,6 @@ constexpr int kBoards = 1;
 constexpr int kBoards = 2;
 #endif
 
-std::vector<TSideMask> LoopOf(const TPuzzle &puzzle)
-{
-    std::vector<TSideMask> loop;
-    for (int r = 0; r < puzzle.GetRows(); ++r)
-        for (int c = 0; c < puzzle.GetCols(); ++c)
-            loop.push_back(LineMask(puzzle.Cell(r, c)));
-    return loop;
-}
-
 std::vector<TCircleKind> CirclesOf(const TPuzzle &puzzle)
 {
     std::vector<TCircleKind> circles;
@@ -54,7 +45,7 @@ TEST(LoopClosureTest, AnswersAsAFreshPlainSolveWhileCirclesGo)
             MakeBoard(puzzle, test.Rows, test.Cols);
             ASSERT_TRUE(DrawRandomLoop(puzzle, static_cast<std::uint32_t>(index + 1)));
             puzzle.FillCircles();
-            const std::vector<TSideMask> loop = LoopOf(puzzle);
+            const std::vector<TSideMask> loop = LineMasks(puzzle);
             puzzle.ClearLines();
             TLoopClosure closure;
             ASSERT_TRUE(closure.Start(test.Rows, test.Cols, CirclesOf(puzzle), loop));
@@ -110,17 +101,17 @@ TEST(LoopClosureTest, StartRefusesWhatItCannotKeep)
     // Two rings of four cells each, side by side.
     DrawPath(puzzle, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true);
     DrawPath(puzzle, {{0, 2}, {0, 3}, {1, 3}, {1, 2}}, true);
-    EXPECT_FALSE(closure.Start(4, 4, none, LoopOf(puzzle)));
+    EXPECT_FALSE(closure.Start(4, 4, none, LineMasks(puzzle)));
 
     // A loop through every cell fits a board without circles, but so do
     // others.
     puzzle.ClearLines();
     DrawPath(puzzle, SerpentineLoop(4, 4), true);
-    EXPECT_FALSE(closure.Start(4, 4, none, LoopOf(puzzle)));
+    EXPECT_FALSE(closure.Start(4, 4, none, LineMasks(puzzle)));
 
     // Its circles decide it.
     puzzle.FillCircles();
-    EXPECT_TRUE(closure.Start(4, 4, CirclesOf(puzzle), LoopOf(puzzle)));
+    EXPECT_TRUE(closure.Start(4, 4, CirclesOf(puzzle), LineMasks(puzzle)));
 }
 
 } // namespace

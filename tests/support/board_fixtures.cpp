@@ -78,3 +78,12 @@ std::string SidesPicture(const TPuzzle &puzzle)
     }
     return picture;
 }
+
+std::vector<TSideMask> LineMasks(const TPuzzle &board)
+{
+    std::vector<TSideMask> masks;
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
+            masks.push_back(LineMask(board.Cell(r, c)));
+    return masks;
+}

@@ -27,6 +27,9 @@ CellPath SerpentineLoop(int rows, int cols);
 // The circles row by row in the file's characters: '-', '1' black, '2' white.
 std::string CirclesPicture(const TPuzzle &puzzle);
 
+// The drawn lines of every cell, row-major.
+std::vector<TSideMask> LineMasks(const TPuzzle &board);
+
 // Every side of every cell as one string ("0" none, "1" unknown, "2" line),
 // for comparing whole boards in assertions.
 std::string SidesPicture(const TPuzzle &puzzle);
