@@ -139,15 +139,15 @@ private:
     // The board solved from its circles, the group's just taken away; or
     // false when a second loop fits (the board then left part way). Plain
     // removal with a closure asks it instead, false also when the solve
-    // leaves sides open; the board keeps the loop. Deep solving starts with a plain
-    // solve and ends there when that already gives the loop; the question
-    // comes after it.
+    // leaves sides open; the board keeps the loop. Deep solving starts with
+    // a plain solve and ends there when that already gives the loop; the
+    // question comes after it.
     bool SolveUnlessAnotherLoopFits(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
     {
+        Changed.clear();
+        for (const TGridPos &pos : group)
+            Changed.push_back(pos.Row * Cols + pos.Col);
         if (!Deep) {
-            Changed.clear();
-            for (const TGridPos &pos : group)
-                Changed.push_back(pos.Row * Cols + pos.Col);
             if (Closure)
                 return Closure->StillDecided(Changed);
             Board.Clear();
@@ -158,7 +158,7 @@ private:
         if (NearbyLoops) {
             if (!Board.Solve() || Board.IsSolvedLoop())
                 return true;
-            SolvedFacts(puzzle, group);
+            SolvedFacts(puzzle);
             if (NearbyLoops->Finds(CircledCells(puzzle), Changed, Lines, Blanks, kSearchReach))
                 return false;
         }
@@ -182,11 +182,8 @@ private:
 
     // The plain solve decides only what every loop that fits the circles
     // holds, and only the known loop fitted them with the group's.
-    void SolvedFacts(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
+    void SolvedFacts(const TPuzzle &puzzle)
     {
-        Changed.clear();
-        for (const TGridPos &pos : group)
-            Changed.push_back(pos.Row * Cols + pos.Col);
         const int cells = puzzle.GetRows() * Cols;
         Lines.resize(cells);
         Blanks.resize(cells);

@@ -111,6 +111,13 @@ private:
     void Decide(int edge, TWhy why);
     void Join(int a, int b);
     void CloseRingAt(int a);
+    // Sets what a side decided by a cell's own rule rests on (0: nothing);
+    // sides decided otherwise are not listed.
+    void ListRestsOn(int edge, const TWhy &why, std::uint8_t premises)
+    {
+        if (why.Cell >= 0 && !(why.Flags & (kRing | kOuter)))
+            RestsOn[why.Cell * 4 + SideOf(edge, why.Cell)] = premises;
+    }
     // The side of `cell` that `edge` is.
     int SideOf(int edge, int cell) const { return EdgeSides[edge * 2 + (EdgeCells[edge * 2] == cell ? 0 : 1)]; }
     void Visit(int cell);

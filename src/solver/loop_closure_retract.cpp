@@ -9,8 +9,7 @@
 
 void TLoopClosure::Retract(int edge)
 {
-    if (const TWhy &why = Why[edge]; why.Cell >= 0 && !(why.Flags & (kRing | kOuter)))
-        RestsOn[why.Cell * 4 + SideOf(edge, why.Cell)] = 0;
+    ListRestsOn(edge, Why[edge], 0);
     Undo.Push({edge, Why[edge]});
     Why[edge].Flags = 0;
     --DecidedCount;
@@ -150,10 +149,9 @@ void TLoopClosure::Restore()
             for (int end = 0; end < 2; ++end)
                 if (const int cell = EdgeCells[undo.Edge * 2 + end]; cell >= 0)
                     Known[cell] |= static_cast<std::uint8_t>(1u << EdgeSides[undo.Edge * 2 + end]);
-        } else if (now.Cell >= 0 && !(now.Flags & (kRing | kOuter)))
-            RestsOn[now.Cell * 4 + SideOf(undo.Edge, now.Cell)] = 0;
-        if (undo.Why.Cell >= 0 && !(undo.Why.Flags & (kRing | kOuter)))
-            RestsOn[undo.Why.Cell * 4 + SideOf(undo.Edge, undo.Why.Cell)] = undo.Why.Premises;
+        } else
+            ListRestsOn(undo.Edge, now, 0);
+        ListRestsOn(undo.Edge, undo.Why, undo.Why.Premises);
         Why[undo.Edge] = undo.Why;
     }
 }
