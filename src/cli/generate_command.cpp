@@ -2,11 +2,11 @@
 #include "cli/file_names.h"
 #include "cli/progress_line.h"
 
+#include "exact/exact_solver.h"
 #include "generator/graded.h"
 #include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
-#include "solver/exact_solver.h"
 
 #include <cstdio>
 #include <optional>

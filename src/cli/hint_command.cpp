@@ -3,9 +3,9 @@
 #include "cli/reasoning_support.h"
 
 #include "files/section_replace.h"
-#include "solver/line_hint.h"
-#include "solver/reasoning.h"
-#include "solver/reveal.h"
+#include "reasoning/line_hint.h"
+#include "reasoning/reasoning.h"
+#include "reasoning/reveal.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "ui/hint_analysis.h"
 
-#include "solver/line_hint.h"
+#include "reasoning/line_hint.h"
 
 #include <algorithm>
 

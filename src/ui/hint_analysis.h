@@ -1,8 +1,8 @@
 #pragma once
 
-#include "solver/exact_solver.h"
-#include "solver/reasoning.h"
-#include "solver/reveal.h"
+#include "exact/exact_solver.h"
+#include "reasoning/reasoning.h"
+#include "reasoning/reveal.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/random_puzzle.h"
 
+#include "exact/exact_solver.h"
 #include "generator/graded.h"
-#include "solver/exact_solver.h"
 
 namespace {
 
