@@ -8,6 +8,7 @@ set -u
 src=${1:?usage: layer_check.sh SRC_DIR PART:BELOW,... ...}
 shift
 [ $# -gt 0 ] || { echo "layer_check: no parts given" >&2; exit 2; }
+folders=$(cd "$src" && for d in */; do printf '%s ' "${d%/}"; done)
 
 found=0
 echo "part: folders it may include (besides its own)"
@@ -16,28 +17,31 @@ for entry in "$@"; do
     below=${entry#*:}
     echo "  $part: ${below:-(none)}"
     [ -d "$src/$part" ] || { echo "layer_check: no folder $src/$part" >&2; exit 2; }
-    allowed=" $part ${below//,/ } "
-    while IFS= read -r hit; do
-        file=${hit%%:*}
-        rest=${hit#*:}
-        line=${rest%%:*}
-        text=${rest#*:}
-        target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]\([^">]*\)[">].*/\1/p' <<<"$text")
-        [ -n "$target" ] || continue
-        folder=${target%%/*}
-        why=""
-        if [[ $target == *..* ]]; then
-            why="climbs out of its folder"
-        elif [[ $text == *'<Q'* ]]; then
-            why="is a Qt header"
-        elif [[ $text == *'"'* && $target == */* && -d "$src/$folder" && $allowed != *" $folder "* ]]; then
-            why="$folder is not below $part"
-        fi
-        if [ -n "$why" ]; then
-            echo "${file#"$src"/}:$line: $target: $why"
-            found=$((found + 1))
-        fi
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$src/$part" --include='*.h' --include='*.cpp')
+    report=$(find "$src/$part" -name '*.h' -o -name '*.cpp' | sort | xargs awk \
+        -v part="$part" -v allowed=" $part ${below//,/ } " -v folders=" $folders " -v src="$src/" '
+        /^[ \t]*#[ \t]*include/ {
+            if (!match($0, /["<][^">]*[">]/))
+                next
+            target = substr($0, RSTART + 1, RLENGTH - 2)
+            quoted = substr($0, RSTART, 1) == "\""
+            folder = target
+            sub(/\/.*/, "", folder)
+            why = ""
+            if (target ~ /\.\./)
+                why = "climbs out of its folder"
+            else if (!quoted && target ~ /^Q/)
+                why = "is a Qt header"
+            else if (quoted && target ~ /\// && index(folders, " " folder " ") && !index(allowed, " " folder " "))
+                why = folder " is not below " part
+            if (why != "") {
+                print substr(FILENAME, length(src) + 1) ":" FNR ": " target ": " why
+                n++
+            }
+        }
+        END { print n + 0 }')
+    # The last line is the part's count; the lines before it its includes.
+    [ "${report%$'\n'*}" = "$report" ] || echo "${report%$'\n'*}"
+    found=$((found + ${report##*$'\n'}))
 done
 echo "$found upward includes"
 [ "$found" -eq 0 ]
