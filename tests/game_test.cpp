@@ -169,6 +169,38 @@ TEST(HintPolicy, CheckJudgesLinesOnlyAgainstOneLoop)
     EXPECT_EQ(FindHint(Board(4, 4), stopped, enFromBoard).Kind, hkStep); // the rules still speak
 }
 
+// ---- the proof of the one loop ---------------------------------------------
+
+TEST(LoopProof, AStoredLoopIsBelievedOnlyWhenItIsTheOnlyLoopOfTheCircles)
+{
+    const struct {
+        const char *Name;
+        TPuzzle Board;
+        CellPath Stored;
+        int Count;
+    } cases[] = {
+        // A loop of the circles, but not the only one: the count says so.
+        {"several loops", Board(4, 4), SerpentineLoop(4, 4), 2},
+        // Not a loop of these circles at all (a rim loop leaves cells out).
+        {"not a loop of the circles", Bundled("06x06-01.kvz"), RimLoop(6, 6), 1},
+        {"not a loop of an empty board", Board(4, 4), RimLoop(4, 4), 2},
+    };
+    for (const auto &c : cases) {
+        TPuzzle puzzle = c.Board;
+        puzzle.ClearLines();
+        DrawPath(puzzle, c.Stored, true);
+        puzzle.StoreSolution();
+        puzzle.SetHasSolution(true);
+        puzzle.ClearLines();
+        const TLoopCount loops = CountPuzzleLoops(puzzle);
+        EXPECT_EQ(loops.Count, c.Count) << c.Name;
+        if (c.Count == 1) {
+            EXPECT_NE(loops.Loops.front(), puzzle.GetSolution()) << c.Name;
+        }
+        EXPECT_EQ(IsOnlyLoopStored(puzzle), false) << c.Name;
+    }
+}
+
 // ---- history and session ---------------------------------------------------
 
 TEST(PlayHistory, TheSavedMarkFollowsUndoAndIsLostWithItsBranch)

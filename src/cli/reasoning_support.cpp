@@ -34,7 +34,7 @@ TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &pr
     const QString label = QStringLiteral("%1 %2: counting loops").arg(command, path);
     progress.SetLabel(label);
     TCountLimits limits(seconds, progress, label);
-    board.Loops = CountLoops(puzzle, 2, 1, limits.Control());
+    board.Loops = CountPuzzleLoops(puzzle, limits.Control()); // the stored loop proven, or a count
     if (!board.Counted())
         board.CountStopped = limits.PartialText(board.Loops);
     return board;

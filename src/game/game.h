@@ -72,6 +72,8 @@ private:
 TLoopCount CountPuzzleLoops(const TPuzzle &puzzle, const TCountControl &control = {});
 // Whether the puzzle's stored solution is the only loop that fits its circles.
 bool IsOnlyLoopStored(const TPuzzle &puzzle);
+// The count of a puzzle whose stored solution is proven its only loop.
+TLoopCount StoredLoopAsCount(const TPuzzle &puzzle);
 
 // ---- Hints and checks ------------------------------------------------------
 
@@ -190,6 +192,8 @@ public:
 
     // The loops of the circles, counted once for each set of circles.
     TLoopCount Loops(const TCountControl &control = {});
+    // The loops of the circles on the board, known already (a generated puzzle's proof).
+    void SetLoops(const TLoopCount &loops);
     // The count, when the circles on the board have been counted already.
     std::optional<TLoopCount> KnownLoops() const;
 
@@ -208,6 +212,9 @@ public:
     bool Accept(const TAnalysis &analysis, const THint &answer);
 
 private:
+    // Puts a state of the history on the board; false when there is none or it does not fit.
+    bool GoTo(const std::optional<TBoardState> &state);
+
     TPuzzle &Board;
     TEntry Entry = enFromBoard;
     TPlayHistory History;

@@ -47,7 +47,7 @@ std::optional<THint> NoOneLoop(const TLoopCount &loops)
         hint.Text = "No loop fits these circles, so there is nothing to hint.";
     } else if (loops.Count > 1) {
         hint.Kind = hkSeveralLoops;
-        hint.Text = "Several loops fit these circles, so no side can be told for certain.";
+        hint.Text = "Several loops fit these circles, so no line can be judged wrong.";
     } else {
         return std::nullopt;
     }
@@ -65,6 +65,14 @@ bool IsOnlyLoopStored(const TPuzzle &puzzle)
 {
     const TLoopCount count = CountPuzzleLoops(puzzle);
     return count.Count == 1 && count.Loops.front() == puzzle.GetSolution();
+}
+
+TLoopCount StoredLoopAsCount(const TPuzzle &puzzle)
+{
+    TLoopCount loops;
+    loops.Count = 1;
+    loops.Loops = {puzzle.GetSolution()};
+    return loops;
 }
 
 THint FindHint(const TPuzzle &given, const TLoopCount &loops, TEntry entry, bool reveal)

@@ -95,24 +95,20 @@ bool TGameSession::EndChange()
 
 bool TGameSession::Undo()
 {
-    const auto state = History.Undo(CaptureBoard(Board));
-    if (!state)
-        return false;
-    if (!RestoreBoard(Board, *state)) {
-        NewPuzzle(); // a board of another size: the history was stale
-        return false;
-    }
-    Pending.reset();
-    return true;
+    return GoTo(History.Undo(CaptureBoard(Board)));
 }
 
 bool TGameSession::Redo()
 {
-    const auto state = History.Redo(CaptureBoard(Board));
+    return GoTo(History.Redo(CaptureBoard(Board)));
+}
+
+bool TGameSession::GoTo(const std::optional<TBoardState> &state)
+{
     if (!state)
         return false;
     if (!RestoreBoard(Board, *state)) {
-        NewPuzzle();
+        NewPuzzle(); // a board of another size: the history was stale
         return false;
     }
     Pending.reset();
@@ -124,6 +120,12 @@ std::optional<TLoopCount> TGameSession::KnownLoops() const
     if (CountedCircles && *CountedCircles == CirclesOf(CaptureBoard(Board)))
         return Counted;
     return std::nullopt;
+}
+
+void TGameSession::SetLoops(const TLoopCount &loops)
+{
+    Counted = loops;
+    CountedCircles = CirclesOf(CaptureBoard(Board));
 }
 
 TLoopCount TGameSession::Loops(const TCountControl &control)

@@ -95,7 +95,7 @@ void TMainForm::CreateMenus()
     ShowSolution = Option1->addAction("Show Solution", this, &TMainForm::ShowSolutionClick);
     Reset = Option1->addAction("Reset", this, &TMainForm::ResetClick);
 
-    Game = std::make_unique<TGameCommands>(*this, Canvas);
+    Game = std::make_unique<TGameCommands>(static_cast<TGameWindow &>(*this), Canvas);
     Game->AddMenu(*menuBar());
 
     About1 = menuBar()->addAction("About", this, &TMainForm::About1Click);
@@ -182,99 +182,6 @@ void TMainForm::FormClose()
 {
 }
 
-TFrameMargins TMainForm::FrameMargins() const
-{
-    const QWindow *window = windowHandle();
-    if (!window)
-        return {}; // not on the screen yet: no frame
-    const QMargins m = window->frameMargins();
-    return SaneMargins({m.left(), m.top(), m.right(), m.bottom()});
-}
-
-TWindowSize TMainForm::OuterSize() const
-{
-    return OuterSizeOf({width(), height()}, FrameMargins());
-}
-
-TWindowPos TMainForm::OuterPos() const
-{
-    const TFrameMargins margins = FrameMargins();
-    return {geometry().x() - margins.Left, geometry().y() - margins.Top};
-}
-
-void TMainForm::SetOuterSize(TWindowSize size)
-{
-    AskedOuterSize = size;
-    const TWindowSize client = ClientSizeOf(size, FrameMargins());
-    resize(client.Width, client.Height);
-}
-
-TWindowRect TMainForm::AvailableArea() const
-{
-    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shown)
-        return {0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
-    const QRect area = shown->availableGeometry(), whole = shown->geometry();
-    return UsableArea({area.x(), area.y(), area.width(), area.height()},
-                      {whole.x(), whole.y(), whole.width(), whole.height()}, PlacesOwnWindows());
-}
-
-bool TMainForm::PlacesOwnWindows()
-{
-    return ClientPlacesWindows(QGuiApplication::platformName().toStdString());
-}
-
-void TMainForm::FollowFrameMargins()
-{
-    const TFrameMargins margins = FrameMargins();
-    if (margins == KnownMargins)
-        return;
-    const TWindowSize outer = OuterSizeOf({width(), height()}, KnownMargins);
-    KnownMargins = margins;
-    if (IsNormalState())
-        SetOuterSize(outer);
-    RefreshMainWindow();
-    KeepPlaced(true);
-}
-
-void TMainForm::SetOuterPos(TWindowPos pos)
-{
-    if (!PlacesOwnWindows())
-        return; // the compositor places the window
-    // Noted first: the window system may report the move at once.
-    RequestedPos = pos;
-    PlacementCorrections = 0;
-    move(pos.Left, pos.Top); // a top-level window's pos() is its frame's
-}
-
-void TMainForm::KeepPlaced(bool framesChanged)
-{
-    constexpr int kMostCorrections = 5;
-    if (!PlacesOwnWindows() || !isVisible() || !IsNormalState() || (!RequestedPos && !framesChanged))
-        return; // where the player put the window is the player's business
-    const TWindowPos actual = OuterPos();
-    const auto correction = PlacementCorrection(actual, RequestedPos, OuterSize(), AvailableArea());
-    if (!correction) {
-        if (FrameMargins().Top > 0)
-            RequestedPos.reset(); // framed and where it was asked to be
-        return;
-    }
-    if (RequestedPos && ++PlacementCorrections > kMostCorrections) {
-        RequestedPos.reset();
-        return;
-    }
-    // With the size asked for last: a move alone may carry a size that a
-    // resize still on its way has replaced, and undo that resize.
-    const TFrameMargins margins = FrameMargins();
-    const TWindowSize client = ClientSizeOf(AskedOuterSize, margins);
-    setGeometry(correction->Left + margins.Left, correction->Top + margins.Top, client.Width, client.Height);
-}
-
-bool TMainForm::IsNormalState() const
-{
-    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
 void TMainForm::CenterMainWindow()
 {
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -282,12 +189,6 @@ void TMainForm::CenterMainWindow()
     const TWindowSize size = LaidOutSize.value_or(OuterSize());
     const TWindowPos centred = CenteredWindowPos({screenSize.width(), screenSize.height()}, size);
     SetOuterPos(KeptInside(centred, size, AvailableArea()));
-}
-
-void TMainForm::SizeBoardFor(TWindowPos origin)
-{
-    const TWindowSize extent = BoardExtent(origin, Puzzle->FieldWidth(), Puzzle->FieldHeight());
-    Board->setMinimumSize(extent.Width, extent.Height);
 }
 
 void TMainForm::RefreshMainWindow()
@@ -335,40 +236,6 @@ void TMainForm::RefreshMainWindow()
     SaveProgress1->setEnabled(states.SaveProgress);
     Reset->setEnabled(states.Reset);
     Board->update();
-}
-
-QRect TMainForm::VisibleBoardRect() const
-{
-    const QWidget *view = BoardScroll->viewport();
-    return QRect(Board->mapFrom(view, QPoint(0, 0)), view->size());
-}
-
-// The canvas holds only the part of the drawing area in view, and a little
-// more where a window still on its way to the size asked will show more;
-// never more than the screen holds.
-void TMainForm::DrawVisibleBoard(bool withMarks)
-{
-    const QRect visible = VisibleBoardRect();
-    const TWindowRect area = AvailableArea();
-    const QSize wanted = Board->minimumSize();
-    const int width = std::max(visible.width(), std::min(wanted.width() - visible.x(), area.Width));
-    const int height = std::max(visible.height(), std::min(wanted.height() - visible.y(), area.Height));
-    Canvas.SetView(visible.x(), visible.y(), width, height, Board->devicePixelRatioF());
-    Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kBackgroundColor;
-    Canvas.Pen.Color = kBackgroundColor;
-    Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
-    Puzzle->Draw();
-    if (withMarks && Game)
-        Game->DrawMarks();
-}
-
-bool TMainForm::CanvasShows(const QRect &area) const
-{
-    const QRect view(Canvas.ViewLeft(), Canvas.ViewTop(),
-                     static_cast<int>(Canvas.Image().width() / Canvas.Ratio()),
-                     static_cast<int>(Canvas.Image().height() / Canvas.Ratio()));
-    return view.contains(area) && Canvas.Ratio() == Board->devicePixelRatioF();
 }
 
 void TMainForm::Guarded(const std::function<void()> &handler)

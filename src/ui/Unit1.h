@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "qt/image_canvas.h"
 #include "ui/dialog_seam.h"
+#include "ui/game_window.h"
 #include "ui/window_rules.h"
 
 #include <QMainWindow>
@@ -25,7 +26,7 @@ class TNewPuzzleForm;
 extern const char *const kUnknownFileName; // "Unknown": the puzzle has no file
 
 // The game window: the board, its menus and status bar, and every command.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private TGameWindow {
     Q_OBJECT
 public:
     // `dialogs` answers every question the window asks; null means the
@@ -141,8 +142,19 @@ private:
     // The part of the drawing area that the scroll view shows.
     QRect VisibleBoardRect() const;
 
+    // What the Game menu may ask of the window (game_window.cpp).
+    QWidget &Widget() override { return *this; }
+    QWidget &BoardArea() override;
+    bool HasPuzzle() const override { return Puzzle != nullptr; }
+    TPuzzle &PlayedPuzzle() override { return *Puzzle; }
+    void UpdateBoard() override;
+    void RunGuarded(const std::function<void()> &handler) override { Guarded(handler); }
+    void LinesChanged() override;
+    void Refresh() override { RefreshMainWindow(); }
+    bool OpenWithoutFile(const TStrings &lines) override;
+    std::string PuzzleFolder() const override { return OpenDialog.InitialDir; }
+
     friend struct TFormAccess; // the window tests' way in
-    friend class TGameCommands; // the Game menu works on the board as the window does
 
     std::string FileName;
     bool CenterOnRefresh = true;

@@ -15,7 +15,7 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class TCanvas;
-class TMainForm;
+class TGameWindow;
 class QTimer;
 class TCollectionForm;
 class TRandomPuzzleForm;
@@ -27,7 +27,8 @@ struct TRandomPuzzleResult;
 class TGameCommands : public QObject {
     Q_OBJECT
 public:
-    TGameCommands(TMainForm &form, TCanvas &canvas);
+    // Works on `window`'s puzzle and draws the marks on `canvas`.
+    TGameCommands(TGameWindow &window, TCanvas &canvas);
     ~TGameCommands() override;
 
     void AddMenu(QMenuBar &bar);
@@ -70,6 +71,7 @@ private:
         TLineState State; // a line is marked along it, a cross across it
         TMarkKind Kind;
     };
+    void CreatePanel();
     TGameSession &Session();
     // After the session changed the board: marks and the panel go.
     void Changed();
@@ -92,7 +94,7 @@ private:
 
     friend struct TFormAccess;
 
-    TMainForm &Form;
+    TGameWindow &Window;
     TCanvas &Canvas;
     std::optional<TGameSession> Play; // on the window's puzzle, once it exists
     TBackgroundJob Job;

@@ -1,0 +1,121 @@
+#include "ui/game_commands.h"
+
+#include "platform/strings.h"
+#include "ui/collection_dialog.h"
+#include "ui/game_window.h"
+#include "ui/random_puzzle_dialog.h"
+
+#include <QDate>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+
+// The ways to another puzzle: a random one of a level, and the collection
+// with the player's records.
+
+void TGameCommands::NewRandomClick()
+{
+    if (!RandomPuzzleForm)
+        RandomPuzzleForm = new TRandomPuzzleForm(&Window.Widget(), [this](const TRandomPuzzleResult &r) { OpenGenerated(r); });
+    RandomPuzzleForm->Open();
+}
+
+// Opens the new puzzle as if from the file that kelvo-cli would write.
+void TGameCommands::OpenGenerated(const TRandomPuzzleResult &result)
+{
+    TPuzzle puzzle = *result.Puzzle;
+    TStrings lines;
+    puzzle.WriteToLines(lines, false);
+    Window.RunGuarded([&] {
+        if (Window.OpenWithoutFile(lines))
+            Session().SetLoops(StoredLoopAsCount(puzzle)); // proven by its making
+    });
+}
+
+TCollection &TGameCommands::Store()
+{
+    if (!Records) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        RecordFile.emplace(QDir(folder).filePath("collection.json").toStdString());
+        Records.emplace(*RecordFile);
+    }
+    return *Records;
+}
+
+void TGameCommands::CollectionClick()
+{
+    if (!CollectionForm)
+        CollectionForm = new TCollectionForm(&Window.Widget(), [this](const TCollectionEntry &e) { OpenCollectionPuzzle(e); });
+    const std::string folder = Window.PuzzleFolder();
+    const std::vector<TCollectionEntry> entries = ReadCollectionIndex(folder);
+    std::string note = Store().Note();
+    if (entries.empty())
+        note = "No puzzles were found in " + folder + ".";
+    CollectionForm->Fill(entries, Store().Records(), CollectionPuzzle ? CollectionPuzzle->File : "", note);
+    CollectionForm->show();
+    CollectionForm->raise();
+    CollectionForm->activateWindow();
+}
+
+void TGameCommands::NextUnsolvedClick()
+{
+    if (!CollectionPuzzle)
+        return;
+    const auto entries = ReadCollectionIndex(Window.PuzzleFolder());
+    if (const auto next = NextUnsolved(entries, CollectionPuzzle->File, Store().Records()))
+        OpenCollectionPuzzle(*next);
+    else
+        ShowText("Every puzzle of this level is solved.");
+}
+
+// Opened as a puzzle without a file, so that no save ever writes the
+// bundled file; the player's lines come from the record.
+void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
+{
+    const std::string path = QDir(QString::fromStdString(Window.PuzzleFolder()))
+                                 .filePath(QString::fromStdString(entry.File))
+                                 .toStdString();
+    Window.RunGuarded([&] {
+        TStrings lines;
+        lines.LoadFromFile(path);
+        if (!Window.OpenWithoutFile(lines)) {
+            ShowText(entry.File + " is not a puzzle file.");
+            return;
+        }
+        CollectionPuzzle = entry;
+        TPuzzle &puzzle = Window.PlayedPuzzle();
+        const TPlayerRecord *record = Store().Find(entry.File);
+        if (record && DecodeLines(puzzle, record->Lines)) {
+            puzzle.CheckRules(false);
+            Window.Refresh();
+        }
+        ShowText(entry.File + ": " + StateText(record) + ".");
+        UpdateActions();
+    });
+}
+
+void TGameCommands::NoteCollectionLines()
+{
+    if (!CollectionPuzzle)
+        return;
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    if (Store().Update(CollectionPuzzle->File, Window.PlayedPuzzle(), today))
+        SaveTimer->start();
+}
+
+void TGameCommands::SaveCollection()
+{
+    SaveTimer->stop();
+    if (!Records)
+        return;
+    try {
+        Records->Save();
+    } catch (const std::exception &error) {
+        ShowText(std::string("The collection's record could not be saved: ") + error.what());
+    }
+}
+
+void TGameCommands::WindowClosing()
+{
+    SaveCollection();
+}
