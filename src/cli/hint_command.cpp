@@ -41,7 +41,7 @@ struct THintOptions {
     QString Path;
     bool Apply = false;
     bool Json = false;
-    int Seconds = kDefaultCountSeconds; // for the loop count
+    int Seconds = kDefaultCountSeconds; // for the loop count and the reasoning
     std::optional<bool> LinesOnly;      // unset: decided by the file
     bool Reveal = false;
 };
@@ -97,10 +97,14 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
     return options;
 }
 
+// The reasoning behind the step, the reveal and their file, within the time limit.
+void ReasonOn(const THintOptions &options, TPlayerBoard &board, THintResult &result);
+
 THintResult FindHint(const THintOptions &options)
 {
+    const TCommandStop stop(options.Seconds);
     TProgressLine progress(QStringLiteral("hint %1").arg(options.Path));
-    TPlayerBoard board = LoadPlayerBoard(options.Path, options.Seconds, progress, "hint");
+    TPlayerBoard board = LoadPlayerBoard(options.Path, stop, progress, "hint");
     TPuzzle &puzzle = board.Puzzle;
     THintResult result;
     result.Loops = board.Loops;
@@ -121,6 +125,28 @@ THintResult FindHint(const THintOptions &options)
         result.Code = ecNoSolution;
         return result;
     }
+    try {
+        ReasonOn(options, board, result);
+    } catch (const EStopped &) {
+        THintResult stopped;
+        stopped.Loops = result.Loops;
+        stopped.CountStopped = result.CountStopped;
+        stopped.LinesOnly = result.LinesOnly;
+        result = stopped;
+        result.Stop = QStringLiteral("the reasoning %1 before it found a next side").arg(stop.StoppedText());
+        result.StopReason = "stopped";
+        result.Code = ecStopped;
+        return result;
+    }
+    // Mistakes are judged against the one loop, which a stopped count did not prove.
+    if (!board.Counted())
+        result.Code = ecStopped;
+    return result;
+}
+
+void ReasonOn(const THintOptions &options, TPlayerBoard &board, THintResult &result)
+{
+    TPuzzle &puzzle = board.Puzzle;
     const TLineStep next = NextPlayerStep(puzzle, result.LinesOnly);
     if (next.Conflict) {
         result.Conflict = ConflictSentence(*next.Conflict);
@@ -158,10 +184,6 @@ THintResult FindHint(const THintOptions &options)
         result.StopReason = "several-loops";
         result.Code = ecUnfinished;
     }
-    // Mistakes are judged against the one loop, which a stopped count did not prove.
-    if (!board.Counted())
-        result.Code = ecStopped;
-    return result;
 }
 
 QJsonObject MistakeJson(const TMistake &m)

@@ -14,7 +14,8 @@ const char *Direction(TSide side)
     return side == sdRight ? "to the right" : "below";
 }
 
-TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &progress, const char *command)
+TPlayerBoard LoadPlayerBoard(const QString &path, const TCommandStop &stop, TProgressLine &progress,
+                             const char *command)
 {
     TPlayerBoard board;
     board.Bytes = LoadPuzzle(path, board.Puzzle, board.Lines);
@@ -32,7 +33,7 @@ TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &pr
             }
     const QString label = QStringLiteral("%1 %2: counting loops").arg(command, path);
     progress.SetLabel(label);
-    TCountLimits limits(seconds, progress, label);
+    TCountLimits limits(stop, progress, label, kCountPartOfLimit);
     board.Loops = CountLoops(puzzle, 2, 1, limits.Control());
     if (!board.Counted())
         board.CountStopped = limits.PartialText(board.Loops);

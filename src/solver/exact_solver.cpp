@@ -1,5 +1,6 @@
 #include "solver/exact_solver.h"
 
+#include "platform/stop.h"
 #include "model/line_walk.h"
 #include "model/side_pairs.h"
 #include "solver/nearby_loop.h"
@@ -28,7 +29,7 @@ constexpr int kQuickConflicts = 300;
 class TStopAsked : public CaDiCaL::Terminator {
 public:
     explicit TStopAsked(const std::function<bool()> &stop) : Stop(stop) {}
-    bool terminate() override { return Stop && Stop(); }
+    bool terminate() override { return (Stop && Stop()) || ::StopAsked(); }
 
 private:
     const std::function<bool()> &Stop;
@@ -360,7 +361,7 @@ TNext TLoopFormula::FindLoop(const std::vector<int> &assumptions, int solves, in
             Stopped = csMemory;
             return nxStopped;
         }
-        if (Control.Stop && Control.Stop()) {
+        if ((Control.Stop && Control.Stop()) || ::StopAsked()) {
             Stopped = csAsked;
             return nxStopped;
         }
