@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <functional>
 
 // One cooperative stop for long engine work. A front end opens a TStopScope
 // on the thread that does the work, with a flag that another thread (or a
@@ -50,25 +51,29 @@ public:
     explicit TStopScope(const TStopToken &token);
     explicit TStopScope(const std::atomic<bool> &asked);
     TStopScope(const std::atomic<bool> &asked, TStopToken::TClock::time_point deadline);
+    // A front end's own question (true: stop), asked as often as the clock
+    // is read; it must be cheap and safe to call on this thread.
+    explicit TStopScope(std::function<bool()> asked);
     ~TStopScope();
     TStopScope(const TStopScope &) = delete;
     TStopScope &operator=(const TStopScope &) = delete;
 
     // Whether this scope's flag or one around it is set.
     bool IsFlagSet() const noexcept;
-    // The same, or a deadline has passed.
-    bool IsAsked() const noexcept;
+    // The same, or a deadline has passed, or a question says stop.
+    bool IsAsked() const;
 
 private:
-    const std::atomic<bool> &Asked;
+    const std::atomic<bool> *Asked = nullptr;
+    std::function<bool()> Question;
     bool Limited = false;
     TStopToken::TClock::time_point Deadline{};
     TStopScope *Outer;
 };
 
 // Whether the work on this thread is asked to stop. Cheap: the flag is read
-// on every call, the clock on every 16th.
-bool StopAsked() noexcept;
+// on every call, the clock (and a question) on every 16th.
+bool StopAsked();
 
 // Throws EStopped when StopAsked().
 inline void CheckStop()
