@@ -4,7 +4,7 @@
 #include "game/json_text.h"
 #include "game/kelvo_game.h"
 #include "platform/strings.h"
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,9 @@ TEST(HintPolicy, EachKindOfBoardGetsItsAnswer)
         EXPECT_EQ(hint.Kind, c.Kind) << c.Name << ": " << hint.Text;
         EXPECT_EQ(hint.Text.rfind(c.TextStart, 0), 0u) << c.Name << ": " << hint.Text;
         EXPECT_EQ(hint.Step.has_value(), c.HasStep) << c.Name;
-        if (hint.Step)
+        if (hint.Step) {
             EXPECT_NE(hint.Text.find(hint.Why), std::string::npos) << c.Name;
+        }
     }
 }
 

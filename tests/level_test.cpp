@@ -1,9 +1,9 @@
+#include "exact/exact_solver.h"
 #include "generator/graded.h"
 #include "generator/random_loop.h"
-#include "solver/exact_solver.h"
-#include "solver/level.h"
-#include "solver/reasoning.h"
-#include "solver/reference.h"
+#include "reasoning/level.h"
+#include "reasoning/reasoning.h"
+#include "reference/reference.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>

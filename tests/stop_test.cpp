@@ -2,8 +2,8 @@
 // and long work ended from another thread.
 #include "generator/graded.h"
 #include "platform/stop.h"
-#include "solver/exact_solver.h"
-#include "solver/reasoning.h"
+#include "exact/exact_solver.h"
+#include "reasoning/reasoning.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>

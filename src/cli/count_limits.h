@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exact/exact_solver.h"
 #include "platform/stop.h"
-#include "solver/exact_solver.h"
 
 #include <QCommandLineOption>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "generator/graded.h"
 
+#include "exact/loop_count.h"
 #include "platform/stop.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "generator/symmetry.h"
-#include "solver/loop_count.h"
 
 #include <random>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "solver/reference.h"
+#include "reference/reference.h"
 #include "platform/stop.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "solver/outcome.h"
+#include "model/outcome.h"
 #include "platform/stop.h"
-#include "solver/reference.h"
+#include "reference/reference.h"
 
 namespace {
 

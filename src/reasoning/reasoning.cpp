@@ -1,6 +1,6 @@
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
-#include "solver/cell_rules.h"
+#include "reasoning/cell_rules.h"
 #include "platform/stop.h"
 
 #include <bit>

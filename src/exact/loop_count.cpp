@@ -1,7 +1,7 @@
-#include "solver/loop_count.h"
+#include "exact/loop_count.h"
 
+#include "exact/frontier_count.h"
 #include "platform/stop.h"
-#include "solver/frontier_count.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "solver/level.h"
+#include "reasoning/level.h"
 
 #include "platform/stop.h"
-#include "solver/cell_rules.h"
+#include "reasoning/cell_rules.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "solver/fast_board.h"
+#include "propagation/fast_board.h"
 #include "platform/stop.h"
 
 // The deep trials that a level counts. The deep solver starts over from the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/cell.h"
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 #include <optional>
 
