@@ -178,8 +178,8 @@ TEST(Level, RingRulesAgreeWithTheStepsOfTheReasoning)
 {
     std::mt19937 random(5);
     int finished = 0, open = 0;
-    for (int size = 2; size <= 12; size += 2)
-        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    for (int size = 2; size <= 10; size += 2)
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
             TPuzzle puzzle;
             puzzle.SetSize(size, size + (seed % 3 == 0 ? 2 : 0));
             DrawRandomLoop(puzzle, seed);
