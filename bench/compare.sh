@@ -5,7 +5,9 @@
 # stable when times do not. Also checks that both make the same files.
 #   bench/compare.sh OLD_CLI NEW_CLI
 # Environment: COUNT_SECONDS (the old build's time for each exact count
-# row, default 10), SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
+# row, default 10; with --all, its time limit, default 120), COUNT_SIDES
+# (empty boards counted, default "8 10 12 14 16"; 18 and 20 take minutes
+# and gigabytes), EASY_SIDES (easy generation, default "16 30"), SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
 # board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
 # old build's deep runs are slow), SKIP_OLD_ABOVE (cells; the old build is
 # not run for boards with more cells, default 10000).
@@ -64,6 +66,15 @@ for mode in plain deep; do
   done
 done
 
+# The easy grade (all circles, thinned while the ring rules finish the
+# loop), the slowest level before it followed only the changed cells.
+for side in ${EASY_SIDES:-16 30}; do
+  o=$(cpu "$work/old.kvz" "$old" generate "$side" "$side" --grade 1 --seed 1)
+  n=$(cpu "$work/new.kvz" "$new" generate "$side" "$side" --grade 1 --seed 1)
+  same=yes; cmp -s "$work/old.kvz" "$work/new.kvz" || same=NO
+  row "generate easy ${side}x$side" "$o" "$n" "same file: $same (seed 1)"
+done
+
 # The deep solver alone, on the deep-made puzzles: check --deep runs it once.
 for side in 20 30; do
   f=$work/deep$side.kvz
@@ -89,12 +100,12 @@ empty_board() { # empty_board ROWS COLS FILE
     printf '[END]\r\n'; } >"$3"
 }
 printf '\n%-28s %10s %10s %8s  %s\n' "exact count" "old s" "new s" ratio note
-for side in 8 10 12 14; do
+for side in ${COUNT_SIDES:-8 10 12 14 16}; do
   f=$work/empty$side.kvz
   empty_board "$side" "$side" "$f"
-  n=$(run_cpu "$work/new.txt" "$new" count --all "$f")
+  n=$(run_cpu "$work/new.txt" "$new" count --all --memory-limit 4096 "$f")
   if "$old" count --help | grep -q -- --all; then
-    o=$(run_cpu "$work/old.txt" "$old" count --all "$f")
+    o=$(run_cpu "$work/old.txt" "$old" count --all --time-limit "${COUNT_SECONDS:-120}" "$f")
   else
     o=$(run_cpu "$work/old.txt" "$old" count --limit 1000000 --time-limit "$count_seconds" "$f")
   fi

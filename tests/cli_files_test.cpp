@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@ struct TRawRun {
     int Code = -1;
     std::string Out;
     std::string Err;
+    double Cpu = 0; // seconds, user and system
 };
 
 std::string ReadBytes(const std::string &path)
@@ -70,9 +72,12 @@ TRawRun RunCliBytes(const std::vector<std::string> &args,
         kill(pid, SIGINT);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err), cpu};
 }
 
 bool IsOneLine(const std::string &text)
@@ -303,16 +308,9 @@ TEST_F(CliHostile, HintAndExplainStopTheirLoopCountWithAPartialAnswer)
     for (int r = 0; r < 50; ++r)
         text += std::string(50, '-') + "\r\n";
     WriteBytes(empty, text + "[END]\r\n");
-    const std::regex stopped(empty + R"(: the loop count stopped \(at least [01] loops?; stopped after [12] s\); what follows comes from the rules alone\n)");
-
-#ifdef __SANITIZE_ADDRESS__
-    // explain goes on to try every open side of the empty board, which
-    // takes minutes there; it reads the board as hint does.
-    const std::vector<const char *> commands = {"hint"};
-#else
-    const std::vector<const char *> commands = {"hint", "explain"};
-#endif
-    for (const char *command : commands) {
+    // The count has half of the limit, the reasoning the rest.
+    const std::regex stopped(empty + R"(: the loop count stopped \(at least [01] loops?; stopped after [01] s\); what follows comes from the rules alone\n)");
+    for (const char *command : {"hint", "explain"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(RunCliBytes({command, "--help"}).Out.find("--time-limit <SECONDS>"), std::string::npos);
         const TRawRun run = RunCliBytes({command, "--time-limit", "1", empty});
@@ -324,6 +322,40 @@ TEST_F(CliHostile, HintAndExplainStopTheirLoopCountWithAPartialAnswer)
     EXPECT_EQ(json.Code, 4);
     EXPECT_NE(json.Out.find("\"loops\":\"stopped\",\"loopsStopped\":\"at least "), std::string::npos) << json.Out;
     EXPECT_NE(json.Out.find("\"exitCode\":4"), std::string::npos) << json.Out;
+}
+
+// Every command's --time-limit holds for all of its work, the reasoning and
+// deep trials included, on large open boards and a hard one; what a
+// stopped command prints says that it stopped.
+TEST_F(CliHostile, TimeLimitsHoldForTheWholeCommand)
+{
+    const auto emptyBoard = [&](int side) {
+        const std::string path = PathOf("empty" + std::to_string(side) + ".kvz");
+        std::string text = "[BASIC]\r\nRows=" + std::to_string(side) + "\r\nColumns=" + std::to_string(side) +
+                           "\r\nKind=Black & White\r\n[CONDITIONS]\r\n";
+        for (int r = 0; r < side; ++r)
+            text += std::string(side, '-') + "\r\n";
+        WriteBytes(path, text + "[END]\r\n");
+        return path;
+    };
+    const std::string boards[] = {emptyBoard(50), emptyBoard(100),
+                                  std::string(KELVO_PUZZLES_DIR) + "/4-expert/30x30-01.kvz"};
+    const std::vector<std::vector<std::string>> commands = {
+        {"check", "--deep", "--exact"}, {"count", "--all"}, {"hint"}, {"explain"}};
+    constexpr double kLimit = 2;
+    for (const std::string &board : boards)
+        for (std::vector<std::string> args : commands) {
+            SCOPED_TRACE(args.front() + " " + board);
+            const std::string command = args.front();
+            args.insert(args.end(), {"--time-limit", "2", board});
+            const TRawRun run = RunCliBytes(args);
+            // The limit, with room for start-up and a loaded machine.
+            EXPECT_LT(run.Cpu, 1.5 * kLimit + 1) << run.Out;
+            if (run.Code == 4)
+                EXPECT_NE(run.Out.find("stopped after "), std::string::npos) << run.Out;
+            else
+                EXPECT_EQ(run.Out.find("stopped"), std::string::npos) << run.Out;
+        }
 }
 
 } // namespace

@@ -44,13 +44,18 @@ TEST(FrontierCount, ReproducesTheKnownCountsOfEmptySquares)
 {
     const std::pair<int, const char *> known[] = {
         {2, "1"}, {4, "6"}, {6, "1072"}, {8, "4638576"}, {10, "467260456608"}, {12, "1076226888605605706"},
+        // Past 64 bits: the values widen half way through the sweep.
+        {14, "56126499620491437281263608"},
     };
     for (const auto &[side, count] : known) {
         const TFrontierCount found = CountByFrontier(EmptyGrid(side, side), 0);
         EXPECT_EQ(found.Stopped, csNone);
         EXPECT_EQ(found.Exact, count) << side;
-        EXPECT_EQ(std::to_string(found.Capped), count) << side;
-        EXPECT_EQ(CountByFrontier(EmptyGrid(side, side), 2).Capped, std::min<std::uint64_t>(2, std::stoull(count)));
+        EXPECT_EQ(CountByFrontier(EmptyGrid(side, side), 2).Capped, side == 2 ? 1u : 2u);
+        if (side <= 12)
+            EXPECT_EQ(std::to_string(found.Capped), count) << side;
+        else
+            EXPECT_EQ(found.Capped, UINT64_MAX) << side;
     }
 }
 

@@ -1,10 +1,14 @@
 #include "exact/exact_solver.h"
 #include "generator/graded.h"
+#include "generator/random_loop.h"
 #include "reasoning/level.h"
+#include "reasoning/reasoning.h"
 #include "reference/reference.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -155,6 +159,54 @@ TEST(Level, MadeWithTheSameSeedTheSamePuzzle)
             for (int c = 0; c < 8; ++c)
                 EXPECT_EQ(a.Cell(r, c).GetCircle() == ckNone, a.Cell(7 - r, 7 - c).GetCircle() == ckNone);
     }
+}
+
+// The ring rules step by step, as hints and explain take them.
+bool RingRulesFinishStepByStep(const TPuzzle &puzzle)
+{
+    TPuzzle board = EmptyCopy(puzzle);
+    TNextStep next = NextStep(board, rdRings);
+    for (; next.Step; next = NextStep(board, rdRings))
+        ApplyStep(board, *next.Step);
+    return !next.Conflict && board.IsSolved(false);
+}
+
+// The easy grade follows only the cells each step changes; it must agree
+// with the whole-board steps on boards that finish, that stop half way and
+// that run into a broken rule or a short ring.
+TEST(Level, RingRulesAgreeWithTheStepsOfTheReasoning)
+{
+    std::mt19937 random(5);
+    int finished = 0, open = 0;
+    for (int size = 2; size <= 10; size += 2)
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            TPuzzle puzzle;
+            puzzle.SetSize(size, size + (seed % 3 == 0 ? 2 : 0));
+            DrawRandomLoop(puzzle, seed);
+            puzzle.FillCircles();
+            puzzle.ClearLines();
+            // From all circles down to none, one random circle at a time,
+            // with a stray circle of the wrong colour now and then.
+            for (;;) {
+                const bool fast = RingRulesFinish(puzzle), steps = RingRulesFinishStepByStep(puzzle);
+                ASSERT_EQ(fast, steps) << size << " seed " << seed << "\n" << CirclesPicture(puzzle);
+                (fast ? finished : open) += 1;
+                std::vector<TGridPos> circles;
+                for (int r = 0; r < puzzle.GetRows(); ++r)
+                    for (int c = 0; c < puzzle.GetCols(); ++c)
+                        if (puzzle.Cell(r, c).GetCircle() != ckNone)
+                            circles.push_back({r, c});
+                if (circles.empty())
+                    break;
+                const TGridPos pos = circles[random() % circles.size()];
+                TCell &cell = puzzle.Cell(pos.Row, pos.Col);
+                cell.SetCircle(random() % 7 == 0 ? (cell.GetCircle() == ckBlack ? ckWhite : ckBlack) : ckNone);
+                if (random() % 7 == 0)
+                    cell.SetCircle(ckNone);
+            }
+        }
+    EXPECT_GT(finished, 50);
+    EXPECT_GT(open, 50);
 }
 
 TEST(Level, NamesAndNumbers)

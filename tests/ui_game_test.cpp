@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -427,6 +428,33 @@ TEST_F(GameTest, CancelledRandomPuzzleLeavesTheBoard)
     EXPECT_TRUE(dialog.isVisible()); // Cancel stops the work, then closes
     dialog.CancelBtnClick();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// CPU seconds of this process so far, every thread together.
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(GameTest, CancelStopsTheWorkerAtOnce)
+{
+    Ui.Game().NewRandomClick();
+    TRandomPuzzleForm &dialog = *Ui.RandomPuzzleForm();
+    for (QSpinBox *box : dialog.findChildren<QSpinBox *>())
+        box->setValue(40);
+    dialog.findChildren<QComboBox *>()[0]->setCurrentIndex(3); // 4 expert: seconds of work
+    dialog.OkBtnClick();
+    QTest::qWait(500);
+    ASSERT_TRUE(dialog.IsBusy());
+    dialog.CancelBtnClick();
+    QTest::qWait(250); // room for the worker to see the stop
+    const double before = ProcessCpuSeconds();
+    QTest::qWait(1000);
+    const double used = ProcessCpuSeconds() - before;
+    // A worker that went on would use most of a second here.
+    EXPECT_LT(used, 0.3) << used << " s of CPU in the second after Cancel";
 }
 
 // ---- puzzle collection ------------------------------------------------------

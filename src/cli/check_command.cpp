@@ -27,6 +27,8 @@ struct TCheckReport {
     std::optional<TVerdict> Deep; // only with --deep
     std::optional<int> Loops;     // only with --exact: 0, 1, or 2 for several
     QString ExactStopped;         // why the exact count has no answer ("at least 1 loop; stopped after 60 s")
+    const char *StoppedIn = nullptr; // the work that the time limit or Ctrl-C cut short: "solve", "deep solve", "grade"
+    QString Stopped;              // "stopped after 60 s"
     int LoopsAtLeast = 0;         // what the stopped count found
     TLevelReport Level;
     TExitCode Code = ecSuccess;
@@ -39,6 +41,10 @@ const char *ExactName(int loops)
     return loops == 0 ? "none" : loops == 1 ? "unique" : "several";
 }
 
+void SolveAndCount(TPuzzle &puzzle, bool deep, bool exact, const TCommandStop &stop, TProgressLine &progress,
+                   TCheckReport &report);
+
+// One file under its own time limit: the limit holds for all of its work.
 TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
 {
     TCheckReport report;
@@ -52,8 +58,29 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
     report.HasSolution = puzzle.GetHasSolution();
     report.SolutionValid = StoredSolutionIsValid(puzzle);
 
+    const TCommandStop stop(seconds);
     TProgressLine progress(QStringLiteral("check %1: solving").arg(path));
+    try {
+        SolveAndCount(puzzle, deep, exact, stop, progress, report);
+    } catch (const EStopped &) {
+        report.Stopped = stop.StoppedText();
+    }
+    report.Code = report.ExactStopped.isEmpty() && !report.StoppedIn ? ExitCodeOf(report.Final()) : ecStopped;
+    if (report.HasSolution && !report.SolutionValid) {
+        report.Error = path + ": the stored solution is not one closed loop through every cell "
+                              "that keeps every circle's rule";
+        report.Code = std::max(report.Code, ecBadInput);
+    }
+    return report;
+}
+
+void SolveAndCount(TPuzzle &puzzle, bool deep, bool exact, const TCommandStop &stop, TProgressLine &progress,
+                   TCheckReport &report)
+{
+    const QString &path = report.File;
+    report.StoppedIn = "solve";
     report.Plain = SolveFromCircles(puzzle, false);
+    report.StoppedIn = "deep solve";
     if (deep) {
         // The deep solver starts with the plain one, so a solved puzzle stays solved.
         report.Deep = report.Plain;
@@ -62,10 +89,11 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
             report.Deep = SolveFromCircles(puzzle, true);
         }
     }
+    report.StoppedIn = nullptr;
     if (exact) {
         const QString label = QStringLiteral("check %1: counting loops").arg(path);
         progress.SetLabel(label);
-        TCountLimits limits(seconds, progress, label);
+        TCountLimits limits(stop, progress, label);
         const TLoopCount count = CountLoopsUpTo(puzzle, 2, limits.Control());
         if (count.Stopped != csNone) {
             report.ExactStopped = limits.PartialText(count);
@@ -73,16 +101,11 @@ TCheckReport CheckFile(const QString &path, bool deep, bool exact, int seconds)
         } else {
             report.Loops = count.Count;
             progress.SetLabel(QStringLiteral("check %1: grading").arg(path));
+            report.StoppedIn = "grade";
             report.Level = GradeLevel(puzzle, *report.Loops);
+            report.StoppedIn = nullptr;
         }
     }
-    report.Code = report.ExactStopped.isEmpty() ? ExitCodeOf(report.Final()) : ecStopped;
-    if (report.HasSolution && !report.SolutionValid) {
-        report.Error = path + ": the stored solution is not one closed loop through every cell "
-                              "that keeps every circle's rule";
-        report.Code = std::max(report.Code, ecBadInput);
-    }
-    return report;
 }
 
 // "3 hard (effort 12: 2 trial rounds, 1 deep trials)", or just the name.
@@ -100,13 +123,20 @@ QString LevelText(const TLevelReport &level)
 
 QString ReportLine(const TCheckReport &report)
 {
-    QString line = QStringLiteral("%1: %2x%3, %4 circles, stored solution: %5, solve: %6")
+    QString line = QStringLiteral("%1: %2x%3, %4 circles, stored solution: %5")
                        .arg(report.File)
                        .arg(report.Rows)
                        .arg(report.Cols)
                        .arg(report.Circles)
-                       .arg(!report.HasSolution ? "none" : report.SolutionValid ? "valid" : "INVALID")
-                       .arg(VerdictName(report.Plain));
+                       .arg(!report.HasSolution ? "none" : report.SolutionValid ? "valid" : "INVALID");
+    if (report.StoppedIn) {
+        if (QLatin1String(report.StoppedIn) != QLatin1String("solve"))
+            line += QStringLiteral(", solve: %1").arg(VerdictName(report.Plain));
+        if (report.Loops)
+            line += QStringLiteral(", exact: %1").arg(ExactName(*report.Loops));
+        return line + QStringLiteral(", %1: %2").arg(report.StoppedIn, report.Stopped);
+    }
+    line += QStringLiteral(", solve: %1").arg(VerdictName(report.Plain));
     if (report.Deep)
         line += QStringLiteral(", deep solve: %1").arg(VerdictName(*report.Deep));
     line += report.Final() == vdSolved ? QStringLiteral(" (unique)") : QString();
@@ -129,6 +159,17 @@ QJsonObject ReportJson(const TCheckReport &report)
     object["circles"] = report.Circles;
     object["hasSolution"] = report.HasSolution;
     object["solutionValid"] = report.SolutionValid;
+    if (report.StoppedIn) {
+        object["stoppedIn"] = report.StoppedIn;
+        object["stopped"] = report.Stopped;
+        if (QLatin1String(report.StoppedIn) != QLatin1String("solve"))
+            object["solve"] = VerdictName(report.Plain);
+        if (report.Loops)
+            object["exact"] = ExactName(*report.Loops);
+        if (!report.Error.isEmpty())
+            object["error"] = report.Error;
+        return object;
+    }
     object["solve"] = VerdictName(report.Plain);
     if (report.Deep)
         object["deepSolve"] = VerdictName(*report.Deep);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kShownLoops = 2;
 constexpr int kMaxLimit = 1000000;
+constexpr int kMaxMemoryMb = 1 << 20; // a terabyte
 
 // The loop's lines with every other side empty, so the text shows nothing
 // as undecided.
@@ -84,13 +85,21 @@ int RunCount(const TCommand &self, const QStringList &args)
                                  QStringLiteral("Count every loop, however many (instead of --limit)."));
     const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Draw the first two loops found."));
     const QCommandLineOption timeLimit = TimeLimitOption(0);
-    parser.addOptions({all, limitOption, show, timeLimit});
+    const QCommandLineOption memoryLimit(
+        QStringLiteral("memory-limit"),
+        QStringLiteral("Let the frontier count's tables grow to MB megabytes, 16 to %1; past it the count stops "
+                       "with a partial answer (exit code 4) instead of growing on (default %2).")
+            .arg(kMaxMemoryMb)
+            .arg(kMaxFrontierBytes >> 20),
+        QStringLiteral("MB"), QString::number(kMaxFrontierBytes >> 20));
+    parser.addOptions({all, limitOption, show, timeLimit, memoryLimit});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A puzzle file (.kvz)."));
     const auto files = ParseCommand(parser, args, self, 1, 1);
     if (!files)
         return ecSuccess;
     const int limit = ParseInt(parser.value(limitOption), 2, kMaxLimit, QStringLiteral("count: --limit"));
     const int seconds = ParseTimeLimit(parser, timeLimit);
+    const int megabytes = ParseInt(parser.value(memoryLimit), 16, kMaxMemoryMb, QStringLiteral("count: --memory-limit"));
     if (parser.isSet(all) && parser.isSet(limitOption))
         throw TCliError(ecBadInput, QStringLiteral("count: --all and --limit exclude each other"));
 
@@ -102,7 +111,9 @@ int RunCount(const TCommand &self, const QStringList &args)
     TLoopCount found;
     TAllLoops counted;
     TProgressLine progress(QStringLiteral("count %1").arg(path));
-    TCountLimits limits(seconds, progress, QStringLiteral("count %1").arg(path));
+    const TCommandStop stop(seconds);
+    TCountLimits limits(stop, progress, QStringLiteral("count %1").arg(path));
+    limits.SetFrontierBytes(static_cast<std::size_t>(megabytes) << 20);
     if (parser.isSet(all)) {
         counted = CountAllLoops(puzzle, limits.Control());
         if (parser.isSet(show) && counted.Stopped == csNone)

@@ -10,12 +10,17 @@ namespace {
 
 constexpr int kMaxSeconds = 1000000;
 
-volatile std::sig_atomic_t gInterrupted = 0;
+// The stop of the command under way; its flag is lock-free, so the
+// handler may set it.
+TStopToken *volatile gInterruptible = nullptr;
 struct sigaction gOldInterrupt {};
+
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnInterrupt(int)
 {
-    gInterrupted = 1;
+    if (TStopToken *token = gInterruptible)
+        token->Ask();
 }
 
 } // namespace
@@ -23,7 +28,7 @@ void OnInterrupt(int)
 QCommandLineOption TimeLimitOption(int defaultSeconds)
 {
     return QCommandLineOption(QStringLiteral("time-limit"),
-                              QStringLiteral("Stop the exact count after SECONDS and give the partial answer "
+                              QStringLiteral("Stop the work after SECONDS and give the partial answer "
                                              "(exit code 4); 0 for no limit (default %1).")
                                   .arg(defaultSeconds),
                               QStringLiteral("SECONDS"), QString::number(defaultSeconds));
@@ -34,19 +39,45 @@ int ParseTimeLimit(const QCommandLineParser &parser, const QCommandLineOption &o
     return ParseInt(parser.value(option), 0, kMaxSeconds, QStringLiteral("--time-limit"));
 }
 
-TCountLimits::TCountLimits(int seconds, TProgressLine &progress, const QString &label)
-    : Start(std::chrono::steady_clock::now())
+TCommandStop::TCommandStop(int seconds)
+    : Start(std::chrono::steady_clock::now()), Seconds(seconds), Token(std::chrono::seconds(seconds)), Scope(Token)
 {
-    gInterrupted = 0;
+    gInterruptible = &Token;
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     action.sa_flags = SA_RESETHAND; // a second Ctrl-C ends the program
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &gOldInterrupt);
+}
 
-    const auto deadline = Start + std::chrono::seconds(seconds);
-    CountControl.Stop = [seconds, deadline] {
-        return gInterrupted != 0 || (seconds > 0 && std::chrono::steady_clock::now() >= deadline);
+TCommandStop::~TCommandStop()
+{
+    sigaction(SIGINT, &gOldInterrupt, nullptr);
+    gInterruptible = nullptr;
+}
+
+QString TCommandStop::StoppedText(TCountStop stopped) const
+{
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - Start).count();
+    return QStringLiteral("stopped %1after %2 s")
+        .arg(stopped == csMemory ? QStringLiteral("at the memory bound ") : QString())
+        .arg(seconds);
+}
+
+std::optional<std::chrono::steady_clock::time_point> TCommandStop::PartOfLimit(double part) const
+{
+    if (Seconds <= 0)
+        return std::nullopt;
+    return Start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(Seconds * part));
+}
+
+TCountLimits::TCountLimits(const TCommandStop &stop, TProgressLine &progress, const QString &label, double part)
+    : Stop(stop)
+{
+    CountControl.Stop = [&stop, end = stop.PartOfLimit(part)] {
+        return stop.IsAsked() || (end && std::chrono::steady_clock::now() >= *end);
     };
     CountControl.Found = [&progress, label](int loops) {
         progress.SetLabel(QStringLiteral("%1: %2 loop%3 found").arg(label).arg(loops).arg(loops == 1 ? "" : "s"));
@@ -54,20 +85,6 @@ TCountLimits::TCountLimits(int seconds, TProgressLine &progress, const QString &
     CountControl.Swept = [&progress, label](int cells, int total) {
         progress.SetLabel(QStringLiteral("%1: %2 of %3 cells swept").arg(label).arg(cells).arg(total));
     };
-}
-
-TCountLimits::~TCountLimits()
-{
-    sigaction(SIGINT, &gOldInterrupt, nullptr);
-}
-
-QString TCountLimits::StoppedText(TCountStop stopped) const
-{
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - Start).count();
-    return QStringLiteral("stopped %1after %2 s")
-        .arg(stopped == csMemory ? QStringLiteral("at the memory bound ") : QString())
-        .arg(seconds);
 }
 
 QString TCountLimits::PartialText(const TLoopCount &count) const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "exact/exact_solver.h"
+#include "platform/stop.h"
 
 #include <QCommandLineOption>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 class QCommandLineParser;
 class TProgressLine;
@@ -13,29 +15,50 @@ class TProgressLine;
 // run by the way; generated 30 x 30 puzzles take well under a second.
 inline constexpr int kDefaultCountSeconds = 60;
 
-// "--time-limit SECONDS" with the given default (0: none).
+// "--time-limit SECONDS" with the given default (0: none): the limit of all
+// the work of one command (one file of check).
 QCommandLineOption TimeLimitOption(int defaultSeconds);
 int ParseTimeLimit(const QCommandLineParser &parser, const QCommandLineOption &option);
 
-// What ends an exact count early on the command line: the time limit and
-// Ctrl-C (a second Ctrl-C ends the program at once). While the object lives
-// the progress line shows the loops found so far.
+// What ends a command's work early: the time limit and Ctrl-C (a second
+// Ctrl-C ends the program at once). While the object lives, the engine's
+// long work on this thread stops when either comes (see platform/stop.h).
+class TCommandStop {
+public:
+    explicit TCommandStop(int seconds);
+    ~TCommandStop();
+    TCommandStop(const TCommandStop &) = delete;
+    TCommandStop &operator=(const TCommandStop &) = delete;
+
+    bool IsAsked() const { return Token.IsAsked(); }
+    // The moment `part` of the time limit has passed; none without a limit.
+    std::optional<std::chrono::steady_clock::time_point> PartOfLimit(double part) const;
+    // "stopped after 12 s", or "stopped at the memory bound after 12 s".
+    QString StoppedText(TCountStop stopped = csAsked) const;
+
+private:
+    std::chrono::steady_clock::time_point Start;
+    int Seconds;
+    TStopToken Token;
+    TStopScope Scope;
+};
+
+// An exact count under the command's stop, ending by `part` of its time
+// limit at the latest. While the object lives the progress line shows the
+// loops found so far.
 class TCountLimits {
 public:
-    TCountLimits(int seconds, TProgressLine &progress, const QString &label);
-    ~TCountLimits();
-    TCountLimits(const TCountLimits &) = delete;
-    TCountLimits &operator=(const TCountLimits &) = delete;
+    TCountLimits(const TCommandStop &stop, TProgressLine &progress, const QString &label, double part = 1);
 
     const TCountControl &Control() const { return CountControl; }
+    void SetFrontierBytes(std::size_t bytes) { CountControl.MaxFrontierBytes = bytes; }
 
-    // "stopped after 12 s", or "stopped at the memory bound after 12 s".
-    QString StoppedText(const TLoopCount &count) const { return StoppedText(count.Stopped); }
-    QString StoppedText(TCountStop stopped) const;
+    QString StoppedText(const TLoopCount &count) const { return Stop.StoppedText(count.Stopped); }
+    QString StoppedText(TCountStop stopped) const { return Stop.StoppedText(stopped); }
     // The partial answer of a stopped count: "at least 3 loops; stopped after 12 s".
     QString PartialText(const TLoopCount &count) const;
 
 private:
-    std::chrono::steady_clock::time_point Start;
+    const TCommandStop &Stop;
     TCountControl CountControl;
 };

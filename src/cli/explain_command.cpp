@@ -112,11 +112,19 @@ public:
     }
 
     // Applies every step that reasoning finds; the conflict that stops it,
-    // if one does.
+    // if one does. A stop of the command ends the walk after the steps so
+    // far (Stopped() tells).
     std::optional<TConflict> Walk()
     {
         for (;;) {
-            const TNextStep next = NextStep(Puzzle, rdDeep);
+            TNextStep next;
+            try {
+                next = NextStep(Puzzle, rdDeep);
+            } catch (const EStopped &) {
+                WasStopped = true;
+                EndGroup();
+                return std::nullopt;
+            }
             if (next.Conflict || !next.Step) {
                 EndGroup();
                 return next.Conflict;
@@ -133,6 +141,7 @@ public:
     }
 
     int StepCount() const { return Steps; }
+    bool Stopped() const { return WasStopped; }
     int GroupCount() const { return Groups; }
     TLevel HardestLevel() const { return Level; }
 
@@ -161,11 +170,18 @@ private:
     int Steps = 0;
     int Groups = 0;
     TLevel Level = lvEasy;
+    bool WasStopped = false;
 };
 
 // The closing line: complete with its level, or how much stays open.
-void PrintPathEnd(const TStepPath &path, const TPuzzle &puzzle, bool solved, bool unique)
+void PrintPathEnd(const TStepPath &path, const TPuzzle &puzzle, bool solved, bool unique, const TCommandStop &stop)
 {
+    if (path.Stopped() && !solved) {
+        std::printf("The reasoning %s after %d steps in %d groups; %d sides stay open.\n",
+                    stop.StoppedText().toUtf8().constData(), path.StepCount(), path.GroupCount(),
+                    UndecidedInnerSides(puzzle));
+        return;
+    }
     if (solved) {
         std::printf("The loop is complete after %d steps in %d groups: level %d, %s.\n", path.StepCount(),
                     path.GroupCount(), path.HardestLevel(), LevelName(path.HardestLevel()));
@@ -182,9 +198,10 @@ int RunExplain(const TCommand &self, const QStringList &args)
     const std::optional<TExplainOptions> options = ParseExplain(self, args);
     if (!options)
         return ecSuccess;
+    const TCommandStop stop(options->Seconds);
     TPlayerBoard board = [&] {
         TProgressLine progress(QStringLiteral("explain %1").arg(options->Path));
-        return LoadPlayerBoard(options->Path, options->Seconds, progress, "explain");
+        return LoadPlayerBoard(options->Path, stop, progress, "explain");
     }();
     TPuzzle &puzzle = board.Puzzle;
     puzzle.ClearLines(); // the path starts from the circles alone
@@ -201,9 +218,9 @@ int RunExplain(const TCommand &self, const QStringList &args)
         return ecNoSolution;
     }
     const bool solved = puzzle.IsSolved(false);
-    PrintPathEnd(path, puzzle, solved, unique);
+    PrintPathEnd(path, puzzle, solved, unique, stop);
     // A path that completes the loop proves it unique, whatever the count found.
     if (solved)
         return ecSuccess;
-    return board.Counted() ? ecUnfinished : ecStopped;
+    return board.Counted() && !path.Stopped() ? ecUnfinished : ecStopped;
 }

@@ -40,7 +40,7 @@ struct THintOptions {
     QString Path;
     bool Apply = false;
     bool Json = false;
-    int Seconds = kDefaultCountSeconds; // for the loop count
+    int Seconds = kDefaultCountSeconds; // for the loop count and the reasoning
     std::optional<bool> LinesOnly;      // unset: decided by the file
     bool Reveal = false;
 };
@@ -112,14 +112,23 @@ void WriteBack(const THintOptions &options, const TPlayerBoard &board, TPuzzle &
 
 THintResult FindFileHint(const THintOptions &options)
 {
+    const TCommandStop stop(options.Seconds);
     TProgressLine progress(QStringLiteral("hint %1").arg(options.Path));
-    TPlayerBoard board = LoadPlayerBoard(options.Path, options.Seconds, progress, "hint");
+    TPlayerBoard board = LoadPlayerBoard(options.Path, stop, progress, "hint");
     TPuzzle &puzzle = board.Puzzle;
     THintResult result;
     result.Loops = board.Loops;
     result.CountStopped = board.CountStopped;
     progress.SetLabel(QStringLiteral("hint %1: reasoning").arg(options.Path));
-    const THint hint = FindHint(puzzle, board.Loops, EntryOf(options), options.Reveal);
+    THint hint;
+    try {
+        hint = FindHint(puzzle, board.Loops, EntryOf(options), options.Reveal);
+    } catch (const EStopped &) {
+        result.Stop = QStringLiteral("the reasoning %1 before it found a next side").arg(stop.StoppedText());
+        result.StopReason = "stopped";
+        result.Code = ecStopped;
+        return result;
+    }
     result.LinesOnly = hint.LinesOnly;
     if (result.LinesOnly)
         ForgetCrosses(puzzle); // as the player sees the board, also in the file written back

@@ -15,7 +15,8 @@ const char *Direction(TSide side)
     return side == sdRight ? "to the right" : "below";
 }
 
-TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &progress, const char *command)
+TPlayerBoard LoadPlayerBoard(const QString &path, const TCommandStop &stop, TProgressLine &progress,
+                             const char *command)
 {
     TPlayerBoard board;
     board.Bytes = LoadPuzzle(path, board.Puzzle, board.Lines);
@@ -33,8 +34,8 @@ TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &pr
             }
     const QString label = QStringLiteral("%1 %2: counting loops").arg(command, path);
     progress.SetLabel(label);
-    TCountLimits limits(seconds, progress, label);
-    board.Loops = CountPuzzleLoops(puzzle, limits.Control()); // the stored loop proven, or a count
+    TCountLimits limits(stop, progress, label, kCountPartOfLimit);
+    board.Loops = CountPuzzleLoops(puzzle, limits.Control());
     if (!board.Counted())
         board.CountStopped = limits.PartialText(board.Loops);
     return board;

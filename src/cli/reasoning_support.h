@@ -5,6 +5,7 @@
 #include "model/puzzle.h"
 #include "platform/strings.h"
 
+class TCommandStop;
 class TProgressLine;
 
 // A puzzle read for hints: the board holds the player's lines from the
@@ -19,11 +20,16 @@ struct TPlayerBoard {
     bool Counted() const { return Loops.Stopped == csNone; }
 };
 
+// The part of a hint's or explain's time limit that the loop count may
+// take: the reasoning after it gets the rest.
+inline constexpr double kCountPartOfLimit = 0.5;
+
 // Reads the file, rejects lines on the outer sides (bad input) and counts
-// the loops for at most `seconds` (0: no limit), Ctrl-C ending the count
-// early; `progress` shows "<command> FILE: counting loops" meanwhile.
-// Prints nothing.
-TPlayerBoard LoadPlayerBoard(const QString &path, int seconds, TProgressLine &progress, const char *command);
+// the loops for at most kCountPartOfLimit of the command's time limit,
+// Ctrl-C ending the count early; `progress` shows "<command> FILE: counting
+// loops" meanwhile. Prints nothing.
+TPlayerBoard LoadPlayerBoard(const QString &path, const TCommandStop &stop, TProgressLine &progress,
+                             const char *command);
 
 // "no loop fits the circles", "several loops fit the circles", what a
 // stopped count found, or empty.

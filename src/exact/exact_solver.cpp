@@ -1,5 +1,6 @@
 #include "exact/exact_solver.h"
 
+#include "platform/stop.h"
 #include "model/line_walk.h"
 #include "model/side_pairs.h"
 
@@ -14,7 +15,7 @@ enum TNext { nxLoop, nxNone, nxStopped };
 class TStopAsked : public CaDiCaL::Terminator {
 public:
     explicit TStopAsked(const std::function<bool()> &stop) : Stop(stop) {}
-    bool terminate() override { return Stop && Stop(); }
+    bool terminate() override { return (Stop && Stop()) || ::StopAsked(); }
 
 private:
     const std::function<bool()> &Stop;
@@ -213,7 +214,7 @@ TNext TLoopFormula::FindLoop()
             Stopped = csMemory;
             return nxStopped;
         }
-        if (Control.Stop && Control.Stop()) {
+        if ((Control.Stop && Control.Stop()) || ::StopAsked()) {
             Stopped = csAsked;
             return nxStopped;
         }

@@ -27,6 +27,11 @@ struct TLoopCount {
 // then holding about 240 MB (measured with kelvo-cli count).
 inline constexpr std::size_t kMaxAddedLiterals = std::size_t{16} << 20;
 
+// The two state tables of a frontier count together stay under this many
+// bytes unless the caller sets another bound; past it the count stops with
+// csMemory. An empty 14 x 14 board needs about 40 MB.
+inline constexpr std::size_t kMaxFrontierBytes = std::size_t{768} << 20;
+
 // Ways to end a long count early: `Stop` is asked often while the solver
 // works (true ends the count); `Found` hears the number of loops so far,
 // `Swept` how many cells of the board a frontier count has passed.
@@ -35,6 +40,9 @@ struct TCountControl {
     std::function<void(int)> Found;
     std::function<void(int cells, int total)> Swept;
     std::size_t MaxAddedLiterals = kMaxAddedLiterals;
+    // The frontier count's tables stay under this many bytes; past it the
+    // count ends with csMemory.
+    std::size_t MaxFrontierBytes = kMaxFrontierBytes;
 };
 
 // Counts the loops that fit the circles alone (drawn lines are ignored),

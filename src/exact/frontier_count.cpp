@@ -1,5 +1,6 @@
 #include "exact/frontier_count.h"
 
+#include "platform/stop.h"
 #include "model/puzzle.h"
 
 #include <algorithm>
@@ -19,7 +20,9 @@
 // position; its value is the number of ways to draw the cells behind it.
 namespace {
 
-enum TSweepEnd { seDone, seStopped, seMemory, seOverflow };
+// seWiden: the values need more limbs from the next cell on (planned);
+// seOverflow: a sum did not fit (never expected: the count starts over wider).
+enum TSweepEnd { seDone, seStopped, seMemory, seWiden, seOverflow };
 
 using TKey = std::uint64_t;
 constexpr int kLeftEnd = 1, kRightEnd = 2;
@@ -61,6 +64,7 @@ int LeftEndOf(TKey key, int pos)
 // Counts that stop growing at a cap (at most 2^62, so a sum never wraps).
 struct TCappedMath {
     using TValue = std::uint64_t;
+    static constexpr int kBits = 0; // never widens
     std::uint64_t Cap;
     bool Overflow = false;
     static TValue One() { return 1; }
@@ -72,7 +76,23 @@ struct TCappedMath {
 template <int N>
 struct TWideMath {
     using TValue = std::array<std::uint64_t, N>;
+    static constexpr int kBits = 64 * N;
     bool Overflow = false;
+    // The highest bit set in `value`, plus one.
+    static int BitLength(const TValue &value)
+    {
+        for (int i = N - 1; i >= 0; --i)
+            if (value[i])
+                return 64 * i + std::bit_width(value[i]);
+        return 0;
+    }
+    // The same value in twice as many limbs.
+    static std::array<std::uint64_t, 2 * N> Widened(const TValue &value)
+    {
+        std::array<std::uint64_t, 2 * N> wide{};
+        std::copy(value.begin(), value.end(), wide.begin());
+        return wide;
+    }
     static TValue One()
     {
         TValue one{};
@@ -120,66 +140,121 @@ std::string Decimal(std::array<std::uint64_t, N> value)
     return digits;
 }
 
+// A slot of a state table: the entry's number (kEmpty for none) and bits
+// of its key's hash.
+constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+struct TStateSlot {
+    std::uint32_t Index = kEmpty;
+    std::uint32_t Tag = 0;
+};
+
 // Frontier states and their values, found by key through open addressing.
+// Each state is one entry, key and value side by side; a slot holds the
+// entry's number and a few more bits of the key's hash, so a probe reads
+// the slot and, only where those bits agree, the one entry it names.
 template <class TValue>
 class TStateTable {
 public:
-    std::vector<TKey> Keys;
-    std::vector<TValue> Values;
+    struct TEntry {
+        TKey Key;
+        TValue Value;
+    };
+    std::vector<TEntry> Entries;
+
+    std::size_t Size() const { return Entries.size(); }
 
     void Clear()
     {
-        Keys.clear();
-        Values.clear();
+        Entries.clear();
         if (Slots.empty())
             Resize(16);
         else
-            std::fill(Slots.begin(), Slots.end(), -1);
+            std::fill(Slots.begin(), Slots.end(), TSlot{});
     }
 
     template <class TMath>
     void Add(TKey key, const TValue &value, TMath &math)
     {
-        if (Keys.size() * 2 >= Slots.size())
+        if (Entries.size() * 2 >= Slots.size())
             Resize(Slots.size() * 2);
-        for (std::size_t slot = Hash(key);; slot = (slot + 1) & Mask) {
-            const std::int32_t index = Slots[slot];
-            if (index < 0) {
-                Slots[slot] = static_cast<std::int32_t>(Keys.size());
-                Keys.push_back(key);
-                Values.push_back(value);
-                return;
-            }
-            if (Keys[index] == key) {
-                math.Add(Values[index], value);
-                return;
-            }
-        }
+        Insert(key, Hash(key), value, math);
     }
 
-    std::size_t Bytes() const
+    // The same for `count` (at most kMaxBatch) states at once, their slots
+    // fetched first.
+    static constexpr std::size_t kMaxBatch = 64;
+    template <class TMath>
+    void AddBatch(const TKey *keys, const TValue *const *values, std::size_t count, TMath &math)
     {
-        return Keys.capacity() * sizeof(TKey) + Values.capacity() * sizeof(TValue) +
-               Slots.capacity() * sizeof(std::int32_t);
+        while ((Entries.size() + count) * 2 >= Slots.size())
+            Resize(Slots.size() * 2);
+        std::uint64_t hashes[kMaxBatch];
+        for (std::size_t i = 0; i < count; ++i) {
+            hashes[i] = Hash(keys[i]);
+            __builtin_prefetch(&Slots[hashes[i] >> Shift]);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            Insert(keys[i], hashes[i], *values[i], math);
+    }
+
+    std::size_t Bytes() const { return Entries.capacity() * sizeof(TEntry) + Slots.capacity() * sizeof(TSlot); }
+
+    // Takes the states of `other`, each value turned by `convert`; `other`
+    // is left empty.
+    template <class TOther, class TConvert>
+    void TakeFrom(TStateTable<TOther> &other, TConvert convert)
+    {
+        Entries.clear();
+        Entries.reserve(other.Entries.size());
+        for (const auto &entry : other.Entries)
+            Entries.push_back({entry.Key, convert(entry.Value)});
+        other.Entries = {};
+        Slots = std::move(other.Slots);
+        Mask = other.Mask;
+        Shift = other.Shift;
+        other.Slots = {};
     }
 
 private:
-    std::size_t Hash(TKey key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> Shift); }
+    template <class> friend class TStateTable;
 
-    void Resize(std::size_t size)
+    template <class TMath>
+    void Insert(TKey key, std::uint64_t hash, const TValue &value, TMath &math)
     {
-        Slots.assign(size, -1);
-        Mask = size - 1;
-        Shift = 64 - std::countr_zero(size);
-        for (std::size_t i = 0; i < Keys.size(); ++i) {
-            std::size_t slot = Hash(Keys[i]);
-            while (Slots[slot] >= 0)
-                slot = (slot + 1) & Mask;
-            Slots[slot] = static_cast<std::int32_t>(i);
+        const auto tag = static_cast<std::uint32_t>(hash);
+        for (std::size_t slot = hash >> Shift;; slot = (slot + 1) & Mask) {
+            TSlot &probe = Slots[slot];
+            if (probe.Index == kEmpty) {
+                probe = {static_cast<std::uint32_t>(Entries.size()), tag};
+                Entries.push_back({key, value});
+                return;
+            }
+            if (probe.Tag == tag && Entries[probe.Index].Key == key) {
+                math.Add(Entries[probe.Index].Value, value);
+                return;
+            }
         }
     }
 
-    std::vector<std::int32_t> Slots;
+    using TSlot = TStateSlot;
+
+    static std::uint64_t Hash(TKey key) { return key * 0x9E3779B97F4A7C15u; }
+
+    void Resize(std::size_t size)
+    {
+        Slots.assign(size, TSlot{});
+        Mask = size - 1;
+        Shift = 64 - std::countr_zero(size);
+        for (std::size_t i = 0; i < Entries.size(); ++i) {
+            const std::uint64_t hash = Hash(Entries[i].Key);
+            std::size_t slot = hash >> Shift;
+            while (Slots[slot].Index != kEmpty)
+                slot = (slot + 1) & Mask;
+            Slots[slot] = {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(hash)};
+        }
+    }
+
+    std::vector<TSlot> Slots;
     std::size_t Mask = 0;
     int Shift = 64;
 };
@@ -195,15 +270,26 @@ public:
     {
     }
 
-    TSweepEnd Run(TValue &total)
+    // From the first cell, or with `from` > 0 from that cell on, Current
+    // holding the frontier before it. Ends with seWiden where the values
+    // might outgrow their width in the next cell (NextCell tells which).
+    TSweepEnd Run(TValue &total, int from = 0)
     {
-        Current.Clear();
-        Current.Add(0, TMath::One(), Math);
+        if (from == 0) {
+            Current.Clear();
+            Current.Add(0, TMath::One(), Math);
+        }
         const int cells = Board.Rows * Board.Cols;
-        for (int cell = 0; cell < cells && !Current.Keys.empty(); ++cell) {
-            if (Control.Stop && Control.Stop())
+        for (int cell = from; cell < cells && Current.Size() > 0; ++cell) {
+            if ((Control.Stop && Control.Stop()) || StopAsked())
                 return seStopped;
-            Work += Current.Keys.size();
+            if constexpr (TMath::kBits > 0)
+                if (!RoomForOneMoreCell(total)) {
+                    NextCell = cell;
+                    Next = {}; // the wider sweep has its own
+                    return seWiden;
+                }
+            Work += Current.Size();
             if (Control.MaxWork && Work > Control.MaxWork)
                 return seMemory;
             if (const TSweepEnd end = Step(cell / Board.Cols, cell % Board.Cols, total); end != seDone)
@@ -215,7 +301,22 @@ public:
         return seDone;
     }
 
+    int NextCell = 0;
+    TStateTable<TValue> Current;
+
 private:
+    // Each state passes its value to at most two states of the next cell,
+    // so no value, and no addition to the total, can exceed the sum of the
+    // values now: with one bit to spare the width holds one more cell.
+    bool RoomForOneMoreCell(const TValue &total) const
+    {
+        int widest = TMath::BitLength(total);
+        for (const auto &entry : Current.Entries)
+            widest = std::max(widest, TMath::BitLength(entry.Value));
+        const int sumBits = widest + static_cast<int>(std::bit_width(Current.Size()));
+        return sumBits + 2 <= TMath::kBits;
+    }
+
     bool Fits(TCircleKind circle, bool turns) const
     {
         return circle == ckNone || (circle == ckBlack) == turns;
@@ -229,21 +330,29 @@ private:
         // from the left into the next row's first cell is position 0.
         const int move = canRight ? 0 : 2;
         const TKey here = TKey{15} << (2 * col);
+        // Successors wait in a small batch, so that the table's slots for
+        // all of them are fetched from memory together.
+        std::size_t pending = 0;
         auto put = [&](TKey base, int down, int right, const TValue &value) {
-            Next.Add((base | TKey(down) << (2 * col) | TKey(right) << (2 * col + 2)) << move, value, Math);
+            PendingKeys[pending] = (base | TKey(down) << (2 * col) | TKey(right) << (2 * col + 2)) << move;
+            PendingValues[pending] = &value;
+            if (++pending == kBatch) {
+                Next.AddBatch(PendingKeys, PendingValues, pending, Math);
+                pending = 0;
+            }
         };
 
         Next.Clear();
-        const std::size_t states = Current.Keys.size();
+        const std::size_t states = Current.Size();
         for (std::size_t i = 0; i < states; ++i) {
             if ((i & 0xFFFF) == 0xFFFF) {
-                if (Control.Stop && Control.Stop())
+                if ((Control.Stop && Control.Stop()) || StopAsked())
                     return seStopped;
                 if (Current.Bytes() + Next.Bytes() > Control.MaxBytes)
                     return seMemory;
             }
-            const TKey key = Current.Keys[i];
-            const TValue &value = Current.Values[i];
+            const TKey key = Current.Entries[i].Key;
+            const TValue &value = Current.Entries[i].Value;
             const int left = Plug(key, col), up = Plug(key, col + 1);
             const TKey base = key & ~here;
             if (!left && !up) {
@@ -273,6 +382,7 @@ private:
                 }
             }
         }
+        Next.AddBatch(PendingKeys, PendingValues, pending, Math);
         if (Math.Overflow)
             return seOverflow;
         return Current.Bytes() + Next.Bytes() > Control.MaxBytes ? seMemory : seDone;
@@ -282,8 +392,11 @@ private:
     const TFrontierControl &Control;
     TMath &Math;
     std::uint64_t Work = 0;
-    TStateTable<TValue> Current;
     TStateTable<TValue> Next;
+    static constexpr std::size_t kBatch = 32;
+    static_assert(kBatch <= TStateTable<TValue>::kMaxBatch);
+    TKey PendingKeys[kBatch];
+    const TValue *PendingValues[kBatch];
 };
 
 TFrontierCount Stopped(TSweepEnd end)
@@ -293,14 +406,29 @@ TFrontierCount Stopped(TSweepEnd end)
     return stopped;
 }
 
+// Exact counts start in one limb per value and go on in twice as many
+// wherever the values might outgrow them, without starting over.
 template <int N>
-TFrontierCount CountExactly(const TCircleGrid &board, const TFrontierControl &control)
+TFrontierCount CountExactly(const TCircleGrid &board, const TFrontierControl &control,
+                            TSweep<TWideMath<N / 2>> *narrower = nullptr,
+                            const typename TWideMath<N / 2>::TValue *narrowerTotal = nullptr)
 {
     TWideMath<N> math;
     typename TWideMath<N>::TValue total{};
-    const TSweepEnd end = TSweep<TWideMath<N>>(board, control, math).Run(total);
-    if (end == seOverflow) {
-        if constexpr (N < 64)
+    TSweep<TWideMath<N>> sweep(board, control, math);
+    int from = 0;
+    if constexpr (N > 1) {
+        if (narrower) {
+            sweep.Current.TakeFrom(narrower->Current, &TWideMath<N / 2>::Widened);
+            total = TWideMath<N / 2>::Widened(*narrowerTotal);
+            from = narrower->NextCell;
+        }
+    }
+    const TSweepEnd end = sweep.Run(total, from);
+    if constexpr (N < 64) {
+        if (end == seWiden)
+            return CountExactly<N * 2>(board, control, &sweep, &total);
+        if (end == seOverflow)
             return CountExactly<N * 2>(board, control);
     }
     if (end != seDone)

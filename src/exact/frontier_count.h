@@ -15,11 +15,6 @@ class TPuzzle;
 // states keep two bits for each of the side + 1 frontier positions in 64 bits.
 inline constexpr int kMaxFrontierWidth = 31;
 
-// The two state tables of a frontier count together stay under this many
-// bytes; past it the count stops with csMemory. An empty 14 x 14 board
-// needs about 40 MB.
-inline constexpr std::size_t kMaxFrontierBytes = std::size_t{768} << 20;
-
 // The circles of a board, row-major, as the frontier count reads them.
 struct TCircleGrid {
     int Rows = 0;

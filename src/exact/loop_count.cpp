@@ -1,6 +1,7 @@
 #include "exact/loop_count.h"
 
 #include "exact/frontier_count.h"
+#include "platform/stop.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +40,7 @@ TCountControl Within(const TCountControl &control, std::chrono::milliseconds bud
 
 bool AskedToStop(const TCountControl &control)
 {
-    return control.Stop && control.Stop();
+    return (control.Stop && control.Stop()) || StopAsked();
 }
 
 TFrontierCount SweepFrontier(const TPuzzle &puzzle, std::uint64_t cap, const TCountControl &control,
@@ -48,6 +49,7 @@ TFrontierCount SweepFrontier(const TPuzzle &puzzle, std::uint64_t cap, const TCo
     TFrontierControl frontier;
     frontier.Stop = control.Stop;
     frontier.Cell = control.Swept;
+    frontier.MaxBytes = control.MaxFrontierBytes;
     frontier.MaxWork = maxWork;
     return CountByFrontier(CirclesOf(puzzle), cap, frontier);
 }

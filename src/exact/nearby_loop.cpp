@@ -1,5 +1,6 @@
 #include "exact/nearby_loop.h"
 
+#include "platform/stop.h"
 #include "model/side_pairs.h"
 
 #include <cadical.hpp>
@@ -215,6 +216,7 @@ bool TWindow::FindLoop(int start)
     constexpr int kSatisfiable = 10;
     std::vector<int> ring;
     while (!Impossible && Sat.solve() == kSatisfiable) {
+        CheckStop();
         for (int cell : Window) {
             Drawn[cell] = 0;
             for (TSide side : kWalkOrder) {

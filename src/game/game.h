@@ -266,7 +266,7 @@ struct TRandomPuzzleResult {
 
 // Ways to follow and stop a long generation.
 struct TRandomPuzzleControl {
-    std::function<bool()> Stop;           // asked between tries: true ends the work
+    std::function<bool()> Stop;           // asked often, also within a try: true ends the work
     std::function<void(int)> Tried;       // hears each try begin (1, 2, ...)
     TRemovalProgress *Removal = nullptr;  // follows each try's circle removal
 };

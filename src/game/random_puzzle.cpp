@@ -2,6 +2,7 @@
 
 #include "exact/exact_solver.h"
 #include "generator/graded.h"
+#include "platform/stop.h"
 
 namespace {
 
@@ -29,7 +30,31 @@ std::string GenerateCommandLine(const TRandomPuzzleOptions &options)
            " --seed " + std::to_string(options.Seed) + (options.Deep ? " --deep" : "");
 }
 
+namespace {
+
+TRandomPuzzleResult TrySeeds(const TRandomPuzzleOptions &options, const TRandomPuzzleControl &control);
+
+} // namespace
+
+// The removal, the thinning and the grade look at control.Stop too, now and
+// then (see platform/stop.h), so a stop ends a try within a moment.
 TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const TRandomPuzzleControl &control)
+{
+    try {
+        if (!control.Stop)
+            return TrySeeds(options, control);
+        const TStopScope scope(control.Stop);
+        return TrySeeds(options, control);
+    } catch (const EStopped &) {
+        TRandomPuzzleResult result;
+        result.Outcome = roStopped;
+        return result;
+    }
+}
+
+namespace {
+
+TRandomPuzzleResult TrySeeds(const TRandomPuzzleOptions &options, const TRandomPuzzleControl &control)
 {
     TRandomPuzzleResult result;
     result.Problem = RandomPuzzleProblem(options);
@@ -52,6 +77,7 @@ TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const 
             continue;
         result.Seed = seed;
         if (!IsOnlyLoopStored(puzzle)) { // never hand out a puzzle that is not proven
+            CheckStop();                 // a count cut short by a stop proves nothing
             result.Outcome = roUnproven;
             result.Problem = "The puzzle from seed " + std::to_string(seed) +
                              " could not be proven to have one loop. Try another seed.";
@@ -68,3 +94,5 @@ TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const 
                      " seeds from " + std::to_string(options.Seed) + ". Try another size, level or seed.";
     return result;
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "generator/graded.h"
 
 #include "exact/loop_count.h"
+#include "platform/stop.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "generator/symmetry.h"
@@ -11,7 +12,13 @@
 
 namespace {
 
-bool IsUnique(const TPuzzle &puzzle) { return CountLoopsUpTo(puzzle, 2).Count == 1; }
+// A count cut short by a stop answers nothing: the stop ends the work.
+bool IsUnique(const TPuzzle &puzzle)
+{
+    const TLoopCount count = CountLoopsUpTo(puzzle, 2);
+    CheckStop();
+    return count.Count == 1;
+}
 
 bool PlainSolverFinishes(const TPuzzle &puzzle)
 {
@@ -33,7 +40,7 @@ void DrawSolvedLoop(TPuzzle &puzzle, std::uint32_t seed)
 
 void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
                  const std::function<bool(const TPuzzle &)> &keep,
-                 const std::function<bool(const TPuzzle &)> &done)
+                 const std::function<bool(const TPuzzle &)> &done, TRemovalProgress *progress)
 {
     std::vector<TGridPos> order;
     for (int r = 0; r < puzzle.GetRows(); ++r)
@@ -45,7 +52,14 @@ void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
     for (std::size_t i = order.size(); i > 1; --i)
         std::swap(order[i - 1], order[random() % i]);
 
-    for (const TGridPos &pos : order) {
+    const int base = progress ? progress->Done.load() : 0;
+    if (progress)
+        progress->Total = base + static_cast<int>(order.size());
+    for (std::size_t tried = 0; tried < order.size(); ++tried) {
+        CheckStop();
+        if (progress)
+            progress->Done.store(base + static_cast<int>(tried), std::memory_order_relaxed);
+        const TGridPos &pos = order[tried];
         if (puzzle.Cell(pos.Row, pos.Col).GetCircle() == ckNone)
             continue;
         std::vector<std::pair<TGridPos, TCircleKind>> removed;
@@ -79,14 +93,17 @@ TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, 
     if (level == lvEasy) {
         DrawSolvedLoop(puzzle, seed);
         puzzle.ClearLines();
-        ThinCircles(puzzle, symmetry, seed, RingRulesFinish);
+        if (progress)
+            progress->Done = 0;
+        ThinCircles(puzzle, symmetry, seed, RingRulesFinish, {}, progress);
     } else {
         MakeRemovalPuzzle(puzzle, seed, deep && level != lvMedium, symmetry, progress);
         puzzle.ClearLines();
         if (level == lvHard && PlainSolverFinishes(puzzle))
-            ThinCircles(puzzle, symmetry, seed, IsUnique, [](const TPuzzle &p) { return !PlainSolverFinishes(p); });
+            ThinCircles(puzzle, symmetry, seed, IsUnique, [](const TPuzzle &p) { return !PlainSolverFinishes(p); },
+                        progress);
         else if (level == lvExpert)
-            ThinCircles(puzzle, symmetry, seed, IsUnique);
+            ThinCircles(puzzle, symmetry, seed, IsUnique, {}, progress);
     }
     puzzle.ClearLines();
     return GradeLevel(puzzle);

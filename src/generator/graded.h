@@ -9,15 +9,17 @@
 
 // Removes circles, each with its symmetry group, in an order drawn from
 // `seed`, keeping every removal that `keep` accepts. `done`, asked after each
-// kept removal, ends the thinning early.
+// kept removal, ends the thinning early. `progress`, when given, goes on
+// from where it stands by one for each circle tried.
 void ThinCircles(TPuzzle &puzzle, TSymmetry symmetry, std::uint32_t seed,
                  const std::function<bool(const TPuzzle &)> &keep,
-                 const std::function<bool(const TPuzzle &)> &done = {});
+                 const std::function<bool(const TPuzzle &)> &done = {}, TRemovalProgress *progress = nullptr);
 
 // A random loop from `seed` stored as the solution, every circle it demands,
 // then the circle removal (deep or plain), its order drawn from `seed` too.
 // `progress`, when given, follows the removal. Safe to run on several
-// threads at once, each on its own puzzle.
+// threads at once, each on its own puzzle. Like all long engine work, both
+// end with EStopped when a TStopScope on their thread asks them to stop.
 void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry symmetry,
                        TRemovalProgress *progress = nullptr);
 
@@ -26,6 +28,6 @@ void MakeRemovalPuzzle(TPuzzle &puzzle, std::uint32_t seed, bool deep, TSymmetry
 // Medium: the plain removal. Hard: the removal (deep when asked), then, if
 // the plain solver still finishes it, thinned with the exact count as judge
 // until it no longer does. Expert: the removal, thinned as far as the loop
-// stays unique.
+// stays unique. `progress` follows the removal and then the thinning.
 TLevelReport MakeLevelPuzzle(TPuzzle &puzzle, std::uint32_t seed, TLevel level, bool deep, TSymmetry symmetry,
                              TRemovalProgress *progress = nullptr);

@@ -1,4 +1,5 @@
 #include "generator/removal_order.h"
+#include "platform/stop.h"
 
 void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step, TRandom &random)
 {
@@ -7,6 +8,7 @@ void RemoveInRandomOrder(TPuzzle &puzzle, TSymmetry symmetry, TRemovalStep &step
     int marked = 0;
     std::vector<TCircleKind> saved;
     for (;;) {
+        CheckStop();
         const int row = random.Index(rows);
         const int col = random.Index(cols);
         const std::vector<TGridPos> group = SymmetryGroup(rows, cols, row, col, symmetry);

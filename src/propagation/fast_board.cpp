@@ -1,5 +1,6 @@
 #include "propagation/fast_board.h"
 
+#include "platform/stop.h"
 #include "model/line_walk.h"
 
 #include <algorithm>
@@ -626,9 +627,11 @@ bool TFastBoard::Solve(int *trialRounds)
     BlockBorder();
     if (!Now.ChainsValid)
         BuildChains();
-    for (;;)
+    for (;;) {
+        CheckStop();
         if (const TOutcome round = SolveRound(trialRounds); round != TOutcome::Changed)
             return round == TOutcome::Unchanged;
+    }
 }
 
 bool TFastBoard::IsCleanForTrials() const

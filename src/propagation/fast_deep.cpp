@@ -1,4 +1,5 @@
 #include "propagation/fast_board.h"
+#include "platform/stop.h"
 
 #include <algorithm>
 
@@ -132,6 +133,7 @@ bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
         bool decided = false, triedInPass = false;
         for (int step = 0; step < CellCount && !decided; ++step) {
             const int cell = (first + step) % CellCount;
+            CheckStop();
             for (TSide side : {sdTop, sdLeft}) {
                 const int edge = EdgeOf(cell, side);
                 if (Now.Edges[edge] != lsUnknown || !IsInner(edge))

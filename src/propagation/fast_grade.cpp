@@ -1,4 +1,5 @@
 #include "propagation/fast_board.h"
+#include "platform/stop.h"
 
 // The deep trials that a level counts. The deep solver starts over from the
 // first edge after every decision; grading instead finishes each pass over
@@ -17,7 +18,8 @@ int TFastBoard::DeepDecisionsByPass()
         return decisions;
     for (bool decidedInPass = true; decidedInPass;) {
         decidedInPass = false;
-        for (int cell = 0; cell < CellCount; ++cell)
+        for (int cell = 0; cell < CellCount; ++cell) {
+            CheckStop();
             for (TSide side : {sdTop, sdLeft}) {
                 const int edge = EdgeOf(cell, side);
                 if (Now.Edges[edge] != lsUnknown || !IsInner(edge) || LearnedStillHolds(edge))
@@ -29,6 +31,7 @@ int TFastBoard::DeepDecisionsByPass()
                 if (!SolveAndNote())
                     return decisions; // no loop fits the circles
             }
+        }
     }
     return decisions;
 }

@@ -1,6 +1,7 @@
 #include "reasoning/level.h"
 
 #include "exact/loop_count.h"
+#include "platform/stop.h"
 #include "propagation/fast_board.h"
 #include "reasoning/reasoning.h"
 
@@ -9,15 +10,6 @@ TPuzzle EmptyCopy(const TPuzzle &puzzle)
     TPuzzle board = puzzle;
     board.ClearLines();
     return board;
-}
-
-bool RingRulesFinish(const TPuzzle &puzzle)
-{
-    TPuzzle board = EmptyCopy(puzzle);
-    TNextStep next = NextStep(board, rdRings);
-    for (; next.Step; next = NextStep(board, rdRings))
-        ApplyStep(board, *next.Step);
-    return !next.Conflict && board.IsSolved(false);
 }
 
 TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
@@ -50,7 +42,9 @@ TLevelReport GradeLevel(const TPuzzle &puzzle, int loops)
 
 TLevelReport GradeLevel(const TPuzzle &puzzle)
 {
-    return GradeLevel(puzzle, CountLoopsUpTo(puzzle, 2).Count);
+    const int loops = CountLoopsUpTo(puzzle, 2).Count;
+    CheckStop(); // a stopped count answers nothing
+    return GradeLevel(puzzle, loops);
 }
 
 const char *LevelName(TLevel level)

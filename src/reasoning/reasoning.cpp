@@ -1,5 +1,8 @@
 #include "reasoning/reasoning.h"
 
+#include "reasoning/cell_rules.h"
+#include "platform/stop.h"
+
 #include <bit>
 #include <vector>
 
@@ -10,9 +13,6 @@ struct TCellView {
     TSideMask Lines = 0;
     TSideMask Closed = 0;
     TSideMask Inner = 0;
-    int LineCount() const { return std::popcount(Lines); }
-    int ClosedCount() const { return std::popcount(Closed); }
-    bool IsOpen(TSide side) const { return ((Lines | Closed) & SideBit(side)) == 0; }
 };
 
 bool IsInner(const TPuzzle &board, int row, int col, TSide side)
@@ -67,15 +67,8 @@ TStep CircleStep(const TPuzzle &board, int row, int col, TSide side, TReason rea
 std::optional<TConflict> CellConflict(const TPuzzle &board, int row, int col)
 {
     const TCellView view = ViewOf(board, row, col);
-    const TCircleKind circle = board.Cell(row, col).GetCircle();
-    if (view.LineCount() > 2)
-        return TConflict{cfThreeLines, row, col};
-    if (view.ClosedCount() > 2)
-        return TConflict{cfTooFewSides, row, col};
-    if (circle == ckBlack && RunsStraight(view.Lines))
-        return TConflict{cfBlackStraight, row, col};
-    if (circle == ckWhite && Turns(view.Lines))
-        return TConflict{cfWhiteTurns, row, col};
+    if (const auto kind = CellConflictAt(view.Lines, view.Closed, board.Cell(row, col).GetCircle()))
+        return TConflict{*kind, row, col};
     return std::nullopt;
 }
 
@@ -86,29 +79,12 @@ std::optional<TStep> CellRuleStep(const TPuzzle &board)
     for (int r = 0; r < board.GetRows(); ++r)
         for (int c = 0; c < board.GetCols(); ++c) {
             const TCellView view = ViewOf(board, r, c);
-            const int lines = view.LineCount(), closed = view.ClosedCount();
-            for (TSide side : kPropagationOrder) {
-                if (!view.IsOpen(side))
-                    continue;
-                if (closed == 2)
-                    return MakeStep(r, c, side, lsLine, rnCellNeedsTwo);
-                if (lines == 2)
-                    return MakeStep(r, c, side, lsNone, rnCellFull);
-            }
-            // A closed side of a circle: a black circle leaves by the
-            // opposite side, a white one runs straight across.
-            const TCircleKind circle = board.Cell(r, c).GetCircle();
-            if (circle != ckBlack && circle != ckWhite)
+            const std::optional<TCellRule> rule = CellRuleAt(view.Lines, view.Closed, board.Cell(r, c).GetCircle());
+            if (!rule)
                 continue;
-            const TReason reason = circle == ckBlack ? rnBlackTurns : rnWhiteStraight;
-            for (TSide blocked : kPropagationOrder) {
-                if ((view.Closed & SideBit(blocked)) == 0)
-                    continue;
-                const TSideMask lined = CircleLinesPast(circle, blocked);
-                for (TSide side : kWalkOrder)
-                    if ((lined & SideBit(side)) && view.IsOpen(side))
-                        return CircleStep(board, r, c, side, reason, blocked);
-            }
+            if (rule->Reason == rnBlackTurns || rule->Reason == rnWhiteStraight)
+                return CircleStep(board, r, c, rule->Side, rule->Reason, rule->Blocked);
+            return MakeStep(r, c, rule->Side, rule->State, rule->Reason);
         }
     return std::nullopt;
 }
@@ -232,6 +208,7 @@ std::optional<TConflict> FollowToConflict(TPuzzle board, std::vector<TStep> &cha
 std::optional<TStep> DeepTrialStep(const TPuzzle &board)
 {
     return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
+        CheckStop();
         for (TLineState tried : {lsLine, lsNone}) {
             TPuzzle trial = board;
             trial.SetEdge(r, c, side, tried);
@@ -250,6 +227,7 @@ std::optional<TStep> DeepTrialStep(const TPuzzle &board)
 
 TNextStep NextStep(const TPuzzle &board, TReasoningDepth depth)
 {
+    CheckStop();
     TNextStep next;
     next.Conflict = BoardConflict(board);
     if (next.Conflict)

@@ -1,4 +1,5 @@
 #include "reference/reference.h"
+#include "platform/stop.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TTrial DeepPass(TPuzzle &puzzle)
 {
     for (int r = 0; r < puzzle.GetRows(); ++r)
         for (int c = 0; c < puzzle.GetCols(); ++c) {
+            CheckStop();
             if (r >= 1 && puzzle.Cell(r, c).GetSide(sdTop) == lsUnknown
                 && TryEdgeDeeply(puzzle, r, c, sdTop) == TTrial::Decided)
                 return TTrial::Decided;

@@ -1,4 +1,5 @@
 #include "model/outcome.h"
+#include "platform/stop.h"
 #include "reference/reference.h"
 
 namespace {
@@ -89,6 +90,7 @@ int Propagate(TPuzzle &puzzle)
 {
     int result = 1;
     for (;;) {
+        CheckStop();
         bool changed = false;
         for (int r = 0; r < puzzle.GetRows(); ++r)
             for (int c = 0; c < puzzle.GetCols(); ++c)

@@ -1,4 +1,5 @@
 #include "reference/reference.h"
+#include "platform/stop.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool TryLines(TPuzzle &puzzle, bool redraw)
     bool decided = false;
     for (int r = 0; r < puzzle.GetRows(); ++r)
         for (int c = 0; c < puzzle.GetCols(); ++c) {
+            CheckStop();
             if (r >= 1 && puzzle.Cell(r, c).GetSide(sdTop) == lsUnknown)
                 decided = TryEdge(puzzle, r, c, sdTop, redraw) || decided;
             if (c >= 1 && puzzle.Cell(r, c).GetSide(sdLeft) == lsUnknown)

@@ -1,5 +1,7 @@
 #include "ui/background_job.h"
 
+#include "platform/stop.h"
+
 TBackgroundJob::TBackgroundJob(QObject *parent) : QObject(parent) {}
 
 TBackgroundJob::~TBackgroundJob()
@@ -20,7 +22,15 @@ void TBackgroundJob::Start(TJob job)
     const unsigned long id = ++CurrentId;
     SetBusy(true);
     run->Thread = std::thread([this, self, id, job = std::move(job)] {
-        TDelivery delivery = job(self->Cancelled);
+        // Cancel stops the engine's work within a fraction of a second:
+        // its long loops look at the flag and unwind.
+        TDelivery delivery;
+        try {
+            const TStopScope scope(self->Cancelled);
+            delivery = job(self->Cancelled);
+        } catch (const EStopped &) {
+            delivery = nullptr;
+        }
         // Queued to the window's thread; dropped if this object is gone,
         // which cannot happen before the thread is joined.
         QMetaObject::invokeMethod(

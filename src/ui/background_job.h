@@ -9,8 +9,9 @@
 
 // Long engine work for the window: each job runs on a thread of its own on
 // copies it owns, and what it returns is run on the window's thread. Only
-// the newest job counts: a cancelled or replaced one runs to its end (or to
-// its next look at `cancelled`) and its result is dropped.
+// the newest job counts: a cancelled or replaced one is stopped (the
+// engine's work sees `cancelled` through a TStopScope and unwinds) and its
+// result is dropped.
 class TBackgroundJob : public QObject {
     Q_OBJECT
 public:
