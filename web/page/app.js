@@ -374,7 +374,7 @@ async function showCollection() {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = `${entry.state}-entry`;
-    button.textContent = `${entry.file.split('/').pop().replace('.kvz', '')} · ${entry.rows} × ${entry.cols} · ${entry.text}`;
+    button.textContent = `${entry.file.replace(/\.kvz$/, '')} · ${entry.rows} × ${entry.cols} · ${entry.text}`;
     button.addEventListener('click', async () => {
       $('collection-dialog').close();
       problem(await openBundled(entry.file));

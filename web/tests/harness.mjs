@@ -4,7 +4,8 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
-import { extname, join, normalize, resolve } from 'node:path';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const kTypes = {
@@ -12,8 +13,9 @@ const kTypes = {
   '.json': 'application/json', '.wasm': 'application/wasm', '.kvz': 'application/octet-stream',
 };
 
-export const siteDir = resolve(process.env.KELVO_SITE || join(import.meta.dirname, '..', '..', 'build-web', 'site'));
-export const cliPath = process.env.KELVO_CLI || join(import.meta.dirname, '..', '..', 'build', 'src', 'cli', 'kelvo-cli');
+const here = dirname(fileURLToPath(import.meta.url));
+export const siteDir = resolve(process.env.KELVO_SITE || join(here, '..', '..', 'build-web', 'site'));
+export const cliPath = process.env.KELVO_CLI || join(here, '..', '..', 'build', 'src', 'cli', 'kelvo-cli');
 
 // Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
 export function serve(root = siteDir) {

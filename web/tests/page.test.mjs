@@ -84,7 +84,7 @@ function section(text, name, rows) {
 }
 
 async function openBundled(page, file) {
-  const name = file.split('/').pop().replace('.kvz', '');
+  const name = file.replace(/\.kvz$/, '');
   await page.click('#collection');
   await page.selectOption('#collection-level', file[0]);
   await page.locator('#collection-list button', { hasText: `${name} ·` }).click();
@@ -185,7 +185,7 @@ test('progress on a bundled puzzle survives a reload', async () => {
   assert.equal((await boardState(page)).right, drawn.right);
   await page.click('#collection');
   await page.selectOption('#collection-level', '1');
-  assert.match(await page.locator('#collection-list button', { hasText: '08x08-01' }).textContent(), /In progress/);
+  assert.match(await page.locator('#collection-list button', { hasText: '1-easy/08x08-01 ·' }).textContent(), /In progress/);
   await context.close();
 });
 
