@@ -1,7 +1,9 @@
-// The loop count of a build without a SAT solver (the browser's): the
-// frontier sweep counts, and a search by the plain solver with one side
-// tried both ways at a time finds the loops to keep. Where one loop fits,
-// that loop is the one any search finds, so every answer is the native one.
+// The loop count of a build without a SAT solver (the browser's). The
+// solvers decide only what every loop that fits holds, so where they finish
+// the loop from the circles alone it is the only one. Otherwise the frontier
+// sweep counts, and a search by the solvers with one side tried both ways at
+// a time finds the loops to keep. Where one loop fits, that loop is the one
+// any search finds, so every answer is the native one.
 
 #include "solver/exact_solver.h"
 #include "solver/frontier_count.h"
@@ -16,6 +18,9 @@ namespace {
 // The browser's memory is smaller than a desktop's: past this the sweep
 // stops and the search counts instead.
 constexpr std::size_t kSweepBytes = std::size_t{256} << 20;
+
+// Boards a first, short search may visit before the frontier sweep is asked.
+constexpr long kQuickBoards = 400;
 
 struct TOpenSide {
     int Row;
@@ -36,18 +41,45 @@ std::optional<TOpenSide> FirstOpenSide(const TPuzzle &board)
     return std::nullopt;
 }
 
+// The plain solver, then where it leaves sides open the deep one; false on
+// a contradiction.
+bool SolveDeep(TPuzzle &board)
+{
+    if (!board.Solve(false))
+        return false;
+    return board.IsSolved(false) || board.DeepSolve();
+}
+
 // Depth-first: the plain solver decides what follows, then the first open
-// side is tried as a line and as none. Ends once `limit` loops are found.
+// side is tried as a line and as none. Ends once `limit` loops are found,
+// or, with a budget, after that many boards without an answer.
 class TLoopSearch {
 public:
-    TLoopSearch(int limit, int keep, const TCountControl &control) : Limit(limit), Keep(keep), Control(control) {}
-
-    void Run(TPuzzle board)
+    TLoopSearch(int limit, int keep, const TCountControl &control, long budget = 0)
+        : Limit(limit), Keep(keep), Budget(budget), Control(control)
     {
-        if (Result.Count >= Limit || Result.Stopped != csNone)
+    }
+
+    // Whether the search ended with its answer (not stopped, not over budget).
+    bool Run(const TPuzzle &board)
+    {
+        Visit(board);
+        return Result.Stopped == csNone && !OverBudget;
+    }
+
+    TLoopCount Result;
+
+private:
+    void Visit(TPuzzle board)
+    {
+        if (Result.Count >= Limit || Result.Stopped != csNone || OverBudget)
             return;
         if (Control.Stop && Control.Stop()) {
             Result.Stopped = csAsked;
+            return;
+        }
+        if (Budget > 0 && ++Visited > Budget) {
+            OverBudget = true;
             return;
         }
         if (!board.Solve(false))
@@ -62,13 +94,10 @@ public:
         for (const TLineState state : {lsLine, lsNone}) {
             TPuzzle trial = board;
             trial.SetEdge(open->Row, open->Col, open->Side, state);
-            Run(std::move(trial));
+            Visit(std::move(trial));
         }
     }
 
-    TLoopCount Result;
-
-private:
     void Found(TPuzzle &board)
     {
         ++Result.Count;
@@ -82,6 +111,9 @@ private:
 
     int Limit;
     int Keep;
+    long Budget;
+    long Visited = 0;
+    bool OverBudget = false;
     const TCountControl &Control;
 };
 
@@ -102,6 +134,22 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep)
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control)
 {
     limit = std::max(limit, 1);
+    TPuzzle alone = LinesCleared(puzzle);
+    if (SolveDeep(alone) && alone.IsSolved(false)) {
+        TLoopCount one{1, {}, csNone};
+        if (keep > 0) {
+            alone.StoreSolution();
+            one.Loops.push_back(alone.GetSolution());
+        }
+        if (control.Found)
+            control.Found(1);
+        return one;
+    }
+    // Where loops are few and differ little, a short search answers; the
+    // frontier proves the rest where it fits in memory, else the search goes on.
+    TLoopSearch quick(limit, keep, control, kQuickBoards);
+    if (quick.Run(alone) || quick.Result.Stopped == csAsked)
+        return quick.Result;
     TFrontierControl frontier;
     frontier.Stop = control.Stop;
     frontier.Cell = control.Swept;
@@ -115,12 +163,12 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountCo
         if (wanted == 0)
             return TLoopCount{count, {}, csNone};
         TLoopSearch search(wanted, wanted, control);
-        search.Run(LinesCleared(puzzle));
+        search.Run(alone);
         search.Result.Count = search.Result.Stopped == csNone ? count : search.Result.Count;
         return search.Result;
     }
     TLoopSearch search(limit, keep, control);
-    search.Run(LinesCleared(puzzle));
+    search.Run(alone);
     return search.Result;
 }
 

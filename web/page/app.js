@@ -40,17 +40,22 @@ function layout() {
 
 // ---- Drawing ----------------------------------------------------------------
 
-function paintPicture() {
+// Paints the board; where only some cells changed since the last picture at
+// the same size, only those.
+function paintPicture(previous) {
   const size = layout();
   const dpr = ratio();
   const width = Math.floor(size.width * dpr + 0.5);
   const height = Math.floor(size.height * dpr + 0.5);
+  const sameSize = picture && picture.width === width && picture.height === height && previous &&
+    previous.rows === state.rows && previous.cols === state.cols;
   if (!picture || picture.width !== width || picture.height !== height) {
     picture = document.createElement('canvas');
     picture.width = width;
     picture.height = height;
   }
-  view.paintBoard(picture.getContext('2d'), state, scale, dpr, colors);
+  if (sameSize) view.paintCells(picture.getContext('2d'), state, view.changedCells(previous, state), scale, dpr, colors);
+  else view.paintBoard(picture.getContext('2d'), state, scale, dpr, colors);
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
@@ -67,8 +72,8 @@ function show() {
   if (document.activeElement === canvas && keyboardUsed) view.paintCursor(ctx, layout(), dpr, colors, cursor);
 }
 
-function redraw() {
-  paintPicture();
+function redraw(previous) {
+  paintPicture(previous);
   show();
 }
 
@@ -103,10 +108,11 @@ function updateControls() {
 // Takes a state the game answered with; a failure's error is returned.
 function take(answer) {
   if (!answer || !answer.ok) return answer ? answer.error : 'no answer';
+  const previous = state;
   state = answer;
   cursor.row = Math.min(cursor.row, state.rows - 1);
   cursor.col = Math.min(cursor.col, state.cols - 1);
-  redraw();
+  redraw(previous);
   const solved = state.solved && state.mode === 'play';
   $('solved').hidden = !solved;
   if (solved && !wasSolved) say('Solved! The loop is complete.');
@@ -176,6 +182,8 @@ async function openText(text, name, file, lines) {
   current = { name, file, text: file ? null : text };
   marks = [];
   wasSolved = true; // a puzzle opened solved gets no notice
+  fitScale(answer);
+  state = null; // another board: painted whole
   take(answer);
   wasSolved = state.solved;
   if (lines) {
@@ -183,18 +191,20 @@ async function openText(text, name, file, lines) {
     if (restored.ok) take(restored);
     wasSolved = state.solved;
   }
-  fitScale();
   say('');
   problem('');
-  await keepProgress();
+  try {
+    storage.saveCurrent(file ? { file } : { name, text, lines: lines || '' });
+  } catch (error) {
+    problem(error.message);
+  }
   return '';
 }
 
-function fitScale() {
+// The largest scale up to the window's first one at which the board fits.
+function fitScale(board) {
   const room = $('board-scroll').parentElement.clientWidth || window.innerWidth;
-  scale = view.fittingScale(state.rows, state.cols, room, Math.max(window.innerHeight - 180, 200), 3);
-  redraw();
-  updateControls();
+  scale = view.fittingScale(board.rows, board.cols, room, Math.max(window.innerHeight - 180, 200), 3);
 }
 
 async function openBundled(file) {
@@ -449,7 +459,11 @@ canvas.addEventListener('pointerdown', (event) => {
   if (!cell) return;
   event.preventDefault();
   canvas.focus({ preventScroll: true });
-  canvas.setPointerCapture(event.pointerId);
+  try {
+    canvas.setPointerCapture(event.pointerId);
+  } catch {
+    // a pointer the browser does not know (a synthetic event): no capture
+  }
   const erase = event.button === 2 || (event.pointerType !== 'mouse' && $('erase').getAttribute('aria-pressed') === 'true');
   drag = { start: cell, end: cell, erase, pointerId: event.pointerId, timer: 0 };
   if (event.pointerType === 'touch' && !erase) {
@@ -611,9 +625,8 @@ function loadRecords() {
 
 async function start() {
   wire();
-  colors = await engine.call('kelvo_web_colors');
-  const response = await fetch('puzzles.json');
-  bundle = await response.json();
+  [colors, bundle] = await Promise.all([engine.call('kelvo_web_colors'),
+                                        fetch('puzzles.json').then((response) => response.json())]);
   loadRecords();
   if (!storage.storageWorks()) problem('This browser keeps nothing for this page (storage is disabled): progress is not kept.');
   const kept = storage.loadCurrent();
@@ -626,6 +639,7 @@ async function start() {
   }
   // Read-only looks for tests and the curious: the board's answer and its geometry.
   window.kelvo = { state: () => state, layout: () => layout(), scale: () => scale };
+  performance.mark('kelvo-first-board');
   document.body.dataset.ready = 'true';
 }
 

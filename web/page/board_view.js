@@ -142,6 +142,29 @@ export function paintBoard(ctx, state, scale, ratio, colors) {
                 cellOf(state, r, c));
 }
 
+// The cells whose picture differs between two states of one board: a
+// changed side shows in both of its cells.
+export function changedCells(previous, state) {
+  const changed = [];
+  for (let r = 0; r < state.rows; r++)
+    for (let c = 0; c < state.cols; c++) {
+      const a = cellOf(previous, r, c);
+      const b = cellOf(state, r, c);
+      if (Object.keys(b).some((key) => a[key] !== b[key])) changed.push({ row: r, col: c });
+    }
+  return changed;
+}
+
+// Paints `cells` again, in reading order as the whole board is painted, so
+// that a line's end over a neighbour's border is covered the same way.
+export function paintCells(ctx, state, cells, scale, ratio, colors) {
+  const device = new TDevice(ratio);
+  const layout = boardLayout(state.rows, state.cols, scale);
+  for (const { row, col } of cells)
+    paintCell(ctx, device, colors, layout.left + col * layout.pitch, layout.top + row * layout.pitch, layout.pitch,
+              cellOf(state, row, col));
+}
+
 function centreOf(layout, row, col) {
   return { x: layout.left + col * layout.pitch + layout.pitch / 2, y: layout.top + row * layout.pitch + layout.pitch / 2 };
 }

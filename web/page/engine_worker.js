@@ -37,8 +37,15 @@ function call(module, fn, args) {
   }
 }
 
+// Progress goes out at most every 100 ms, and whenever a new try begins.
 function generate(module, id, args) {
+  let last = 0;
+  let lastTry = 0;
   const progress = module.addFunction((context, tries, done, total) => {
+    const now = Date.now();
+    if (tries === lastTry && now - last < 100) return;
+    last = now;
+    lastTry = tries;
     postMessage({ id, progress: { tries, done, total } });
   }, 'viiii');
   try {
