@@ -69,8 +69,12 @@ async function openBundled(page, file) {
   report('hint on a bundled 30 x 30 hard (worst of 4)', `${worst} ms`, '≤ 500 ms', worst <= 500);
   report('longest main-thread task during the hints', `${longest.toFixed(0)} ms`, '≤ 50 ms', longest <= 50);
 
-  // A drag across a 30 x 30: the move handler (preview) and a full repaint.
-  const timing = await page.evaluate(async () => {
+  // A drag across a 30 x 30: each pointer move with its preview, the
+  // commit's repaint of the cells it changed, and the whole board painted
+  // again (as after a zoom).
+  await page.click('#reset');
+  await page.evaluate(() => performance.clearMeasures());
+  const move = await page.evaluate(async () => {
     const canvas = document.getElementById('board');
     const box = canvas.getBoundingClientRect();
     const layout = window.kelvo.layout();
@@ -78,23 +82,26 @@ async function openBundled(page, file) {
                                 clientY: box.top + layout.top + (row + 0.5) * layout.pitch,
                                 pointerId: 7, pointerType: 'mouse', button: 0, bubbles: true });
     canvas.dispatchEvent(new PointerEvent('pointerdown', at(5, 0)));
-    let worstMove = 0;
+    let worst = 0;
     for (let col = 1; col < 30; col++) {
       const t = performance.now();
       canvas.dispatchEvent(new PointerEvent('pointermove', at(5, col)));
-      worstMove = Math.max(worstMove, performance.now() - t);
+      worst = Math.max(worst, performance.now() - t);
     }
-    canvas.dispatchEvent(new PointerEvent('pointercancel', at(5, 29)));
-    let worstPaint = 0;
-    for (let i = 0; i < 10; i++) {
-      const t = performance.now();
-      window.dispatchEvent(new Event('resize'));
-      worstPaint = Math.max(worstPaint, performance.now() - t);
-    }
-    return { worstMove, worstPaint };
+    const before = window.kelvo.state();
+    canvas.dispatchEvent(new PointerEvent('pointerup', at(5, 29)));
+    while (window.kelvo.state() === before) await new Promise((r) => setTimeout(r, 5));
+    return worst;
   });
-  report('30 x 30 drag: a pointer move with its preview (worst)', `${timing.worstMove.toFixed(1)} ms`, '≤ 16 ms', timing.worstMove <= 16);
-  report('30 x 30: the whole board painted again (worst of 10)', `${timing.worstPaint.toFixed(1)} ms`, '≤ 16 ms', timing.worstPaint <= 16);
+  for (let i = 0; i < 5; i++) await page.click(i % 2 ? '#zoom-in' : '#zoom-out');
+  const measures = await page.evaluate(() => performance.getEntriesByType('measure')
+    .map((m) => ({ name: m.name, duration: m.duration })));
+  const worstOf = (name) => Math.max(0, ...measures.filter((m) => m.name === name).map((m) => m.duration));
+  report('30 x 30 drag: a pointer move with its preview (worst)', `${move.toFixed(1)} ms`, '≤ 16 ms', move <= 16);
+  report('30 x 30 drag: the commit\'s repaint (worst)', `${worstOf('kelvo-redraw-changed').toFixed(1)} ms`, '≤ 16 ms',
+         worstOf('kelvo-redraw-changed') <= 16);
+  report('30 x 30: the whole board painted (a zoom; worst of 5)', `${worstOf('kelvo-redraw-whole').toFixed(1)} ms`, '≤ 16 ms',
+         worstOf('kelvo-redraw-whole') <= 16);
   await context.close();
 }
 

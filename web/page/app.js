@@ -73,8 +73,10 @@ function show() {
 }
 
 function redraw(previous) {
+  performance.mark('kelvo-redraw-start');
   paintPicture(previous);
   show();
+  performance.measure(previous ? 'kelvo-redraw-changed' : 'kelvo-redraw-whole', 'kelvo-redraw-start');
 }
 
 // ---- The game's answers ------------------------------------------------------

@@ -75,6 +75,32 @@ function straightLine(ctx, device, x0, y0, x1, y1, width) {
   ctx.fillRect(left, top, device.x(Math.max(x0, x1)) + lo + w - left, device.x(Math.max(y0, y1)) + lo + w - top);
 }
 
+// A circle is painted once for each size and kind, then copied: a path
+// with its fill and outline costs far more than a copy, and a board has
+// hundreds of circles of one size.
+const sprites = new Map();
+
+function circleSprite(kind, width, height, thin, colors) {
+  const key = `${kind} ${width} ${height} ${thin} ${colors.black} ${colors.white} ${colors.circleEdge}`;
+  let sprite = sprites.get(key);
+  if (!sprite) {
+    sprite = document.createElement('canvas');
+    sprite.width = width;
+    sprite.height = height;
+    const ctx = sprite.getContext('2d');
+    ctx.beginPath();
+    ctx.ellipse(width / 2, height / 2, width / 2 - thin / 2, height / 2 - thin / 2, 0, 0, 2 * Math.PI);
+    ctx.fillStyle = kind === 1 ? colors.black : colors.white;
+    ctx.fill();
+    ctx.lineWidth = thin;
+    ctx.strokeStyle = colors.circleEdge;
+    ctx.stroke();
+    if (sprites.size > 32) sprites.clear(); // only a few sizes are ever in use
+    sprites.set(key, sprite);
+  }
+  return sprite;
+}
+
 function paintCell(ctx, device, colors, x, y, pitch, cell) {
   const right = device.x(x + pitch);
   const bottom = device.x(y + pitch);
@@ -91,15 +117,8 @@ function paintCell(ctx, device, colors, x, y, pitch, cell) {
   if (cell.circle === 1 || cell.circle === 2) {
     const x1 = device.x(x + 2);
     const y1 = device.x(y + 2);
-    const x2 = device.x(x + pitch - 2);
-    const y2 = device.x(y + pitch - 2);
-    ctx.beginPath();
-    ctx.ellipse((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2 - thin / 2, (y2 - y1) / 2 - thin / 2, 0, 0, 2 * Math.PI);
-    ctx.fillStyle = cell.circle === 1 ? colors.black : colors.white;
-    ctx.fill();
-    ctx.lineWidth = thin;
-    ctx.strokeStyle = colors.circleEdge;
-    ctx.stroke();
+    ctx.drawImage(circleSprite(cell.circle, device.x(x + pitch - 2) - x1, device.x(y + pitch - 2) - y1, thin, colors),
+                  x1, y1);
   }
   ctx.fillStyle = colors.line;
   const cx = x + pitch / 2;
