@@ -628,7 +628,7 @@ function loadRecords() {
 async function start() {
   wire();
   [colors, bundle] = await Promise.all([engine.call('kelvo_web_colors'),
-                                        fetch('puzzles.json').then((response) => response.json())]);
+                                        fetch('puzzles.json', { mode: 'cors', credentials: 'same-origin' }).then((response) => response.json())]);
   loadRecords();
   if (!storage.storageWorks()) problem('This browser keeps nothing for this page (storage is disabled): progress is not kept.');
   const kept = storage.loadCurrent();
@@ -643,6 +643,12 @@ async function start() {
   window.kelvo = { state: () => state, layout: () => layout(), scale: () => scale };
   performance.mark('kelvo-first-board');
   document.body.dataset.ready = 'true';
+  // Offline once loaded: the site's files are kept, and a spare worker for
+  // New Random is started now rather than fetched when it is asked for.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
+  setTimeout(() => {
+    if (!generator) generator = new EngineClient();
+  }, 2000);
 }
 
 start().catch((error) => problem(`Kelvo could not start: ${error.message}`));

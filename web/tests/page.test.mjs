@@ -236,3 +236,24 @@ test('a damaged or oversized .kvz is refused with the native message, the board 
   }
   await context.close();
 });
+
+test('once loaded the page works offline: a reload and a random puzzle', async () => {
+  const { context, page } = await openPage(browser, server.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+  });
+  await page.reload(); // every file now passes through the service worker once
+  await page.waitForSelector('body[data-ready="true"]');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#random');
+  await page.fill('#random-rows', '6');
+  await page.fill('#random-cols', '6');
+  await page.click('#random-make');
+  await page.waitForFunction(() => /kelvo-cli generate 6 6/.test(document.getElementById('status').textContent));
+  assert.equal((await boardState(page)).rows, 6);
+  await context.close();
+});
