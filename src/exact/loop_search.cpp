@@ -5,9 +5,9 @@
 // a time finds the loops to keep. Where one loop fits, that loop is the one
 // any search finds, so every answer is the native one.
 
-#include "solver/exact_solver.h"
-#include "solver/frontier_count.h"
-#include "solver/nearby_loop.h"
+#include "exact/exact_solver.h"
+#include "exact/frontier_count.h"
+#include "exact/nearby_loop.h"
 
 #include <algorithm>
 #include <optional>
