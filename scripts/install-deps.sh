@@ -2,8 +2,9 @@
 # Installs, with apt-get, the packages that Kelvo needs for one kind of
 # work: `play` (build and run the game and kelvo-cli), `test` (also the
 # tests, the package checks and the window tests), `fuzz` (also clang and
-# libFuzzer), or `all` (the default). Does nothing slow when everything is
-# already there.
+# libFuzzer), `web` (emscripten, Chromium, node and npm for the browser page
+# and its tests, and the page's npm packages), or `all` (the default). Does
+# nothing slow when everything is already there.
 set -euo pipefail
 
 build=(cmake ninja-build pkg-config libcadical-dev)
@@ -33,14 +34,19 @@ fuzz=(
   clang              # builds the fuzz targets
   libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
 )
+web=(
+  emscripten # compiles the engine and the game to WebAssembly
+  chromium   # the browser the page's tests drive
+)
 
 case "${1:-all}" in
   play) packages=("${build[@]}" "${play[@]}") ;;
   test) packages=("${build[@]}" "${play[@]}" "${test[@]}") ;;
   fuzz) packages=("${build[@]}" "${fuzz[@]}") ;; # the engine alone: no Qt
-  all) packages=("${build[@]}" "${play[@]}" "${test[@]}" "${fuzz[@]}") ;;
+  web) packages=(cmake ninja-build "${web[@]}") ;;
+  all) packages=("${build[@]}" "${play[@]}" "${test[@]}" "${fuzz[@]}" "${web[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh [play|test|fuzz|all]" >&2
+    echo "usage: scripts/install-deps.sh [play|test|fuzz|web|all]" >&2
     exit 2
     ;;
 esac
@@ -56,4 +62,26 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The page's tests drive Chromium from node through playwright-core, kept
+# in web/node_modules at the version web/package-lock.json names. A node
+# that came without npm (Debian's) gets Debian's npm.
+if [[ ${1:-all} == web || ${1:-all} == all ]]; then
+  if ! command -v npm >/dev/null; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq --no-install-recommends npm
+  fi
+  web=$(cd "$(dirname "$0")/../web" && pwd)
+  stamp=$web/node_modules/.kelvo-installed-lock.json # the lock file last installed
+  if ! cmp -s "$web/package-lock.json" "$stamp" 2>/dev/null; then
+    owner=$(stat -c %u "$web")
+    as_owner=()
+    if [[ $EUID -eq 0 && $owner -ne 0 ]]; then
+      as_owner=(setpriv --reuid="$owner" --regid="$(stat -c %g "$web")" --clear-groups
+                env HOME="$(getent passwd "$owner" | cut -d: -f6)")
+    fi
+    "${as_owner[@]}" npm ci --prefix "$web" --no-audit --no-fund
+    "${as_owner[@]}" cp "$web/package-lock.json" "$stamp"
+  fi
 fi

@@ -5,6 +5,8 @@
 #   scripts/kelvo.sh test      install what is missing, build, run every test
 #   scripts/kelvo.sh sanitize  the tests again in an ASan + UBSan build
 #   scripts/kelvo.sh fuzz      build the fuzz targets (clang) and run each a bounded while
+#   scripts/kelvo.sh web       build the browser page into build-web/site and print that folder
+#   scripts/kelvo.sh serve     build the page and serve it on http://127.0.0.1:8080/ (KELVO_PORT)
 # KELVO_WERROR=1 turns compiler warnings into errors (CI); KELVO_JOBS sets
 # the number of parallel jobs (default: one per core).
 set -euo pipefail
@@ -12,8 +14,13 @@ cd "$(dirname "$0")/.."
 
 case "${1:-}" in
   play) bash scripts/install-deps.sh play ;;
-  test | sanitize) bash scripts/install-deps.sh test ;;
+  test)
+    bash scripts/install-deps.sh test
+    bash scripts/install-deps.sh web
+    ;;
+  sanitize) bash scripts/install-deps.sh test ;;
   fuzz) bash scripts/install-deps.sh fuzz ;;
+  web | serve) bash scripts/install-deps.sh web ;;
 esac
 
 jobs=${KELVO_JOBS:-$(nproc)}
@@ -48,6 +55,21 @@ build() { # build DIR [cmake options...]
   as_owner cmake --build "$dir" -j "$jobs"
 }
 
+# The page: the engine and the game through emscripten's CMake, in Release.
+# Debian's emscripten ships its system libraries built (a frozen cache in
+# /usr/share/emscripten/cache), so nothing is built there. Its tools find
+# Debian's node modules through NODE_PATH, also under another node.
+build_web() {
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  build build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+}
+
+# The page's tests in Chromium, beside the native kelvo-cli they compare with.
+test_web() {
+  as_owner env KELVO_CLI="$PWD/build/src/cli/kelvo-cli" KELVO_SITE="$PWD/build-web/site" \
+    node --test web/tests/
+}
+
 # The first fault ends a sanitized run, with its stack.
 sanitizer_options() {
   export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
@@ -63,6 +85,18 @@ case "${1:-}" in
   test)
     build build -DKELVO_BUILD_TESTS=ON
     as_owner env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+    build_web
+    test_web
+    ;;
+  web)
+    build_web
+    echo "The page is in $PWD/build-web/site (index.html beside kelvo.wasm): serve that folder from any static host."
+    ;;
+  serve)
+    build_web
+    port=${KELVO_PORT:-8080}
+    echo "Serving the page on http://127.0.0.1:$port/ (Ctrl+C ends it)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
     ;;
   sanitize)
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON
@@ -94,7 +128,7 @@ case "${1:-}" in
     done
     ;;
   *)
-    echo "usage: scripts/kelvo.sh play|test|sanitize|fuzz" >&2
+    echo "usage: scripts/kelvo.sh play|test|sanitize|fuzz|web|serve" >&2
     exit 2
     ;;
 esac

@@ -22,7 +22,8 @@ public:
                const std::vector<TSideMask> &blanks, int reach);
 
 private:
-    int Rows;
-    int Cols;
+    // A build without the SAT solver has a stand-in that reads neither.
+    [[maybe_unused]] int Rows;
+    [[maybe_unused]] int Cols;
     std::vector<TSideMask> Known;
 };

@@ -130,15 +130,32 @@ void WriteInPlace(const std::string &fileName, const std::string &target, std::s
 
 } // namespace
 
+namespace {
+
+[[noreturn]] void FailTooLarge(const std::string &fileName)
+{
+    FailFile("Cannot read", fileName, "File is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+}
+
+} // namespace
+
+std::string FileTooLargeText(const std::string &fileName)
+{
+    try {
+        FailTooLarge(fileName);
+    } catch (const EFileError &error) {
+        return error.Message();
+    }
+}
+
 std::string ReadFileBytes(const std::string &fileName)
 {
     TDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
         FailFileErrno("Cannot open", fileName, errno);
-    const std::string tooLarge = "File is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     struct stat st {};
     if (::fstat(file.Get(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes)
-        FailFile("Cannot read", fileName, tooLarge);
+        FailTooLarge(fileName);
 
     // Devices and FIFOs have no size to ask: read until the end or the limit.
     std::string bytes;
@@ -152,7 +169,7 @@ std::string ReadFileBytes(const std::string &fileName)
         if (n == 0)
             return bytes;
         if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes)
-            FailFile("Cannot read", fileName, tooLarge);
+            FailTooLarge(fileName);
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
 }

@@ -12,6 +12,10 @@
 // end marker while a wrong choice (a disk image, /dev/zero) costs little.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
+// The refusal of a file larger than kMaxFileBytes, as EFileError's message
+// has it: "Cannot read file "<name>". File is larger than 1 MiB".
+std::string FileTooLargeText(const std::string &fileName);
+
 // The whole content of a file, or of a device or FIFO read as a stream, up
 // to kMaxFileBytes; a larger one is refused without being read whole.
 std::string ReadFileBytes(const std::string &fileName);
