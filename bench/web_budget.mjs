@@ -93,7 +93,7 @@ async function openBundled(page, file) {
     while (window.kelvo.state() === before) await new Promise((r) => setTimeout(r, 5));
     return worst;
   });
-  for (let i = 0; i < 5; i++) await page.click(i % 2 ? '#zoom-in' : '#zoom-out');
+  for (let i = 0; i < 5; i++) await page.click(i % 2 ? '#zoom-out' : '#zoom-in');
   const measures = await page.evaluate(() => performance.getEntriesByType('measure')
     .map((m) => ({ name: m.name, duration: m.duration })));
   const worstOf = (name) => Math.max(0, ...measures.filter((m) => m.name === name).map((m) => m.duration));
