@@ -12,11 +12,6 @@
 
 namespace {
 
-// The marks the window draws over the board (Hint, Check, a revealed side).
-constexpr TColor kHintMarkColor = 0x008CFF;
-constexpr TColor kMistakeMarkColor = 0x0000C8;
-constexpr TColor kRevealedMarkColor = 0x30A000;
-
 // "#rrggbb" of a 0x00BBGGRR colour.
 std::string Css(TColor color)
 {

@@ -14,3 +14,8 @@ constexpr TColor kWhiteCircleColor = clWhite;
 constexpr TColor kLineColor = clBlue;         // the loop's lines
 constexpr TColor kPreviewColor = 0xFF7777;    // the run being dragged
 constexpr TColor kBackgroundColor = 0xCDCDCD; // the window around the board
+
+// The marks that Hint and Check draw over the board, in the window and the page.
+constexpr TColor kHintMarkColor = 0x008CFF;     // orange: the next side
+constexpr TColor kMistakeMarkColor = 0x0000C8;  // red: a wrong line or cross
+constexpr TColor kRevealedMarkColor = 0x30A000; // green: a side revealed

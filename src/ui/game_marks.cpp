@@ -1,5 +1,6 @@
 #include "ui/game_commands.h"
 
+#include "model/board_colors.h"
 #include "model/cell.h"
 #include "platform/canvas.h"
 #include "ui/game_window.h"
@@ -12,15 +13,6 @@
 #include <algorithm>
 
 // The marks over the board and the panel with the last word of Hint and Check.
-
-namespace {
-
-// Colours of the marks (0x00BBGGRR), apart from every colour of the board.
-constexpr TColor kHintMarkColor = 0x008CFF;     // orange: the next side
-constexpr TColor kMistakeMarkColor = 0x0000C8;  // red: a wrong line or cross
-constexpr TColor kRevealedMarkColor = 0x30A000; // green: a side revealed
-
-} // namespace
 
 void TGameCommands::CreatePanel()
 {
