@@ -14,3 +14,5 @@ constexpr TColor kWhiteCircleColor = clWhite;
 constexpr TColor kLineColor = clBlue;         // the loop's lines
 constexpr TColor kPreviewColor = 0xFF7777;    // the run being dragged
 constexpr TColor kBackgroundColor = 0xCDCDCD; // the window around the board
+constexpr TColor kCrossColor = 0x202020;      // a side the player marked "no line"
+constexpr TColor kCursorColor = 0xA000C0;     // the keyboard's cell cursor (purple)

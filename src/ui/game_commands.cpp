@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/board_view.h"
 #include "ui/collection_dialog.h"
+#include "ui/puzzle_title.h"
 #include "ui/random_puzzle_dialog.h"
 
 #include <QAction>
@@ -83,22 +84,22 @@ bool TGameCommands::eventFilter(QObject *watched, QEvent *event)
 
 void TGameCommands::AddMenu(QMenuBar &bar)
 {
-    QMenu *game = bar.addMenu("Game");
-    Undo1 = game->addAction("Undo", this, &TGameCommands::UndoClick);
+    QMenu *game = bar.addMenu("&Game");
+    Undo1 = game->addAction("&Undo", this, &TGameCommands::UndoClick);
     Undo1->setShortcut(QKeySequence::Undo);
-    Redo1 = game->addAction("Redo", this, &TGameCommands::RedoClick);
+    Redo1 = game->addAction("&Redo", this, &TGameCommands::RedoClick);
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     game->addSeparator();
-    Hint1 = game->addAction("Hint", this, &TGameCommands::HintClick);
+    Hint1 = game->addAction("&Hint", this, &TGameCommands::HintClick);
     Hint1->setShortcut(QKeySequence(Qt::Key_H));
-    Check1 = game->addAction("Check", this, &TGameCommands::CheckClick);
+    Check1 = game->addAction("&Check", this, &TGameCommands::CheckClick);
     Check1->setShortcut(QKeySequence(Qt::Key_C));
     game->addSeparator();
-    NewRandom1 = game->addAction("New Random Puzzle...", this, &TGameCommands::NewRandomClick);
+    NewRandom1 = game->addAction("&New Random Puzzle...", this, &TGameCommands::NewRandomClick);
     NewRandom1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    Collection1 = game->addAction("Puzzle Collection...", this, &TGameCommands::CollectionClick);
+    Collection1 = game->addAction("&Puzzle Collection...", this, &TGameCommands::CollectionClick);
     Collection1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    NextUnsolved1 = game->addAction("Next Unsolved Puzzle", this, &TGameCommands::NextUnsolvedClick);
+    NextUnsolved1 = game->addAction("Ne&xt Unsolved Puzzle", this, &TGameCommands::NextUnsolvedClick);
     NextUnsolved1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     UpdateActions();
 }
@@ -221,7 +222,10 @@ void TGameCommands::OpenGenerated(const TRandomPuzzleResult &result)
     TPuzzle puzzle = *result.Puzzle;
     Form.Memo.Clear();
     puzzle.WriteToLines(Form.Memo, false);
-    Form.Guarded([this] { Form.OpenLines(kUnknownFileName); });
+    Form.Guarded([this, &result] {
+        if (Form.OpenLines(kUnknownFileName))
+            Form.SetPuzzleTitle(RandomTitle(result.Puzzle->GetRows(), result.Puzzle->GetCols(), result.Level, result.Seed));
+    });
 }
 
 void TGameCommands::CancelWork()
@@ -425,6 +429,7 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
             return;
         }
         CollectionPuzzle = entry;
+        Form.SetPuzzleTitle(CollectionTitle(entry));
         TPuzzle &puzzle = Form.GetPuzzle();
         const TPlayerRecord *record = Store().Find(entry.File);
         if (record && DecodeLines(puzzle, record->Lines)) {

@@ -39,8 +39,9 @@ THintResult FindHint(const TPuzzle &board, const TLoopCount &loops)
                       (result.Mistakes.size() == 1 ? "it" : "them") + " away.";
         return result;
     }
-    // As kelvo-cli hint reads a saved game: a board without closed sides,
-    // which is all the window draws, gets the next line.
+    // As kelvo-cli hint reads a saved game: a board without crosses (a
+    // player who draws lines only) gets the next line; one with crosses
+    // the next side, crosses taken as the player's own.
     const bool linesOnly = !HasCrosses(board);
     const TLineStep next = NextPlayerStep(board, linesOnly);
     if (next.Conflict) {

@@ -59,6 +59,7 @@ TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const 
         }
         result.Puzzle = std::move(puzzle);
         result.Seed = seed;
+        result.Level = options.Level;
         return result;
     }
     result.Problem = std::string("No ") + LevelName(options.Level) + " puzzle of " + std::to_string(options.Rows) +

@@ -34,6 +34,7 @@ std::string GenerateCommandLine(const TRandomPuzzleOptions &options);
 struct TRandomPuzzleResult {
     std::optional<TPuzzle> Puzzle; // graded as asked and proven unique
     std::uint32_t Seed = 0;        // the seed that made it
+    TLevel Level = lvNone;         // as asked
     int Tries = 0;
     std::string Problem;           // why there is none (not when cancelled)
 };
