@@ -1,7 +1,6 @@
 #pragma once
 
-#include "solver/level.h"
-#include "ui/collection.h"
+#include "game/game.h"
 
 #include <cstdint>
 #include <string>
