@@ -96,6 +96,7 @@ enum class TOutcome { Accepted, Rejected, ConvertError, RangeError };
 struct Result {
     TOutcome Outcome;
     std::string Message;
+    int Line = 0; // of an error, 1-based
 };
 
 Result Read(TPuzzle &puzzle, const TStrings &lines)
@@ -103,9 +104,9 @@ Result Read(TPuzzle &puzzle, const TStrings &lines)
     try {
         return {puzzle.ReadFromLines(lines) ? TOutcome::Accepted : TOutcome::Rejected, ""};
     } catch (const EConvertError &e) {
-        return {TOutcome::ConvertError, e.Message()};
+        return {TOutcome::ConvertError, e.Message(), e.Line()};
     } catch (const ERangeError &e) {
-        return {TOutcome::RangeError, e.Message()};
+        return {TOutcome::RangeError, e.Message(), e.Line()};
     }
 }
 
@@ -191,6 +192,7 @@ TEST(PuzzleFile, ReadOutcomes)
         TLines Lines;
         TOutcome Outcome;
         std::string Message;
+        int Line = 0; // the line an error points at
     };
     const std::string range = "Range check error";
     const Case cases[] = {
@@ -203,11 +205,11 @@ TEST(PuzzleFile, ReadOutcomes)
         {"blank after the equals sign", Replaced(kExample, 2, "Columns= 3"), TOutcome::Accepted, ""},
         {"plus sign", Replaced(kExample, 1, "Rows=+2"), TOutcome::Accepted, ""},
         {"blank after the number", Replaced(kExample, 1, "Rows=2 "), TOutcome::ConvertError,
-         "'2 ' is not a valid integer value"},
-        {"no number", Replaced(kExample, 2, "Columns="), TOutcome::ConvertError, "'' is not a valid integer value"},
+         "'2 ' is not a valid integer value", 2},
+        {"no number", Replaced(kExample, 2, "Columns="), TOutcome::ConvertError, "'' is not a valid integer value", 3},
         {"short key line", Replaced(kExample, 1, "Row"), TOutcome::Rejected, ""},
         {"size beyond 32 bits", Replaced(kExample, 1, "Rows=4294967298"), TOutcome::ConvertError,
-         "'4294967298' is not a valid integer value"},
+         "'4294967298' is not a valid integer value", 2},
         {"no rows", Replaced(kExample, 1, "Rows=0"), TOutcome::Rejected, ""},
         {"negative columns", Replaced(kExample, 2, "Columns=-3"), TOutcome::Rejected, ""},
         {"too many columns", Replaced(kExample, 2, "Columns=101"), TOutcome::Rejected, ""},
@@ -215,24 +217,24 @@ TEST(PuzzleFile, ReadOutcomes)
         {"no conditions", Replaced(kExample, 4, "[SOLUTION]"), TOutcome::Rejected, ""},
         {"circle digit 0", Replaced(kExample, 5, "1-0"), TOutcome::Rejected, ""},
         {"circle digit 3 before a letter", Replaced(kExample, 5, "3x-"), TOutcome::Rejected, ""},
-        {"circle letter", Replaced(kExample, 5, "1-x"), TOutcome::ConvertError, "'x' is not a valid integer value"},
-        {"circle blank", Replaced(kExample, 6, "- -"), TOutcome::ConvertError, "' ' is not a valid integer value"},
-        {"short conditions row", Replaced(kExample, 5, "1-"), TOutcome::RangeError, range},
+        {"circle letter", Replaced(kExample, 5, "1-x"), TOutcome::ConvertError, "'x' is not a valid integer value", 6},
+        {"circle blank", Replaced(kExample, 6, "- -"), TOutcome::ConvertError, "' ' is not a valid integer value", 7},
+        {"short conditions row", Replaced(kExample, 5, "1-"), TOutcome::RangeError, range, 6},
         {"bad character before a short end", Replaced(kExample, 6, "x"), TOutcome::ConvertError,
-         "'x' is not a valid integer value"},
+         "'x' is not a valid integer value", 7},
         {"long conditions row", Replaced(kExample, 5, "1-2abc"), TOutcome::Accepted, ""},
-        {"solution letter", Replaced(kExample, 9, "1a0"), TOutcome::ConvertError, "'a' is not a valid integer value"},
-        {"solution hyphen", Replaced(kExample, 8, "-12"), TOutcome::ConvertError, "'-' is not a valid integer value"},
-        {"short solution row", Replaced(kExample, 9, "11"), TOutcome::RangeError, range},
-        {"short progress row", Replaced(kExample, 12, ""), TOutcome::RangeError, range},
+        {"solution letter", Replaced(kExample, 9, "1a0"), TOutcome::ConvertError, "'a' is not a valid integer value", 10},
+        {"solution hyphen", Replaced(kExample, 8, "-12"), TOutcome::ConvertError, "'-' is not a valid integer value", 9},
+        {"short solution row", Replaced(kExample, 9, "11"), TOutcome::RangeError, range, 10},
+        {"short progress row", Replaced(kExample, 12, ""), TOutcome::RangeError, range, 13},
         {"progress before solution",
          {"[BASIC]", "Rows=2", "Columns=3", "Kind=Black & White", "[CONDITIONS]", "12-", "---", "[PROGRESS]", "660",
           "000", "[SOLUTION]", "312", "110", "[END]"},
          TOutcome::Rejected, ""},
         {"lower-case end", Replaced(kExample, 13, "[end]"), TOutcome::Rejected, ""},
         {"stops after the conditions rows", Truncated(kExample, 7), TOutcome::Rejected, ""},
-        {"stops in the conditions rows", Truncated(kExample, 6), TOutcome::RangeError, range},
-        {"stops in the progress rows", Truncated(kExample, 12), TOutcome::RangeError, range},
+        {"stops in the conditions rows", Truncated(kExample, 6), TOutcome::RangeError, range, 7},
+        {"stops in the progress rows", Truncated(kExample, 12), TOutcome::RangeError, range, 13},
         {"empty", {}, TOutcome::Rejected, ""},
     };
     for (const Case &c : cases) {
@@ -242,6 +244,7 @@ TEST(PuzzleFile, ReadOutcomes)
         const Result result = Read(puzzle, ListOf(c.Lines));
         EXPECT_EQ(result.Outcome, c.Outcome) << c.What;
         EXPECT_EQ(result.Message, c.Message) << c.What;
+        EXPECT_EQ(result.Line, c.Line) << c.What;
         if (c.Outcome != TOutcome::Accepted) {
             EXPECT_EQ(StateOf(puzzle), before) << c.What;
         }

@@ -101,8 +101,9 @@ TEST(HintPolicy, EachKindOfBoardGetsItsAnswer)
         EXPECT_EQ(hint.Kind, c.Kind) << c.Name << ": " << hint.Text;
         EXPECT_EQ(hint.Text.rfind(c.TextStart, 0), 0u) << c.Name << ": " << hint.Text;
         EXPECT_EQ(hint.Step.has_value(), c.HasStep) << c.Name;
-        if (hint.Step)
+        if (hint.Step) {
             EXPECT_NE(hint.Text.find(hint.Why), std::string::npos) << c.Name;
+        }
     }
 }
 

@@ -42,38 +42,3 @@ struct TCountControl {
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit = 2, int keep = 2);
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control);
 
-
-// Asks, again and again as circles are taken away, whether a loop other
-// than one known loop fits. One SAT solver answers every question and keeps
-// what it learned, so each costs far less than a count.
-class TOtherLoopSearch {
-public:
-    // `known`: per cell, row-major, the sides where the known loop runs.
-    TOtherLoopSearch(int rows, int cols, const std::vector<TSideMask> &known);
-    ~TOtherLoopSearch();
-    // Whether another loop turns or runs straight as the known one does in
-    // each of `cells`, so fits every circle there that the known loop fits.
-    // False also when the search had to give up (see kMaxAddedLiterals).
-    bool Exists(const std::vector<int> &cells);
-    // What the caller knows of the loops that fit the circles of `cells`.
-    // None of it changes whether one fits; it only narrows the search.
-    struct TFacts {
-        // Cells whose circles went since the known loop was the only one
-        // that fitted: another loop differs from it in one of them.
-        std::vector<int> Changed;
-        // Per cell, row-major, the sides where every such loop runs and
-        // those where none does; empty when nothing is known.
-        std::vector<TSideMask> Lines;
-        std::vector<TSideMask> Blanks;
-    };
-    // A short search, for a caller that can do without the answer: true
-    // only when a loop other than the known one fits; false when none
-    // does, or when the search gave up first.
-    bool FoundQuickly(const std::vector<int> &cells, const TFacts &facts);
-    // The circles of `cells` stay: every later question has them.
-    void KeepCircles(const std::vector<int> &cells);
-
-private:
-    struct TFormula;
-    std::unique_ptr<TFormula> Formula;
-};

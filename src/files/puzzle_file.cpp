@@ -3,7 +3,9 @@
 #include "platform/errors.h"
 #include "platform/strings.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,17 +18,94 @@ bool StartsWith(const std::string &line, const std::string &prefix)
     return line.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Reads `rows` lines from `first` on, one digit per cell, into `grid`;
-// `at` follows the line being read.
-void ReadDigits(const TStrings &lines, int first, int rows, int cols, TIntGrid &grid, int &at)
-{
-    grid.assign(rows, std::vector<std::int32_t>(cols, 0));
-    for (int r = 0; r < rows; ++r) {
-        const std::string &line = lines.Strings(at = first + r);
-        for (int c = 0; c < cols; ++c)
-            grid[r][c] = StrToInt(std::string(1, CharAt(line, c + 1)));
+// A puzzle file's contents, read and checked before the puzzle changes.
+struct TPuzzleText {
+    int Rows = 0;
+    int Cols = 0;
+    std::vector<std::vector<TCircleKind>> Circles;
+    std::optional<TIntGrid> Solution;
+    std::optional<TIntGrid> Progress;
+};
+
+// Reads the lines of a puzzle file in order into a TPuzzleText. A
+// conversion error that it lets through arose on line Line() (0-based).
+class TPuzzleReader {
+public:
+    explicit TPuzzleReader(const TStrings &lines) : Lines(lines) {}
+
+    // The file's contents, or nothing when the lines are no puzzle file.
+    std::optional<TPuzzleText> Read()
+    {
+        TPuzzleText text;
+        if (Take(0) != "[BASIC]" || !StartsWith(Take(1), "Rows="))
+            return std::nullopt;
+        text.Rows = StrToInt(Lines.Strings(1).substr(5));
+        if (!StartsWith(Take(2), "Columns="))
+            return std::nullopt;
+        text.Cols = StrToInt(Lines.Strings(2).substr(8));
+        if (text.Rows < 1 || text.Rows > kMaxSize || text.Cols < 1 || text.Cols > kMaxSize)
+            return std::nullopt;
+        if (Lines.Strings(3) != kKindLine || Lines.Strings(4) != "[CONDITIONS]")
+            return std::nullopt;
+        if (!ReadCircles(text))
+            return std::nullopt;
+        int next = 5 + text.Rows;
+        text.Solution = ReadSection("[SOLUTION]", text, next);
+        text.Progress = ReadSection("[PROGRESS]", text, next);
+        if (Lines.Strings(next) != "[END]")
+            return std::nullopt;
+        return text;
     }
-}
+
+    int Line() const { return At; }
+
+private:
+    // The line `index`, now the one being read.
+    const std::string &Take(int index)
+    {
+        At = index;
+        return Lines.Strings(index);
+    }
+
+    // One line a row from line 5 on: '-' for no circle, else the kind's
+    // number. False on any other kind.
+    bool ReadCircles(TPuzzleText &text)
+    {
+        text.Circles.assign(text.Rows, std::vector<TCircleKind>(text.Cols, ckNone));
+        for (int r = 0; r < text.Rows; ++r) {
+            const std::string &line = Take(5 + r);
+            for (int c = 0; c < text.Cols; ++c) {
+                const char ch = CharAt(line, c + 1);
+                if (ch == '-')
+                    continue;
+                const int value = StrToInt(std::string(1, ch));
+                if (value != ckBlack && value != ckWhite)
+                    return false;
+                text.Circles[r][c] = static_cast<TCircleKind>(value);
+            }
+        }
+        return true;
+    }
+
+    // The grid of one digit a cell under the header `name` when line `next`
+    // is that header, and `next` moved past it; nothing otherwise.
+    std::optional<TIntGrid> ReadSection(const char *name, const TPuzzleText &text, int &next)
+    {
+        if (Lines.Strings(next) != name)
+            return std::nullopt;
+        TIntGrid grid(text.Rows, std::vector<std::int32_t>(text.Cols, 0));
+        for (int r = 0; r < text.Rows; ++r) {
+            const std::string &line = Take(next + 1 + r);
+            for (int c = 0; c < text.Cols; ++c)
+                grid[r][c] = StrToInt(std::string(1, CharAt(line, c + 1)));
+        }
+        next += 1 + text.Rows;
+        return grid;
+    }
+
+    const TStrings &Lines;
+    int At = 0;
+};
 
 std::string DigitsRow(const std::vector<std::int32_t> &row)
 {
@@ -38,80 +117,36 @@ std::string DigitsRow(const std::vector<std::int32_t> &row)
 
 } // namespace
 
+// Everything is checked and converted before the puzzle changes, so a
+// rejected or malformed file leaves the board exactly as it was.
 bool TPuzzle::ReadFromLines(const TStrings &lines)
 {
-    int at = 0; // the line being read, for messages that point at it
-    const auto read = [&]() -> bool {
-        // Everything is checked and converted before the puzzle changes, so a
-        // rejected or malformed file leaves the board exactly as it was.
-        if (lines.Strings(0) != "[BASIC]")
-            return false;
-        const std::string &rowsLine = lines.Strings(1);
-        if (!StartsWith(rowsLine, "Rows="))
-            return false;
-        at = 1;
-        const int rows = StrToInt(rowsLine.substr(5));
-        const std::string &colsLine = lines.Strings(2);
-        if (!StartsWith(colsLine, "Columns="))
-            return false;
-        at = 2;
-        const int cols = StrToInt(colsLine.substr(8));
-        if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize)
-            return false;
-        if (lines.Strings(3) != kKindLine || lines.Strings(4) != "[CONDITIONS]")
-            return false;
-
-        std::vector<std::vector<TCircleKind>> circles(rows, std::vector<TCircleKind>(cols, ckNone));
-        for (int r = 0; r < rows; ++r) {
-            const std::string &line = lines.Strings(at = 5 + r);
-            for (int c = 0; c < cols; ++c) {
-                const char ch = CharAt(line, c + 1);
-                if (ch == '-')
-                    continue;
-                const int value = StrToInt(std::string(1, ch));
-                if (value != ckBlack && value != ckWhite)
-                    return false;
-                circles[r][c] = static_cast<TCircleKind>(value);
-            }
-        }
-
-        int n = 5 + rows;
-        TIntGrid solution, progress;
-        const bool hasSolution = lines.Strings(n) == "[SOLUTION]";
-        if (hasSolution) {
-            ReadDigits(lines, n + 1, rows, cols, solution, at);
-            n += 1 + rows;
-        }
-        const bool hasProgress = lines.Strings(n) == "[PROGRESS]";
-        if (hasProgress) {
-            ReadDigits(lines, n + 1, rows, cols, progress, at);
-            n += 1 + rows;
-        }
-        if (lines.Strings(n) != "[END]")
-            return false;
-
-        SetSize(rows, cols);
-        SetKindUnknown(0);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                Cell(r, c).SetCircle(circles[r][c]);
-        SetHasSolution(hasSolution);
-        if (hasSolution)
-            Solution = solution;
-        if (hasProgress) {
-            Progress = progress;
-            LoadProgress();
-        }
-        SaveProgress();
-        SetMode(pmPlay);
-        return true;
-    };
+    TPuzzleReader reader(lines);
+    std::optional<TPuzzleText> text;
     try {
-        return read();
+        text = reader.Read();
     } catch (EPlatformError &error) {
-        error.SetLine(at + 1);
+        error.SetLine(reader.Line() + 1);
         throw;
     }
+    if (!text)
+        return false;
+
+    SetSize(text->Rows, text->Cols);
+    SetKindUnknown(0);
+    for (int r = 0; r < text->Rows; ++r)
+        for (int c = 0; c < text->Cols; ++c)
+            Cell(r, c).SetCircle(text->Circles[r][c]);
+    SetHasSolution(text->Solution.has_value());
+    if (text->Solution)
+        Solution = std::move(*text->Solution);
+    if (text->Progress) {
+        Progress = std::move(*text->Progress);
+        LoadProgress();
+    }
+    SaveProgress();
+    SetMode(pmPlay);
+    return true;
 }
 
 void TPuzzle::WriteToLines(TStrings &lines, bool withProgress)

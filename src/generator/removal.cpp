@@ -32,9 +32,9 @@ constexpr int kSearchReach = 5;
 // fitting loop holds, so it cannot decide every side. Where the search
 // finds nothing the deep solve gives the verdict, the same either way. A
 // plain solve costs less than the search; a search over the whole board
-// (TOtherLoopSearch) costs more than the deep solve that it would spare,
-// now that deep solving makes the decisions of the last kept removal
-// again (see TFastBoard::DeepSolveToEnd).
+// costs more than the deep solve that it would spare, now that deep
+// solving makes the decisions of the last kept removal again (see
+// TFastBoard::DeepSolveToEnd).
 //
 // Plain removal from circles whose plain solve gives the loop keeps that
 // solve's end up to date instead (TLoopClosure): every later solve ends as

@@ -60,6 +60,24 @@ constexpr TRules kRules = MakeRules();
 bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &circles,
                          const std::vector<TSideMask> &loop)
 {
+    NumberEdges(rows, cols);
+    Circles.resize(CellCount);
+    LoopSides.resize(CellCount);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        Circles[cell] = static_cast<std::uint8_t>(circles[cell]);
+        LoopSides[cell] = static_cast<std::uint8_t>(loop[cell] & 15);
+    }
+    ClearDecisions();
+    if (!NumberLoop() || !LoopMatchesSides())
+        return false;
+    DecideFromNothing();
+    return DecidedCount == EdgeCount;
+}
+
+// Numbers the edges, the horizontal ones first, and lists each cell's
+// four and each edge's two cells.
+void TLoopClosure::NumberEdges(int rows, int cols)
+{
     Rows = rows;
     Cols = cols;
     CellCount = rows * cols;
@@ -80,12 +98,11 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
                 EdgeSides[edges[side] * 2 + end] = static_cast<std::uint8_t>(side);
             }
         }
-    Circles.resize(CellCount);
-    LoopSides.resize(CellCount);
-    for (int cell = 0; cell < CellCount; ++cell) {
-        Circles[cell] = static_cast<std::uint8_t>(circles[cell]);
-        LoopSides[cell] = static_cast<std::uint8_t>(loop[cell] & 15);
-    }
+}
+
+// No side decided, no ring known, every list empty and sized for the board.
+void TLoopClosure::ClearDecisions()
+{
     Known.assign(CellCount, 0);
     RestsOn.assign(CellCount * 4, 0);
     Why.assign(EdgeCount, TWhy{});
@@ -105,8 +122,13 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
     RingEnds.Reset(2 * CellCount + 2);
     Undo.Reset(EdgeCount);
     Pending.Reset(EdgeCount);
+}
 
-    // Number the loop's cells in walking order from the first cell.
+// Numbers the loop's cells in walking order from the first cell (Pos,
+// CellAt) and its edges by the position they leave (PosOfEdge). False
+// when the loop sides do not make one loop through every cell.
+bool TLoopClosure::NumberLoop()
+{
     Pos.assign(CellCount, -1);
     CellAt.assign(CellCount, -1);
     PosOfEdge.assign(EdgeCount, -1);
@@ -133,8 +155,13 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
         from = cell;
         cell = next;
     }
-    if (cell != 0)
-        return false;
+    return cell == 0;
+}
+
+// Whether both cells of every edge agree with the walk on whether the
+// loop runs there.
+bool TLoopClosure::LoopMatchesSides() const
+{
     for (int edge = 0; edge < EdgeCount; ++edge) {
         const int a = EdgeCells[edge * 2], b = EdgeCells[edge * 2 + 1];
         const bool onLoop = PosOfEdge[edge] >= 0;
@@ -143,7 +170,13 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
         if (b >= 0 && (LoopSides[b] >> EdgeSides[edge * 2 + 1] & 1) != onLoop)
             return false;
     }
+    return true;
+}
 
+// Every cell a run of its own; the outer sides closed; then every cell's
+// rules and the rings, until nothing more is decided.
+void TLoopClosure::DecideFromNothing()
+{
     Partner.resize(CellCount);
     Length.assign(CellCount, 1);
     for (int c = 0; c < CellCount; ++c)
@@ -157,9 +190,9 @@ bool TLoopClosure::Start(int rows, int cols, const std::vector<TCircleKind> &cir
             Work.Push(c);
         }
     Settle();
-    return DecidedCount == EdgeCount;
 }
 
+// The edge between neighbouring cells `a` and `b`; -1 when they do not touch.
 int TLoopClosure::EdgeBetween(int a, int b) const
 {
     if (a > b)
@@ -171,6 +204,8 @@ int TLoopClosure::EdgeBetween(int a, int b) const
     return -1;
 }
 
+// Decides `edge` for `why`: its cells learn the side and wait for their
+// rules, and a loop line joins the runs at its ends.
 void TLoopClosure::Decide(int edge, TWhy why)
 {
     why.Flags |= kDecided;
@@ -220,6 +255,8 @@ void TLoopClosure::CloseRingAt(int a)
     Decide(edge, {static_cast<std::int32_t>(RingFacts.size() - 1), 0, kRing});
 }
 
+// Applies the cell's rules: decides each undecided side that its circle,
+// loop sides and decided sides give, noting what the side rests on.
 inline void TLoopClosure::Visit(int cell)
 {
     const std::uint32_t entry = kRules.Of[(Circles[cell] * 16 + LoopSides[cell]) * 16 + Known[cell]];
@@ -238,8 +275,10 @@ inline void TLoopClosure::Visit(int cell)
     }
 }
 
-// The cells' rules first: a side that they decide too is better decided
-// by them, as a ring rests on every line of its run.
+// Decides until nothing more follows: the rules of every queued cell, then
+// the short rings at the run ends that grew, and again while either
+// decides a side. The cells' rules go first: a side that they decide too is
+// better decided by them, as a ring rests on every line of its run.
 void TLoopClosure::Settle()
 {
     for (;;) {

@@ -106,6 +106,13 @@ private:
         TWhy Why;
     };
 
+    // The steps of Start.
+    void NumberEdges(int rows, int cols);
+    void ClearDecisions();
+    bool NumberLoop();
+    bool LoopMatchesSides() const;
+    void DecideFromNothing();
+
     bool IsDecided(int edge) const { return Why[edge].Flags & kDecided; }
     int EdgeBetween(int a, int b) const;
     void Decide(int edge, TWhy why);

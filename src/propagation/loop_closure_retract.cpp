@@ -7,6 +7,9 @@
 // Retracting what rested on circles taken away, and the quick test for a
 // removal that fails.
 
+// Takes back the decision of `edge`: noted for Restore, its cells queued
+// for their rules, itself listed for its dependents, and on the loop its
+// position opened and the rings over it retracted.
 void TLoopClosure::Retract(int edge)
 {
     ListRestsOn(edge, Why[edge], 0);
@@ -73,6 +76,7 @@ void TLoopClosure::IndexRing(int id)
         insert(0, end - CellCount);
 }
 
+// Whether ring fact `id` still decides its side.
 bool TLoopClosure::IsLiveRing(int id) const
 {
     if (id >= static_cast<int>(RingFacts.size()))
@@ -106,6 +110,7 @@ void TLoopClosure::DropRingsAfter(std::size_t rings, std::size_t inserted)
     }
 }
 
+// Starts a new sweep with no loop position opened.
 void TLoopClosure::ForgetOpened()
 {
     ++Sweep;
@@ -114,8 +119,10 @@ void TLoopClosure::ForgetOpened()
     Opened.Clear();
 }
 
-// Every loop line was decided before this attempt, so the runs now lie
-// between the loop positions retracted.
+// Sets the runs of decided loop lines (Partner, Length) from the loop
+// positions retracted in this attempt, and lists their ends for the ring
+// rule. Every loop line was decided before the attempt, so the runs lie
+// exactly between the positions retracted.
 void TLoopClosure::SetRunEnds()
 {
     Opened.Clear();
@@ -134,12 +141,15 @@ void TLoopClosure::SetRunEnds()
     }
 }
 
+// Empties the queue of cells waiting for their rules, unmarking them.
 void TLoopClosure::ForgetWork()
 {
     while (!Work.Empty())
         Queued[Work.Pop()] = 0;
 }
 
+// Puts every side retracted in this attempt back as it was before, with
+// its reason and what it rests on, whether or not it was decided again.
 void TLoopClosure::Restore()
 {
     for (const TUndo &undo : Undo) {
@@ -174,6 +184,9 @@ bool TLoopClosure::StillDecided(const std::vector<int> &changed)
     return Attempt(changed, SIZE_MAX) == TAnswer::Decided;
 }
 
+// Retracts what rested on the circles of `changed`, and what rests on
+// that; TooLarge, everything restored, once more than `budget` sides went;
+// else whether deciding again decides every side (kept when it does).
 TLoopClosure::TAnswer TLoopClosure::Attempt(const std::vector<int> &changed, std::size_t budget)
 {
     Undo.Clear();
@@ -220,6 +233,9 @@ bool TLoopClosure::DecideAgain(bool keep)
     return decided;
 }
 
+// Whether taking back every side within `reach` rows and columns of the
+// changed cells and deciding again leaves one undecided; the sides are
+// restored either way.
 bool TLoopClosure::WindowLosesSides(const std::vector<int> &changed, int reach)
 {
     Undo.Clear();
