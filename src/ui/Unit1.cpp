@@ -4,11 +4,13 @@
 #include "ui/Unit3.h"
 #include "model/board_colors.h"
 #include "ui/board_view.h"
+#include "ui/desktop_commands.h"
 #include "ui/error_box.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
 #include "ui/qt_dialogs.h"
 #include "ui/save_start.h"
+#include "ui/surround_color.h"
 #include "ui/window_icon.h"
 
 #include "platform/errors.h"
@@ -97,6 +99,8 @@ void TMainForm::CreateMenus()
 
     Game = std::make_unique<TGameCommands>(*this, Canvas);
     Game->AddMenu(*menuBar());
+    Desktop = std::make_unique<TDesktopCommands>(*this);
+    Desktop->AddMenus(*menuBar(), *File1, Save1);
 
     About1 = menuBar()->addAction("About", this, &TMainForm::About1Click);
 
@@ -355,8 +359,9 @@ void TMainForm::DrawVisibleBoard(bool withMarks)
     const int height = std::max(visible.height(), std::min(wanted.height() - visible.y(), area.Height));
     Canvas.SetView(visible.x(), visible.y(), width, height, Board->devicePixelRatioF());
     Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kBackgroundColor;
-    Canvas.Pen.Color = kBackgroundColor;
+    const TColor surround = SurroundColor(palette());
+    Canvas.Brush.Color = surround;
+    Canvas.Pen.Color = surround;
     Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
     Puzzle->Draw();
     if (withMarks && Game)
@@ -396,6 +401,10 @@ bool TMainForm::event(QEvent *event)
     case QEvent::ApplicationFontChange:
         FitStatusPanels();
         break;
+    case QEvent::PaletteChange:
+        if (Puzzle)
+            RefreshMainWindow(); // the surround follows a light or dark palette
+        break;
     default:
         break;
     }
@@ -418,6 +427,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Game->WindowClosing();
+    Desktop->WindowClosing();
     FormClose();
     event->accept();
 }
@@ -492,6 +502,7 @@ void TMainForm::OfferToSaveSolution()
             Puzzle->WriteToLines(Memo, false);
             Memo.SaveToFile(chosen);
             FileName = chosen;
+            Desktop->Saved(chosen);
         }
     } else if (Dialogs->AskOkCancel(kAskSaveSolution, kSolvedTitle)) {
         Puzzle->WriteToLines(Memo, false);
@@ -533,6 +544,7 @@ bool TMainForm::OpenLines(const std::string &fileName)
         return false;
     Game->Forget();
     FileName = fileName;
+    Desktop->Opened(fileName);
     RefreshMainWindow();
     if (IsNormalState())
         CenterMainWindow();
@@ -557,6 +569,7 @@ TFileDialogSettings TMainForm::SaveDialogFor(const std::string &title) const
                         QDir::homePath().toStdString());
     settings.InitialDir = start.Folder;
     settings.InitialFile = start.FileName;
+    Desktop->AdjustSaveStart(settings);
     return settings;
 }
 
@@ -568,6 +581,7 @@ void TMainForm::SaveTo(bool withProgress)
     Puzzle->WriteToLines(Memo, withProgress);
     Memo.SaveToFile(chosen);
     FileName = chosen;
+    Desktop->Saved(chosen);
     RefreshMainWindow();
 }
 
@@ -639,6 +653,21 @@ void TMainForm::Paste1Click()
     Puzzle->Draw();
     Game->EndChange();
     Board->update();
+}
+
+void TMainForm::SetHelpFolder(const std::string &folder)
+{
+    Desktop->SetHelpFolder(folder);
+}
+
+void TMainForm::UseSettings(TGameSettings *settings)
+{
+    Desktop->UseSettings(settings);
+}
+
+QString TMainForm::BoardDescription() const
+{
+    return Desktop ? Desktop->BoardDescription() : QString();
 }
 
 void TMainForm::PuzzleReplaced()

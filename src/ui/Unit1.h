@@ -19,6 +19,8 @@ class QMenu;
 class QScrollArea;
 class TAboutForm;
 class TBoardView;
+class TDesktopCommands;
+class TGameSettings;
 class TGameCommands;
 class TNewPuzzleForm;
 
@@ -101,6 +103,13 @@ public:
     void PuzzleReplaced();
     // The folder that Open Puzzle shows first.
     void SetOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
+    // The folder of How to Play.
+    void SetHelpFolder(const std::string &folder);
+    // Zoom, window size, folders and recent files come from `settings` and
+    // are kept there; without, the game remembers nothing between runs.
+    void UseSettings(TGameSettings *settings);
+    // What a screen reader hears of the board: size, mode, lines.
+    QString BoardDescription() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -143,6 +152,7 @@ private:
 
     friend struct TFormAccess; // the window tests' way in
     friend class TGameCommands; // the Game menu works on the board as the window does
+    friend class TDesktopCommands; // Open Recent opens files as Open Puzzle does
 
     std::string FileName;
     bool CenterOnRefresh = true;
@@ -178,6 +188,7 @@ private:
     std::unique_ptr<TAboutForm> AboutForm;
     std::unique_ptr<TDialogSeam> OwnDialogs;
     std::unique_ptr<TGameCommands> Game;
+    std::unique_ptr<TDesktopCommands> Desktop;
     // Destroyed before Canvas, which it draws on.
     std::unique_ptr<TPuzzle> Puzzle;
 

@@ -3,6 +3,7 @@
 #include "model/cell.h"
 #include "platform/canvas.h"
 #include "ui/Unit1.h"
+#include "ui/accessible_text.h"
 #include "ui/board_view.h"
 #include "ui/collection_dialog.h"
 #include "ui/random_puzzle_dialog.h"
@@ -338,6 +339,7 @@ void TGameCommands::DrawMarks()
 void TGameCommands::ShowText(const std::string &text)
 {
     HintText->setText(QString::fromStdString(text));
+    Announce(*HintText, QString::fromStdString(text));
     HintPanel->setVisible(!text.empty());
     HintPanel->setToolTip(text.empty() || Job.IsBusy() ? QString() : "Click to put this away.");
     PlacePanel();
