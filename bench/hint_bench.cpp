@@ -10,7 +10,7 @@
 #include "qt/qt_messages.h"
 #include "platform/strings.h"
 #include "support/form_access.h"
-#include "ui/hint_analysis.h"
+#include "game/game.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -47,7 +47,7 @@ TWalk Walk(const TPuzzle &start)
     walk.CountMs = MsSince(begin);
     for (;;) {
         begin = std::chrono::steady_clock::now();
-        const THintResult hint = FindHint(board, loops);
+        const THint hint = FindHint(board, loops, enFromBoard);
         const double ms = MsSince(begin);
         if (ms > walk.SlowestMs) {
             walk.SlowestMs = ms;
@@ -56,8 +56,8 @@ TWalk Walk(const TPuzzle &start)
         if (hint.Kind == hkStep) {
             ApplyStep(board, *hint.Step);
             ++walk.Steps;
-        } else if (hint.Kind == hkStuck && hint.Reveal) {
-            ApplyReveal(board, *hint.Reveal);
+        } else if (hint.Kind == hkStuck && hint.Revealed) {
+            ApplyReveal(board, *hint.Revealed);
             ++walk.Reveals;
         } else {
             walk.Solved = hint.Kind == hkSolved;

@@ -3,7 +3,7 @@
 #include "solver/reasoning.h"
 #include "solver/reveal.h"
 #include "ui/collection.h"
-#include "ui/play_history.h"
+#include "game/game.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -218,23 +218,30 @@ TEST_F(GameTest, ShortcutsReachTheGameMenu)
 
 // ---- hint and check --------------------------------------------------------
 
+// Window and kelvo-cli give the same step with the same sentence: on a
+// sample of the bundled puzzles (every size and level), from the start and
+// after the steps before.
 TEST_F(GameTest, HintMarksThenAppliesTheStepThatKelvoCliGives)
 {
-    for (const char *name : {"06x06-01.kvz", "1-easy/08x08-01.kvz", "4-expert/08x08-01.kvz"}) {
-        Open(Bundled(name));
-        for (int i = 0; i < 3; ++i) {
+    const std::vector<TCollectionEntry> entries = ReadCollectionIndex(KELVO_PUZZLES_DIR);
+    ASSERT_GT(entries.size(), 100u);
+    constexpr size_t kEvery = 15;
+    for (size_t i = 0; i < entries.size(); i += kEvery) {
+        const std::string name = entries[i].File;
+        Open(Bundled(name.c_str()));
+        for (int step = 0; step < 2; ++step) {
             const std::string progress = PathOf("progress.kvz");
             Dialogs.SaveFiles = {progress};
             Form.SaveProgress1Click();
             const TCliRun cli = RunCli({"hint", "--json", QString::fromStdString(progress)});
             ASSERT_EQ(cli.Code, 0) << name << cli.Out.toStdString();
-            const QJsonObject step = QJsonDocument::fromJson(cli.Out).object()["hint"].toObject();
-            const int row = step["row"].toInt() - 1, col = step["col"].toInt() - 1;
-            const TSide side = step["side"].toString() == "right" ? sdRight : sdBottom;
-            const TLineState state = step["state"].toString() == "line" ? lsLine : lsNone;
+            const QJsonObject hint = QJsonDocument::fromJson(cli.Out).object()["hint"].toObject();
+            const int row = hint["row"].toInt() - 1, col = hint["col"].toInt() - 1;
+            const TSide side = hint["side"].toString() == "right" ? sdRight : sdBottom;
+            const TLineState state = hint["state"].toString() == "line" ? lsLine : lsNone;
 
             Hint();
-            EXPECT_EQ(HintText().rfind(step["why"].toString().toStdString(), 0), 0u) << name << HintText();
+            EXPECT_EQ(HintText().rfind(hint["why"].toString().toStdString(), 0), 0u) << name << HintText();
             EXPECT_EQ(state == lsLine ? MarkAt(row, col, side) : CrossAt(row, col, side), kHintMark) << name;
             EXPECT_EQ(Puzzle.Cell(row, col).GetSide(side), lsUnknown) << name;
             Hint();
@@ -298,20 +305,26 @@ TEST_F(GameTest, HintAndCheckSayWhenTheCirclesHaveNoOrSeveralLoops)
         const char *Name;
         int Rows;
         std::vector<std::string> Circles;
-        const char *Text;
+        const char *HintText;
+        const char *CheckText;
     } cases[] = {
-        {"white circle in a corner", 2, {"2-"}, "No loop fits"},
-        {"empty 4 x 4", 4, {}, "Several loops fit"},
+        {"white circle in a corner", 2, {"2-"}, "No loop fits", "No loop fits"},
+        {"empty 4 x 4", 4, {}, "Several loops fit the circles; what follows comes from the rules alone.",
+         "Several loops fit"},
     };
     for (const auto &c : cases) {
         MakeBoard(Puzzle, c.Rows, c.Rows, c.Circles);
         Form.PuzzleReplaced();
         Form.RefreshMainWindow();
-        for (auto click : {&TGameCommands::HintClick, &TGameCommands::CheckClick}) {
-            (Ui.Game().*click)();
-            WaitIdle();
-            EXPECT_EQ(HintText().rfind(c.Text, 0), 0u) << c.Name << ": " << HintText();
-        }
+        Ui.Game().HintClick();
+        WaitIdle();
+        EXPECT_EQ(HintText().rfind(c.HintText, 0), 0u) << c.Name << ": " << HintText();
+        Ui.Game().CheckClick();
+        WaitIdle();
+        EXPECT_EQ(HintText().rfind(c.CheckText, 0), 0u) << c.Name << ": " << HintText();
+        const std::string before = Board();
+        Hint(); // several loops: the step from the rules goes in
+        EXPECT_EQ(Board() != before, c.Rows == 4) << c.Name;
     }
 }
 
@@ -499,7 +512,8 @@ TEST_F(CollectionTest, ChangesAreWrittenAMomentLater)
     OpenFromBrowser(Form, "2-medium/06x06-01.kvz");
     Drag(0, 0, 0, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(RecordPath())); }, 5000));
-    TCollectionStore store(RecordPath());
+    TCollectionFile file(RecordPath());
+    TCollection store(file);
     ASSERT_NE(store.Find("2-medium/06x06-01.kvz"), nullptr);
     EXPECT_EQ(store.Find("2-medium/06x06-01.kvz")->Lines.substr(0, 7), "666000/");
 }
@@ -523,7 +537,8 @@ TEST_F(CollectionTest, AnUnreadableRecordIsSetAsideWithANote)
         file.write(c.Text);
         file.close();
 
-        TCollectionStore store(RecordPath());
+        TCollectionFile records(RecordPath());
+        TCollection store(records);
         EXPECT_NE(store.Note().find(c.Note), std::string::npos) << c.Name << ": " << store.Note();
         EXPECT_TRUE(store.Records().empty()) << c.Name;
         const QStringList aside = QFileInfo(file).dir().entryList({"collection.json.set-aside-*"});
@@ -541,7 +556,8 @@ TEST_F(CollectionTest, AnUnreadableRecordIsSetAsideWithANote)
         "2-medium/06x06-01.kvz": {"lines": "x/y"}, "odd": 7,
         "1-easy/08x08-01.kvz": {"lines": "", "solved": "2026-01-02"}}})");
     file.close();
-    TCollectionStore store(RecordPath());
+    TCollectionFile records(RecordPath());
+    TCollection store(records);
     EXPECT_EQ(store.Note(), "");
     ASSERT_NE(store.Find("1-easy/08x08-01.kvz"), nullptr);
     EXPECT_EQ(store.Find("1-easy/08x08-01.kvz")->SolvedOn, "2026-01-02");

@@ -2,6 +2,7 @@
 #include "cli/file_names.h"
 #include "cli/progress_line.h"
 
+#include "game/game.h"
 #include "generator/graded.h"
 #include "generator/removal_progress.h"
 #include "model/puzzle.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kMinSize = 2;
 constexpr int kMaxSize = 100; // as in puzzle files; the window makes up to 30 x 30
-constexpr int kMaxGradeTries = 100;
 
 TSymmetry ParseSymmetry(const QString &text)
 {
@@ -39,11 +39,10 @@ std::optional<TLevel> ParseGradeOption(const QString &text)
                                                "not '%1'").arg(text));
 }
 
-// Whether the stored solution is the one loop that fits the circles.
-bool IsOnlyLoopStored(const TPuzzle &puzzle)
+QString UnprovenText(std::uint32_t seed)
 {
-    const TLoopCount count = CountLoops(puzzle, 2, 1);
-    return count.Count == 1 && count.Loops.front() == puzzle.GetSolution();
+    return QStringLiteral("generate: the solver cannot complete the loop drawn with seed %1; try another seed")
+        .arg(seed);
 }
 
 std::uint32_t ParseSeed(const QString &text)
@@ -159,30 +158,34 @@ TGenerated Generate(const TGenerateOptions &options)
         return made;
     }
     const TLevel grade = *options.Grade;
-    for (int tries = 1;; ++tries, ++made.Seed) {
+    TRandomPuzzleControl control;
+    control.Tried = [&](int tries) {
         progress.SetLabel(what + QStringLiteral(": try %1 for a %2 puzzle").arg(tries).arg(LevelName(grade)));
-        if (MakeLevelPuzzle(puzzle, made.Seed, grade, options.Deep, options.Symmetry, &removal).Level == grade) {
-            if (made.Seed != options.Seed) // the seed that makes this puzzle at once
-                PrintError(QStringLiteral("generate: seed %1 missed the level; the puzzle comes from seed %2")
-                               .arg(options.Seed).arg(made.Seed));
-            return made;
-        }
-        if (tries == kMaxGradeTries)
-            throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
-                                                         "another seed").arg(LevelName(grade)).arg(tries));
-    }
+    };
+    control.Removal = &removal;
+    TRandomPuzzleResult result = MakeRandomPuzzle(
+        {options.Rows, options.Cols, grade, options.Symmetry, options.Seed, options.Deep}, control);
+    if (result.Outcome == roNoLevel)
+        throw TCliError(ecUnfinished, QStringLiteral("generate: no puzzle graded %1 in %2 tries; try "
+                                                     "another seed").arg(LevelName(grade)).arg(result.Tries));
+    made.Seed = result.Seed;
+    if (made.Seed != options.Seed) // the seed that makes this puzzle at once
+        PrintError(QStringLiteral("generate: seed %1 missed the level; the puzzle comes from seed %2")
+                       .arg(options.Seed).arg(made.Seed));
+    if (result.Outcome != roMade)
+        throw TCliError(ecUnfinished, UnprovenText(made.Seed));
+    made.Puzzle = std::move(*result.Puzzle);
+    return made;
 }
 
 // Every kept removal was tested, but the full board itself may be beyond
-// the solver; never hand out a puzzle that it cannot prove.
+// the solver; never hand out a puzzle that it cannot prove. A graded puzzle
+// comes proven by the count.
 void RequireProof(const TGenerateOptions &options, const TGenerated &made)
 {
     TPuzzle proof = made.Puzzle;
-    const bool proven = options.Grade ? IsOnlyLoopStored(made.Puzzle)
-                                      : SolveFromCircles(proof, options.Deep) == vdSolved && LinesMatchSolution(proof);
-    if (!proven)
-        throw TCliError(ecUnfinished, QStringLiteral("generate: the solver cannot complete the loop drawn with "
-                                                     "seed %1; try another seed").arg(made.Seed));
+    if (!options.Grade && !(SolveFromCircles(proof, options.Deep) == vdSolved && LinesMatchSolution(proof)))
+        throw TCliError(ecUnfinished, UnprovenText(made.Seed));
 }
 
 void WriteGenerated(const TGenerateOptions &options, TGenerated &made)

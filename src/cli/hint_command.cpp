@@ -3,9 +3,8 @@
 #include "cli/reasoning_support.h"
 
 #include "files/section_replace.h"
+#include "game/game.h"
 #include "solver/line_hint.h"
-#include "solver/reasoning.h"
-#include "solver/reveal.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -97,7 +96,21 @@ std::optional<THintOptions> ParseHintOptions(const TCommand &self, const QString
     return options;
 }
 
-THintResult FindHint(const THintOptions &options)
+TEntry EntryOf(const THintOptions &options)
+{
+    return !options.LinesOnly ? enFromBoard : *options.LinesOnly ? enLinesOnly : enCrosses;
+}
+
+// Writes the board into the file's progress.
+void WriteBack(const THintOptions &options, const TPlayerBoard &board, TPuzzle &puzzle, THintResult &result)
+{
+    if (!options.Apply)
+        return;
+    SaveBytes(WithProgressSection(board.Bytes, puzzle), options.Path);
+    result.Applied = true;
+}
+
+THintResult FindFileHint(const THintOptions &options)
 {
     TProgressLine progress(QStringLiteral("hint %1").arg(options.Path));
     TPlayerBoard board = LoadPlayerBoard(options.Path, options.Seconds, progress, "hint");
@@ -106,57 +119,53 @@ THintResult FindHint(const THintOptions &options)
     result.Loops = board.Loops;
     result.CountStopped = board.CountStopped;
     progress.SetLabel(QStringLiteral("hint %1: reasoning").arg(options.Path));
-    // The game draws lines only, so a file without crosses is read as the
-    // game holds it.
-    result.LinesOnly = options.LinesOnly.value_or(!HasCrosses(puzzle));
+    const THint hint = FindHint(puzzle, board.Loops, EntryOf(options), options.Reveal);
+    result.LinesOnly = hint.LinesOnly;
     if (result.LinesOnly)
-        ForgetCrosses(puzzle);
-    if (board.Counted() && board.Loops.Count == 0) {
+        ForgetCrosses(puzzle); // as the player sees the board, also in the file written back
+    switch (hint.Kind) {
+    case hkNoLoop:
         result.Code = ecNoSolution;
-        return result;
-    }
-    if (board.Counted() && board.Loops.Count == 1)
-        result.Mistakes = LoopMistakes(puzzle, board.Loops.Loops.front());
-    if (!result.Mistakes.empty()) {
+        break;
+    case hkMistakes:
+        result.Mistakes = hint.Mistakes;
         result.Code = ecNoSolution;
-        return result;
-    }
-    const TLineStep next = NextPlayerStep(puzzle, result.LinesOnly);
-    if (next.Conflict) {
-        result.Conflict = ConflictSentence(*next.Conflict);
+        break;
+    case hkConflict:
+        result.Conflict = hint.Conflict;
         result.Code = ecNoSolution;
-    } else if (next.Step) {
-        result.Step = next.Step;
-        result.RestsOn = next.Crosses;
-        result.Why = result.LinesOnly ? LineStepSentence(next) : ReasonSentence(*next.Step);
-        if (options.Apply) {
-            ApplyStep(puzzle, *next.Step);
-            SaveBytes(WithProgressSection(board.Bytes, puzzle), options.Path);
-            result.Applied = true;
-        }
-    } else if (next.Complete) {
+        break;
+    case hkStep:
+        result.Step = hint.Step;
+        result.RestsOn = hint.RestsOn;
+        result.Why = hint.Why;
+        if (options.Apply)
+            ApplyStep(puzzle, *hint.Step);
+        WriteBack(options, board, puzzle, result);
+        break;
+    case hkSolved:
+    case hkNoMistakes:
         result.Solved = true;
-    } else if (!board.Counted()) {
-        result.Stop = QStringLiteral("no side follows from the rules, not even with deep trials");
+        break;
+    case hkCountStopped:
+        result.Stop = kStoppedStuck;
         result.StopReason = "count-stopped";
-    } else if (board.Loops.Count == 1) {
-        result.Stop = QStringLiteral("the reasoning finds no next step here; the loop is unique");
+        break;
+    case hkStuck:
+        result.Stop = kUniqueStuck;
         result.StopReason = "no-next-step";
-        result.Code = ecUnfinished;
-        if (options.Reveal)
-            result.Revealed = RevealSide(puzzle, board.Loops.Loops.front());
-        if (result.Revealed) {
-            result.Code = ecSuccess;
-            if (options.Apply) {
-                ApplyReveal(puzzle, *result.Revealed);
-                SaveBytes(WithProgressSection(board.Bytes, puzzle), options.Path);
-                result.Applied = true;
-            }
+        result.Code = hint.Revealed ? ecSuccess : ecUnfinished;
+        result.Revealed = hint.Revealed;
+        if (hint.Revealed && options.Apply) {
+            ApplyReveal(puzzle, *hint.Revealed);
+            WriteBack(options, board, puzzle, result);
         }
-    } else {
-        result.Stop = QStringLiteral("no side follows from the rules, not even with deep trials; several loops fit");
+        break;
+    case hkSeveralLoops:
+        result.Stop = kSeveralStuck;
         result.StopReason = "several-loops";
         result.Code = ecUnfinished;
+        break;
     }
     // Mistakes are judged against the one loop, which a stopped count did not prove.
     if (!board.Counted())
@@ -182,7 +191,7 @@ QJsonObject StepJson(const TStep &step)
                        {"why", QString::fromStdString(ReasonSentence(step))}};
 }
 
-QString RevealedText(const TRevealedSide &side)
+QString RevealedLine(const TRevealedSide &side)
 {
     return QStringLiteral("%1: revealed: %2 %3.")
         .arg(PlaceText(side.Row, side.Col), side.State == lsLine ? "a line" : "no line", Direction(side.Side));
@@ -194,7 +203,7 @@ QJsonObject RevealedJson(const TRevealedSide &side)
                        {"col", side.Col + 1},
                        {"side", side.Side == sdRight ? "right" : "below"},
                        {"state", side.State == lsLine ? "line" : "none"},
-                       {"text", RevealedText(side)}};
+                       {"text", RevealedLine(side)}};
 }
 
 QString ConflictText(const std::string &sentence)
@@ -268,7 +277,7 @@ void PrintHintText(const THintOptions &options, const THintResult &result)
     } else {
         text << result.Stop;
         if (result.Revealed)
-            text << RevealedText(*result.Revealed);
+            text << RevealedLine(*result.Revealed);
         if (result.Applied)
             text << QStringLiteral("written to %1").arg(options.Path);
     }
@@ -283,7 +292,7 @@ int RunHint(const TCommand &self, const QStringList &args)
     const std::optional<THintOptions> options = ParseHintOptions(self, args);
     if (!options)
         return ecSuccess;
-    const THintResult result = FindHint(*options);
+    const THintResult result = FindFileHint(*options);
     if (options->Json)
         PrintHintJson(*options, result);
     else

@@ -2,6 +2,7 @@
 
 #include "cli/count_limits.h"
 #include "cli/progress_line.h"
+#include "game/game.h"
 #include "solver/reasoning.h"
 
 QString PlaceText(int row, int col)
@@ -45,8 +46,8 @@ QString LoopCountNote(const TLoopCount &loops, const QString &countStopped)
         return QStringLiteral("the loop count stopped (%1); what follows comes from the rules alone")
             .arg(countStopped);
     if (loops.Count == 0)
-        return QStringLiteral("no loop fits the circles");
+        return kNoLoopNote;
     if (loops.Count > 1)
-        return QStringLiteral("several loops fit the circles; what follows comes from the rules alone");
+        return kSeveralLoopsNote;
     return {};
 }

@@ -1,69 +1,31 @@
 #pragma once
 
-#include "model/puzzle.h"
+#include "game/game.h"
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-// The bundled puzzles, as their folder's index.tsv lists them, and what the
-// player has done with each.
-
-struct TCollectionEntry {
-    std::string File; // relative to the folder: "4-expert/08x08-01.kvz"
-    int Rows = 0;
-    int Cols = 0;
-    int Circles = 0;
-    int Level = 0; // 1 easy .. 4 expert
-};
+// The window's side of the collection: the bundled puzzles' index read from
+// their folder, and the player's records in one file of the user's data
+// folder. The rules (states, the next unsolved puzzle, what counts as
+// solved) are the game's.
 
 // The index's rows that name a file and a level 1 to 4, in its order; none
-// when the index is missing or has no such rows.
+// when the folder's index.tsv is missing or has no such rows.
 std::vector<TCollectionEntry> ReadCollectionIndex(const std::string &folder);
 
-// The first puzzle after `file` in the index with the same level that is not
-// solved, going round to the start; nothing when all are solved.
-struct TPlayerRecord;
-std::optional<TCollectionEntry> NextUnsolved(const std::vector<TCollectionEntry> &entries, const std::string &file,
-                                             const std::map<std::string, TPlayerRecord> &records);
-
-// The player's lines on one puzzle: per cell the digit of its right and
-// bottom side as the progress section has it, rows joined by '/'.
-struct TPlayerRecord {
-    std::string Lines;
-    std::string SolvedOn; // "2026-12-16" once the loop was completed; kept
-
-    bool operator==(const TPlayerRecord &) const = default;
-};
-
-std::string EncodeLines(const TPuzzle &puzzle);
-// Writes the lines back; false (and nothing written) when they do not fit
-// the board.
-bool DecodeLines(TPuzzle &puzzle, const std::string &lines);
-
-// The records of every collection puzzle, in one file of the user's data
-// folder. A file that cannot be read as this program's records (damaged,
-// someone else's, from a newer version) is renamed aside and the records
-// start empty; `Note` then says so in one line.
-class TCollectionStore {
+// The records as a JSON file. A file that cannot be read as this program's
+// records (damaged, someone else's, from a newer version) is renamed aside
+// and the records start empty, with a note that says so in one line.
+class TCollectionFile : public TRecordStorage {
 public:
-    explicit TCollectionStore(std::string path);
+    explicit TCollectionFile(std::string path) : FilePath(std::move(path)) {}
 
-    const std::map<std::string, TPlayerRecord> &Records() const { return Entries; }
-    const TPlayerRecord *Find(const std::string &file) const;
-    // Notes the puzzle's lines (and the day it is solved); true when that
-    // changed the records.
-    bool Update(const std::string &file, const TPuzzle &puzzle, const std::string &today);
+    TPlayerRecords Load(std::string &note) override;
     // Writes the records with the safe save; throws EFileError.
-    void Save() const;
-    const std::string &Note() const { return LoadNote; }
+    void Save(const TPlayerRecords &records) override;
     const std::string &Path() const { return FilePath; }
 
 private:
-    void Load();
-
     std::string FilePath;
-    std::map<std::string, TPlayerRecord> Entries;
-    std::string LoadNote;
 };

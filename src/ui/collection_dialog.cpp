@@ -21,21 +21,7 @@ QString ShownName(const std::string &file)
     return path.contains('/') ? name : name + " (first set)";
 }
 
-bool HasLines(const std::string &lines)
-{
-    return lines.find_first_not_of("0/") != std::string::npos;
-}
-
 } // namespace
-
-std::string StateText(const TPlayerRecord *record)
-{
-    if (record && !record->SolvedOn.empty())
-        return "Solved " + record->SolvedOn;
-    if (record && HasLines(record->Lines))
-        return "In progress";
-    return "Not started";
-}
 
 TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TCollectionEntry &)> open)
     : QDialog(parent), OpenEntry(std::move(open))

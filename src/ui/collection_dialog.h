@@ -40,6 +40,3 @@ private:
     QPushButton *NextBtn = nullptr;
     QPushButton *CloseBtn = nullptr;
 };
-
-// "Not started", "In progress" or "Solved 2026-12-16".
-std::string StateText(const TPlayerRecord *record);

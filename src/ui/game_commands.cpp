@@ -29,14 +29,6 @@ constexpr TColor kHintMarkColor = 0x008CFF;     // orange: the next side
 constexpr TColor kMistakeMarkColor = 0x0000C8;  // red: a wrong line or cross
 constexpr TColor kRevealedMarkColor = 0x30A000; // green: a side revealed
 
-std::vector<std::uint8_t> CirclesOf(const TBoardState &state)
-{
-    std::vector<std::uint8_t> circles;
-    for (size_t i = 4; i < state.Cells.size(); i += 5)
-        circles.push_back(state.Cells[i]);
-    return circles;
-}
-
 } // namespace
 
 TGameCommands::TGameCommands(TMainForm &form, TCanvas &canvas) : Form(form), Canvas(canvas)
@@ -104,31 +96,27 @@ void TGameCommands::AddMenu(QMenuBar &bar)
     UpdateActions();
 }
 
+TGameSession &TGameCommands::Session()
+{
+    if (!Play)
+        Play.emplace(Form.GetPuzzle());
+    return *Play;
+}
+
 void TGameCommands::BeginChange()
 {
-    ChangeStart = Before();
+    Session().BeginChange();
 }
 
 void TGameCommands::EndChange()
 {
-    if (ChangeStart)
-        After(*ChangeStart);
-    ChangeStart.reset();
+    if (Session().EndChange())
+        Changed();
 }
 
-TBoardState TGameCommands::Before() const
+void TGameCommands::Changed()
 {
-    return CaptureBoard(Form.GetPuzzle());
-}
-
-void TGameCommands::After(const TBoardState &before)
-{
-    const TBoardState now = Before();
-    if (now == before)
-        return;
-    History.Changed(before, now);
     NoteCollectionLines();
-    Pending.reset();
     SetMarks({});
     ShowText("");
     UpdateActions();
@@ -139,10 +127,8 @@ void TGameCommands::Forget()
     CancelWork();
     SaveCollection();
     CollectionPuzzle.reset();
-    History.Clear();
-    ChangeStart.reset();
-    Pending.reset();
-    CountedCircles.reset();
+    if (Play)
+        Play->NewPuzzle();
     Marks.clear(); // the board is drawn afresh anyway
     ShowText("");
     UpdateActions();
@@ -157,34 +143,32 @@ void TGameCommands::Refreshed()
 
 void TGameCommands::UndoClick()
 {
-    if (const auto state = History.Undo(Before()))
-        Restore(*state);
+    if (Session().Undo())
+        Redrawn();
     else
         UpdateActions();
 }
 
 void TGameCommands::RedoClick()
 {
-    if (const auto state = History.Redo(Before()))
-        Restore(*state);
+    if (Session().Redo())
+        Redrawn();
     else
         UpdateActions();
 }
 
 // As after a release: the rule tint, then the solved test and its prompt.
-void TGameCommands::Restore(const TBoardState &state)
+void TGameCommands::Redrawn(const std::function<void()> &marks)
 {
     TPuzzle &puzzle = Form.GetPuzzle();
-    if (!RestoreBoard(puzzle, state)) {
-        Forget(); // a board of another size: the history was stale
-        return;
-    }
     NoteCollectionLines();
-    Pending.reset();
     Marks.clear();
     ShowText("");
+    UpdateActions();
     Form.Guarded([&] {
         puzzle.Draw();
+        if (marks)
+            marks();
         if (puzzle.IsSolved(true) && puzzle.GetMode() == pmPlay)
             Form.OfferToSaveSolution();
         else
@@ -196,17 +180,17 @@ void TGameCommands::HintClick()
 {
     if (Job.IsBusy() || !Hint1->isEnabled())
         return;
-    if (Pending && Pending->Board == Before()) {
+    if (Session().HasPendingHint()) {
         ApplyPending();
         return;
     }
-    Analyse(anHint);
+    Analyse(TAnalysis::anHint);
 }
 
 void TGameCommands::CheckClick()
 {
     if (!Job.IsBusy() && Check1->isEnabled())
-        Analyse(anCheck);
+        Analyse(TAnalysis::anCheck);
 }
 
 void TGameCommands::NewRandomClick()
@@ -233,30 +217,21 @@ void TGameCommands::CancelWork()
     ShowText("");
 }
 
-void TGameCommands::Analyse(TAnalysis what)
+void TGameCommands::Analyse(TAnalysis::TWhat what)
 {
-    const TBoardState board = Before();
-    const std::vector<std::uint8_t> circles = CirclesOf(board);
-    std::optional<TLoopCount> known;
-    if (CountedCircles == circles)
-        known = Loops;
-    TPuzzle copy = Form.GetPuzzle(); // draws nowhere: the worker's own
-    Job.Start([this, what, board, circles, known, copy](const std::atomic<bool> &) -> TBackgroundJob::TDelivery {
-        const TLoopCount loops = known ? *known : CountLoops(copy, 2, 1);
-        THintResult result = what == anHint ? FindHint(copy, loops) : CheckLines(copy, loops);
-        return [this, what, board, circles, loops, result = std::move(result)] {
-            if (Before() != board)
-                return; // the board changed meanwhile: the answer is stale
-            CountedCircles = circles;
-            Loops = loops;
-            if (what == anHint)
-                Pending = TPending{board, result};
-            Show(result);
+    TAnalysis work = Session().Prepare(what); // the board is the worker's own copy
+    Job.Start([this, work = std::move(work)](const std::atomic<bool> &cancelled) -> TBackgroundJob::TDelivery {
+        TCountControl control;
+        control.Stop = [&cancelled] { return cancelled.load(); };
+        THint result = ::Analyse(work, control);
+        return [this, work, result = std::move(result)] {
+            if (Session().Accept(work, result)) // else the board changed meanwhile: the answer is stale
+                Show(result);
         };
     });
 }
 
-void TGameCommands::Show(const THintResult &result)
+void TGameCommands::Show(const THint &result)
 {
     std::vector<TMark> marks;
     for (const TMistake &m : result.Mistakes)
@@ -269,32 +244,17 @@ void TGameCommands::Show(const THintResult &result)
 
 void TGameCommands::ApplyPending()
 {
-    const THintResult result = Pending->Result;
-    Pending.reset();
-    if (result.Kind != hkMistakes && result.Kind != hkStep && !(result.Kind == hkStuck && result.Reveal)) {
-        Analyse(anHint); // nothing to apply: ask again
+    const std::optional<THint> entered = Session().ApplyPendingHint();
+    if (!entered) {
+        Analyse(TAnalysis::anHint); // nothing to enter: ask again
         return;
     }
-    TPuzzle &puzzle = Form.GetPuzzle();
-    const TBoardState before = Before();
-    for (const TMistake &m : result.Mistakes)
-        puzzle.SetEdge(m.Row, m.Col, m.Side, lsUnknown);
-    if (result.Step)
-        ApplyStep(puzzle, *result.Step);
-    if (result.Kind == hkStuck)
-        ApplyReveal(puzzle, *result.Reveal);
-    After(before);
-    Form.Guarded([&] {
-        puzzle.Draw();
-        if (result.Kind == hkStuck) {
-            const TRevealedSide &side = *result.Reveal;
+    Redrawn([&] {
+        if (entered->Kind == hkStuck) {
+            const TRevealedSide &side = *entered->Revealed;
             SetMarks({{side.Row, side.Col, side.Side, side.State, mkRevealed}});
             ShowText(RevealedText(side));
         }
-        if (puzzle.IsSolved(true) && puzzle.GetMode() == pmPlay)
-            Form.OfferToSaveSolution();
-        else
-            Form.RefreshMainWindow();
     });
 }
 
@@ -369,8 +329,8 @@ void TGameCommands::UpdateActions()
 {
     if (!Undo1)
         return;
-    Undo1->setEnabled(History.CanUndo());
-    Redo1->setEnabled(History.CanRedo());
+    Undo1->setEnabled(Play && Play->CanUndo());
+    Redo1->setEnabled(Play && Play->CanRedo());
     // Hints are for playing; an edited board has no loop to hint at yet.
     const bool playing = !Form.Puzzle || Form.Puzzle->GetMode() == pmPlay; // none yet while the menus are made
     Hint1->setEnabled(!Job.IsBusy() && playing);
@@ -378,11 +338,12 @@ void TGameCommands::UpdateActions()
     Check1->setEnabled(!Job.IsBusy() && playing);
 }
 
-TCollectionStore &TGameCommands::Store()
+TCollection &TGameCommands::Store()
 {
     if (!Records) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        Records.emplace(QDir(folder).filePath("collection.json").toStdString());
+        RecordFile.emplace(QDir(folder).filePath("collection.json").toStdString());
+        Records.emplace(*RecordFile);
     }
     return *Records;
 }
@@ -443,18 +404,15 @@ void TGameCommands::NoteCollectionLines()
     if (!CollectionPuzzle)
         return;
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    if (Store().Update(CollectionPuzzle->File, Form.GetPuzzle(), today)) {
-        RecordsUnsaved = true;
+    if (Store().Update(CollectionPuzzle->File, Form.GetPuzzle(), today))
         SaveTimer->start();
-    }
 }
 
 void TGameCommands::SaveCollection()
 {
     SaveTimer->stop();
-    if (!RecordsUnsaved || !Records)
+    if (!Records)
         return;
-    RecordsUnsaved = false;
     try {
         Records->Save();
     } catch (const std::exception &error) {

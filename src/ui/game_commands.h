@@ -1,12 +1,11 @@
 #pragma once
 
-#include "solver/exact_solver.h"
+#include "game/game.h"
 #include "ui/background_job.h"
 #include "ui/collection.h"
-#include "ui/hint_analysis.h"
-#include "ui/play_history.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -71,20 +70,21 @@ private:
         TLineState State; // a line is marked along it, a cross across it
         TMarkKind Kind;
     };
-    enum TAnalysis { anHint, anCheck };
-
-    TBoardState Before() const;
-    void After(const TBoardState &before);
-    void Restore(const TBoardState &state);
-    void Analyse(TAnalysis what);
-    void Show(const THintResult &result);
+    TGameSession &Session();
+    // After the session changed the board: marks and the panel go.
+    void Changed();
+    // After undo, redo or an entered hint: the board drawn, the rule tint, the solved test and its prompt.
+    // `marks`, when given, draws the marks of what was entered.
+    void Redrawn(const std::function<void()> &marks = {});
+    void Analyse(TAnalysis::TWhat what);
+    void Show(const THint &result);
     void ApplyPending();
     void SetMarks(std::vector<TMark> marks);
     void ShowText(const std::string &text);
     void PlacePanel();
     void UpdateActions();
     void OpenGenerated(const TRandomPuzzleResult &result);
-    TCollectionStore &Store();
+    TCollection &Store();
     void OpenCollectionPuzzle(const TCollectionEntry &entry);
     // Notes the lines of a collection puzzle; written a moment later.
     void NoteCollectionLines();
@@ -94,25 +94,13 @@ private:
 
     TMainForm &Form;
     TCanvas &Canvas;
-    TPlayHistory History;
-    std::optional<TBoardState> ChangeStart; // the board when the change began
+    std::optional<TGameSession> Play; // on the window's puzzle, once it exists
     TBackgroundJob Job;
-
-    // The loops of the circles, counted once for each set of circles.
-    std::optional<std::vector<std::uint8_t>> CountedCircles;
-    TLoopCount Loops;
-    // The last hint and the board it was given for: Hint again on that
-    // board applies it.
-    struct TPending {
-        TBoardState Board;
-        THintResult Result;
-    };
-    std::optional<TPending> Pending;
     std::vector<TMark> Marks;
 
-    std::optional<TCollectionStore> Records; // read when first needed
+    std::optional<TCollectionFile> RecordFile;
+    std::optional<TCollection> Records; // read when first needed
     std::optional<TCollectionEntry> CollectionPuzzle; // the puzzle on the board
-    bool RecordsUnsaved = false;
     QTimer *SaveTimer = nullptr;
 
     QAction *Undo1 = nullptr;

@@ -185,7 +185,11 @@ void TRandomPuzzleForm::OkBtnClick()
     Try = 0;
     Note->setText("Making the puzzle...");
     Job.Start([this, options](const std::atomic<bool> &cancelled) -> TBackgroundJob::TDelivery {
-        TRandomPuzzleResult result = MakeRandomPuzzle(options, cancelled, [this](int n) { Try = n; }, &Removal);
+        TRandomPuzzleControl control;
+        control.Stop = [&cancelled] { return cancelled.load(); };
+        control.Tried = [this](int n) { Try = n; };
+        control.Removal = &Removal;
+        TRandomPuzzleResult result = MakeRandomPuzzle(options, control);
         return [this, result = std::move(result)] {
             Progress->setValue(100);
             if (!result.Puzzle) {

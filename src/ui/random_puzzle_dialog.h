@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/background_job.h"
-#include "ui/random_puzzle.h"
+#include "game/game.h"
 
 #include <QDialog>
 #include <functional>

@@ -85,6 +85,15 @@ ready || { echo "run-under-wm: $manager did not start within 20 s:" >&2; cat "$w
 
 status=0
 QT_QPA_PLATFORM=xcb "$@" || status=$?
+# A failed run during which metacity ended and came back says nothing about
+# the program (its windows were left unframed for a moment): run it once more.
+if ((status != 0)) && grep -q 'metacity ended' "$work/wm.log" 2>/dev/null; then
+  echo "run-under-wm: metacity restarted during the run; running the tests again" >&2
+  cat "$work/wm.log" >&2
+  : >"$work/wm.log"
+  status=0
+  QT_QPA_PLATFORM=xcb "$@" || status=$?
+fi
 if ((status != 0)) && [[ -s "$work/wm.log" ]]; then
   echo "run-under-wm: what $manager said:" >&2
   cat "$work/wm.log" >&2

@@ -1,4 +1,4 @@
-#include "ui/play_history.h"
+#include "game/game.h"
 
 namespace {
 
@@ -46,18 +46,32 @@ bool RestoreBoard(TPuzzle &puzzle, const TBoardState &state)
     return true;
 }
 
+std::vector<std::uint8_t> CirclesOf(const TBoardState &state)
+{
+    std::vector<std::uint8_t> circles;
+    circles.reserve(state.Cells.size() / kBytesPerCell);
+    for (size_t i = kBytesPerCell - 1; i < state.Cells.size(); i += kBytesPerCell)
+        circles.push_back(state.Cells[i]);
+    return circles;
+}
+
 void TPlayHistory::Clear()
 {
     Done.clear();
     Undone.clear();
+    SavedAt = 0;
 }
 
 void TPlayHistory::Changed(const TBoardState &before, const TBoardState &now)
 {
     if (before == now)
         return;
-    if (!Done.empty() && (Done.back().Rows != before.Rows || Done.back().Cols != before.Cols))
+    if (!Done.empty() && (Done.back().Rows != before.Rows || Done.back().Cols != before.Cols)) {
         Done.clear(); // the board was replaced behind the history's back
+        SavedAt.reset();
+    }
+    if (SavedAt && *SavedAt > Done.size())
+        SavedAt.reset(); // the saved state was ahead, on the way that Redo now loses
     Done.push_back(before);
     Undone.clear();
 }
@@ -70,4 +84,9 @@ std::optional<TBoardState> TPlayHistory::Undo(const TBoardState &now)
 std::optional<TBoardState> TPlayHistory::Redo(const TBoardState &now)
 {
     return Step(Undone, Done, now);
+}
+
+void TPlayHistory::MarkSaved()
+{
+    SavedAt = Done.size();
 }

@@ -1,19 +1,12 @@
-#include "ui/random_puzzle.h"
+#include "game/game.h"
 
 #include "generator/graded.h"
-#include "solver/exact_solver.h"
 
 namespace {
 
 const char *SymmetryWord(TSymmetry symmetry)
 {
     return symmetry == smHalfTurn ? "half" : symmetry == smQuarterTurn ? "quarter" : "none";
-}
-
-bool IsOnlyLoopStored(const TPuzzle &puzzle)
-{
-    const TLoopCount count = CountLoops(puzzle, 2, 1);
-    return count.Count == 1 && count.Loops.front() == puzzle.GetSolution();
 }
 
 } // namespace
@@ -32,38 +25,45 @@ std::string GenerateCommandLine(const TRandomPuzzleOptions &options)
 {
     return "kelvo-cli generate " + std::to_string(options.Rows) + " " + std::to_string(options.Cols) +
            " --grade " + std::to_string(options.Level) + " --symmetry " + SymmetryWord(options.Symmetry) +
-           " --seed " + std::to_string(options.Seed);
+           " --seed " + std::to_string(options.Seed) + (options.Deep ? " --deep" : "");
 }
 
-TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const std::atomic<bool> &cancelled,
-                                     const std::function<void(int)> &tried, TRemovalProgress *progress)
+TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const TRandomPuzzleControl &control)
 {
     TRandomPuzzleResult result;
     result.Problem = RandomPuzzleProblem(options);
-    if (!result.Problem.empty())
+    if (!result.Problem.empty()) {
+        result.Outcome = roBadOptions;
         return result;
+    }
     TPuzzle puzzle;
     puzzle.SetSize(options.Rows, options.Cols);
     std::uint32_t seed = options.Seed;
     for (result.Tries = 1; result.Tries <= kMaxGradeTries; ++result.Tries, ++seed) {
-        if (cancelled)
+        if (control.Stop && control.Stop()) {
+            result.Outcome = roStopped;
             return result;
-        if (tried)
-            tried(result.Tries);
-        if (MakeLevelPuzzle(puzzle, seed, options.Level, false, options.Symmetry, progress).Level != options.Level)
+        }
+        if (control.Tried)
+            control.Tried(result.Tries);
+        if (MakeLevelPuzzle(puzzle, seed, options.Level, options.Deep, options.Symmetry, control.Removal).Level !=
+            options.Level)
             continue;
+        result.Seed = seed;
         if (!IsOnlyLoopStored(puzzle)) { // never hand out a puzzle that is not proven
+            result.Outcome = roUnproven;
             result.Problem = "The puzzle from seed " + std::to_string(seed) +
                              " could not be proven to have one loop. Try another seed.";
             return result;
         }
+        result.Outcome = roMade;
         result.Puzzle = std::move(puzzle);
-        result.Seed = seed;
         return result;
     }
+    result.Tries = kMaxGradeTries;
+    result.Outcome = roNoLevel;
     result.Problem = std::string("No ") + LevelName(options.Level) + " puzzle of " + std::to_string(options.Rows) +
-                     " x " + std::to_string(options.Cols) + " came out of " +
-                     std::to_string(kMaxGradeTries) + " seeds from " +
-                     std::to_string(options.Seed) + ". Try another size, level or seed.";
+                     " x " + std::to_string(options.Cols) + " came out of " + std::to_string(kMaxGradeTries) +
+                     " seeds from " + std::to_string(options.Seed) + ". Try another size, level or seed.";
     return result;
 }

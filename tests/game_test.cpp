@@ -1,0 +1,526 @@
+#include "support/board_fixtures.h"
+
+#include "game/game.h"
+#include "game/json_text.h"
+#include "game/kelvo_game.h"
+#include "platform/strings.h"
+#include "solver/reasoning.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TPuzzle Bundled(const std::string &name)
+{
+    TStrings lines;
+    lines.LoadFromFile(std::string(KELVO_PUZZLES_DIR) + "/" + name);
+    TPuzzle puzzle;
+    EXPECT_TRUE(puzzle.ReadFromLines(lines)) << name;
+    return puzzle;
+}
+
+// The bundled expert board with the reasoning followed as far as it goes.
+TPuzzle StuckExpert()
+{
+    TPuzzle puzzle = Bundled("4-expert/08x08-01.kvz");
+    for (TNextStep next = NextStep(puzzle, rdDeep); next.Step; next = NextStep(puzzle, rdDeep))
+        ApplyStep(puzzle, *next.Step);
+    return puzzle;
+}
+
+// A line on the first inner side right of a cell in row 0 that the loop leaves empty.
+TPuzzle WithOneWrongLine(int &wrongCol)
+{
+    TPuzzle puzzle = Bundled("06x06-01.kvz");
+    const TIntGrid loop = CountPuzzleLoops(puzzle).Loops.front();
+    wrongCol = 0;
+    while ((loop[0][wrongCol] & 1) != 0)
+        ++wrongCol;
+    puzzle.SetEdge(0, wrongCol, sdRight, lsLine);
+    return puzzle;
+}
+
+TPuzzle Solved()
+{
+    TPuzzle puzzle = Bundled("06x06-01.kvz");
+    puzzle.ShowSolution();
+    return puzzle;
+}
+
+TPuzzle Board(int rows, int cols, const std::vector<std::string> &circles = {})
+{
+    TPuzzle puzzle;
+    MakeBoard(puzzle, rows, cols, circles);
+    return puzzle;
+}
+
+struct TOwnedText {
+    explicit TOwnedText(char *text) : Text(text) {}
+    ~TOwnedText() { kelvo_string_free(Text); }
+    TJsonValue Json() const
+    {
+        const auto value = ParseJson(Text);
+        EXPECT_TRUE(value.has_value()) << Text;
+        return value.value_or(TJsonValue{});
+    }
+    char *Text;
+};
+
+TJsonValue Call(char *text)
+{
+    return TOwnedText(text).Json();
+}
+
+} // namespace
+
+// ---- the hint policy -------------------------------------------------------
+
+TEST(HintPolicy, EachKindOfBoardGetsItsAnswer)
+{
+    int wrongCol = 0;
+    const struct {
+        const char *Name;
+        TPuzzle Board;
+        THintKind Kind;
+        const char *TextStart;
+        bool HasStep;
+    } cases[] = {
+        {"no loop: a white circle in a corner", Board(2, 2, {"2-"}), hkNoLoop, "No loop fits these circles", false},
+        {"several loops: an empty 4 x 4", Board(4, 4), hkStep,
+         "Several loops fit the circles; what follows comes from the rules alone. ", true},
+        {"a stuck expert board", StuckExpert(), hkStuck,
+         "The reasoning finds no next step here; the loop is unique. Hint again reveals", false},
+        {"a wrong line", WithOneWrongLine(wrongCol), hkMistakes, "1 line is wrong (marked in red).", false},
+        {"a solved board", Solved(), hkSolved, "The loop is complete.", false},
+        {"a fresh bundled puzzle", Bundled("06x06-01.kvz"), hkStep, "", true},
+    };
+    for (const auto &c : cases) {
+        const THint hint = FindHint(c.Board, CountPuzzleLoops(c.Board), enFromBoard);
+        EXPECT_EQ(hint.Kind, c.Kind) << c.Name << ": " << hint.Text;
+        EXPECT_EQ(hint.Text.rfind(c.TextStart, 0), 0u) << c.Name << ": " << hint.Text;
+        EXPECT_EQ(hint.Step.has_value(), c.HasStep) << c.Name;
+        if (hint.Step)
+            EXPECT_NE(hint.Text.find(hint.Why), std::string::npos) << c.Name;
+    }
+}
+
+TEST(HintPolicy, WithSeveralLoopsTheStepHoldsInEveryLoop)
+{
+    const TPuzzle board = Board(4, 4);
+    const TLoopCount all = CountLoops(board, 100, 100);
+    ASSERT_GT(all.Count, 1);
+    const THint hint = FindHint(board, CountPuzzleLoops(board), enCrosses);
+    ASSERT_EQ(hint.Kind, hkStep) << hint.Text;
+    const TStep &step = *hint.Step;
+    for (const TIntGrid &loop : all.Loops) {
+        const int bit = step.Side == sdRight ? 1 : 2;
+        EXPECT_EQ((loop[step.Row][step.Col] & bit) != 0, step.State == lsLine);
+    }
+}
+
+TEST(HintPolicy, StuckBoardsRevealASideOfTheLoopAndReasoningGoesOn)
+{
+    TPuzzle board = StuckExpert();
+    const TLoopCount loops = CountPuzzleLoops(board);
+    const THint hint = FindHint(board, loops, enFromBoard);
+    ASSERT_EQ(hint.Kind, hkStuck);
+    ASSERT_TRUE(hint.Revealed.has_value());
+    EXPECT_FALSE(FindHint(board, loops, enFromBoard, false).Revealed.has_value());
+    ASSERT_TRUE(ApplyHint(board, hint));
+    EXPECT_TRUE(LoopMistakes(board, loops.Loops.front()).empty());
+    EXPECT_EQ(FindHint(board, loops, enFromBoard).Kind, hkStep);
+}
+
+TEST(HintPolicy, EntryDecidesWhetherCrossesCount)
+{
+    TPuzzle board = Bundled("06x06-01.kvz");
+    const TLoopCount loops = CountPuzzleLoops(board);
+    // A cross where the loop runs: a mistake for a player who enters crosses, nothing for one who cannot.
+    const TIntGrid &loop = loops.Loops.front();
+    int col = 0;
+    while ((loop[0][col] & 1) == 0)
+        ++col;
+    board.SetEdge(0, col, sdRight, lsNone);
+    EXPECT_EQ(FindHint(board, loops, enCrosses).Kind, hkMistakes);
+    EXPECT_EQ(FindHint(board, loops, enFromBoard).Kind, hkMistakes); // a board with crosses reads them
+    const THint linesOnly = FindHint(board, loops, enLinesOnly);
+    EXPECT_EQ(linesOnly.Kind, hkStep);
+    EXPECT_TRUE(linesOnly.LinesOnly);
+    EXPECT_EQ(linesOnly.Step->State, lsLine);
+}
+
+TEST(HintPolicy, CheckJudgesLinesOnlyAgainstOneLoop)
+{
+    int wrongCol = 0;
+    const TPuzzle wrong = WithOneWrongLine(wrongCol);
+    const THint check = CheckLines(wrong, CountPuzzleLoops(wrong));
+    EXPECT_EQ(check.Kind, hkMistakes);
+    ASSERT_EQ(check.Mistakes.size(), 1u);
+    EXPECT_EQ(check.Mistakes[0].Col, wrongCol);
+    EXPECT_EQ(check.Text, "1 line is not in the loop (marked in red).");
+    const TPuzzle empty = Board(4, 4);
+    EXPECT_EQ(CheckLines(empty, CountPuzzleLoops(empty)).Kind, hkSeveralLoops);
+    TLoopCount stopped;
+    stopped.Stopped = csAsked;
+    EXPECT_EQ(CheckLines(wrong, stopped).Kind, hkCountStopped);
+    EXPECT_EQ(FindHint(Board(4, 4), stopped, enFromBoard).Kind, hkStep); // the rules still speak
+}
+
+// ---- history and session ---------------------------------------------------
+
+TEST(PlayHistory, TheSavedMarkFollowsUndoAndIsLostWithItsBranch)
+{
+    TPlayHistory history;
+    const auto state = [](std::uint8_t value) { return TBoardState{1, 1, {value}}; };
+    EXPECT_TRUE(history.IsClean());
+    history.Changed(state(0), state(1));
+    EXPECT_FALSE(history.IsClean());
+    history.MarkSaved(); // saved at 1
+    history.Changed(state(1), state(2));
+    EXPECT_FALSE(history.IsClean());
+    history.Undo(state(2));
+    EXPECT_TRUE(history.IsClean());
+    history.Undo(state(1));
+    EXPECT_FALSE(history.IsClean());
+    history.Redo(state(0));
+    EXPECT_TRUE(history.IsClean());
+    history.Undo(state(1));
+    history.Changed(state(0), state(3)); // the saved state was on the branch now dropped
+    EXPECT_FALSE(history.IsClean());
+    history.Undo(state(3));
+    EXPECT_FALSE(history.IsClean());
+    history.Changed(state(0), state(0)); // no change: nothing noted
+    EXPECT_TRUE(history.CanRedo());
+}
+
+TEST(GameSession, RunsAreDrawnErasedAndUndone)
+{
+    TPuzzle board = Board(4, 4);
+    TGameSession session(board);
+    EXPECT_FALSE(session.SetRun(0, 0, 1, 1, lsLine)); // not straight
+    EXPECT_FALSE(session.SetRun(0, 0, 0, 4, lsLine)); // leaves the board
+    EXPECT_FALSE(session.DragRun(2, 2, 2, 2));        // one cell: no side
+    ASSERT_TRUE(session.DragRun(0, 3, 0, 1));
+    EXPECT_EQ(board.Cell(0, 1).GetSide(sdRight), lsLine);
+    EXPECT_EQ(board.Cell(0, 3).GetSide(sdLeft), lsLine); // both copies
+    EXPECT_EQ(board.Cell(0, 0).GetSide(sdRight), lsUnknown);
+    ASSERT_TRUE(session.DragRun(0, 0, 0, 2)); // one side of the run holds a line: the run is erased
+    EXPECT_EQ(board.Cell(0, 1).GetSide(sdRight), lsUnknown);
+    EXPECT_EQ(board.Cell(0, 2).GetSide(sdRight), lsLine);
+    ASSERT_TRUE(session.SetRun(1, 0, 3, 0, lsNone));
+    EXPECT_EQ(board.Cell(2, 0).GetSide(sdTop), lsNone);
+    EXPECT_FALSE(session.IsClean());
+    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(board.Cell(0, 1).GetSide(sdRight), lsLine);
+    EXPECT_EQ(board.Cell(1, 0).GetSide(sdBottom), lsUnknown);
+    ASSERT_TRUE(session.Redo());
+    EXPECT_EQ(board.Cell(0, 1).GetSide(sdRight), lsUnknown);
+    session.MarkSaved();
+    EXPECT_TRUE(session.IsClean());
+    session.NewPuzzle();
+    EXPECT_FALSE(session.CanUndo());
+}
+
+TEST(GameSession, HintMarksThenEntersAndUndoTakesItBack)
+{
+    TPuzzle board = Bundled("06x06-01.kvz");
+    TGameSession session(board);
+    const std::string before = SidesPicture(board);
+    const THint first = session.Hint();
+    ASSERT_EQ(first.Kind, hkStep);
+    EXPECT_FALSE(first.Applied);
+    EXPECT_EQ(SidesPicture(board), before);
+    EXPECT_TRUE(session.HasPendingHint());
+    const THint second = session.Hint();
+    EXPECT_TRUE(second.Applied);
+    EXPECT_EQ(board.Cell(first.Step->Row, first.Step->Col).GetSide(first.Step->Side), first.Step->State);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(SidesPicture(board), before);
+
+    session.Hint();
+    ASSERT_TRUE(session.DragRun(5, 0, 5, 1)); // the board changes: the hint is not entered
+    EXPECT_FALSE(session.HasPendingHint());
+    EXPECT_FALSE(session.Hint().Applied);
+}
+
+TEST(GameSession, TheLoopsAreCountedOnceForEachSetOfCircles)
+{
+    TPuzzle board = Bundled("06x06-01.kvz");
+    TGameSession session(board);
+    EXPECT_FALSE(session.KnownLoops());
+    session.Check();
+    ASSERT_TRUE(session.KnownLoops());
+    EXPECT_EQ(session.KnownLoops()->Count, 1);
+    session.DragRun(0, 0, 0, 1); // lines do not change the loops
+    EXPECT_TRUE(session.KnownLoops());
+    const TAnalysis work = session.Prepare(TAnalysis::anHint);
+    EXPECT_TRUE(work.Loops.has_value());
+
+    session.SwitchMode(pmEdit);
+    EXPECT_FALSE(board.GetHasSolution());
+    int row = 0, col = 0;
+    while (board.Cell(row, col).GetCircle() != ckNone)
+        ++col;
+    ASSERT_TRUE(session.EditCircle(row, col, mbRight));
+    EXPECT_EQ(board.Cell(row, col).GetCircle(), ckBlack);
+    EXPECT_FALSE(session.KnownLoops());
+    ASSERT_TRUE(session.EditCircle(row, col, mbMiddle)); // any button on a circle removes it
+    EXPECT_EQ(board.Cell(row, col).GetCircle(), ckNone);
+    EXPECT_FALSE(session.EditCircle(row, col, mbMiddle)); // a middle press on an empty cell does nothing
+}
+
+TEST(GameSession, AnAnswerForAnOlderBoardIsNotAccepted)
+{
+    TPuzzle board = Bundled("06x06-01.kvz");
+    TGameSession session(board);
+    const TAnalysis work = session.Prepare(TAnalysis::anHint);
+    const THint answer = Analyse(work);
+    session.DragRun(0, 0, 0, 1);
+    EXPECT_FALSE(session.Accept(work, answer));
+    EXPECT_FALSE(session.KnownLoops());
+    session.Undo();
+    EXPECT_TRUE(session.Accept(work, answer));
+    EXPECT_TRUE(session.HasPendingHint());
+}
+
+// ---- random puzzles --------------------------------------------------------
+
+TEST(RandomPuzzle, MakesAProvenPuzzleOfTheLevelOrSaysWhyNot)
+{
+    EXPECT_EQ(MakeRandomPuzzle({5, 5, lvEasy, smNone, 1}).Outcome, roBadOptions);
+    EXPECT_EQ(MakeRandomPuzzle({4, 6, lvEasy, smQuarterTurn, 1}).Outcome, roBadOptions);
+    int tries = 0;
+    TRandomPuzzleControl stop;
+    stop.Stop = [] { return true; };
+    stop.Tried = [&](int) { ++tries; };
+    EXPECT_EQ(MakeRandomPuzzle({6, 6, lvEasy, smNone, 1}, stop).Outcome, roStopped);
+    EXPECT_EQ(tries, 0);
+
+    TRandomPuzzleControl follow;
+    follow.Tried = [&](int n) { tries = n; };
+    const TRandomPuzzleResult made = MakeRandomPuzzle({6, 6, lvMedium, smHalfTurn, 7}, follow);
+    ASSERT_EQ(made.Outcome, roMade) << made.Problem;
+    EXPECT_EQ(made.Tries, tries);
+    EXPECT_EQ(made.Seed, 7u + static_cast<unsigned>(made.Tries) - 1);
+    EXPECT_TRUE(IsOnlyLoopStored(*made.Puzzle));
+    EXPECT_EQ(GradeLevel(*made.Puzzle).Level, lvMedium);
+    EXPECT_EQ(GenerateCommandLine({6, 6, lvMedium, smHalfTurn, made.Seed}),
+              "kelvo-cli generate 6 6 --grade 2 --symmetry half --seed " + std::to_string(made.Seed));
+}
+
+// ---- the collection --------------------------------------------------------
+
+namespace {
+
+class TMemoryStorage : public TRecordStorage {
+public:
+    TPlayerRecords Load(std::string &note) override
+    {
+        ++Loads;
+        note = Note;
+        return Kept;
+    }
+    void Save(const TPlayerRecords &records) override
+    {
+        ++Saves;
+        Kept = records;
+    }
+    TPlayerRecords Kept;
+    std::string Note;
+    int Loads = 0;
+    int Saves = 0;
+};
+
+} // namespace
+
+TEST(Collection, TheIndexStatesAndTheNextUnsolvedPuzzle)
+{
+    const std::string index = "file\tsize\tcircles\tlevel\r\n"
+                              "a.kvz\t6x6\t10\t2\r\n"
+                              "b.kvz\t8x10\t12\t3\n"
+                              "c.kvz\t6x6\t9\t2\n"
+                              "bad-level.kvz\t6x6\t9\t5\n"
+                              "short\t6x6\n"
+                              "d.kvz\t6x6\t9\t2\n";
+    const auto entries = ParseCollectionIndex(index);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[1].File, "b.kvz");
+    EXPECT_EQ(entries[1].Rows, 8);
+    EXPECT_EQ(entries[1].Cols, 10);
+    EXPECT_EQ(entries[1].Circles, 12);
+    EXPECT_TRUE(ParseCollectionIndex("name\tsize\n").empty());
+
+    TPlayerRecords records{{"c.kvz", {"10/00", "2026-12-16"}}, {"d.kvz", {"10/00", ""}}};
+    EXPECT_EQ(NextUnsolved(entries, "a.kvz", records)->File, "d.kvz"); // c is solved, b another level
+    EXPECT_EQ(NextUnsolved(entries, "d.kvz", records)->File, "a.kvz"); // round to the start
+    records["a.kvz"].SolvedOn = "x";
+    records["d.kvz"].SolvedOn = "x";
+    EXPECT_FALSE(NextUnsolved(entries, "a.kvz", records));
+    EXPECT_FALSE(NextUnsolved(entries, "unknown.kvz", records));
+
+    const TPlayerRecord started{"00/10", ""}, untouched{"00/00", ""}, solved{"00/00", "2026-12-16"};
+    EXPECT_EQ(StateText(nullptr), "Not started");
+    EXPECT_EQ(StateText(&untouched), "Not started");
+    EXPECT_EQ(StateText(&started), "In progress");
+    EXPECT_EQ(StateText(&solved), "Solved 2026-12-16");
+}
+
+TEST(Collection, LinesRoundTripAndBadOnesAreRefused)
+{
+    TPuzzle board = Solved();
+    board.SetEdge(2, 2, sdRight, lsNone);
+    const std::string lines = EncodeLines(board);
+    TPuzzle other = Bundled("06x06-01.kvz");
+    ASSERT_TRUE(DecodeLines(other, lines));
+    EXPECT_EQ(SidesPicture(other), SidesPicture(board));
+    for (const std::string bad : {"", "000000/000000", "000000/000000/000000/000000/000000/00000",
+                                  "000000/000000/000000/000000/000000/000009"})
+        EXPECT_FALSE(DecodeLines(other, bad)) << bad;
+    EXPECT_EQ(SidesPicture(other), SidesPicture(board));
+}
+
+TEST(Collection, RecordsAreReadOnceAndWrittenOnlyWhenChanged)
+{
+    TMemoryStorage storage;
+    storage.Note = "set aside";
+    TCollection collection(storage);
+    EXPECT_EQ(collection.Note(), "set aside");
+    TPuzzle board = Bundled("06x06-01.kvz");
+    collection.Save();
+    EXPECT_EQ(storage.Saves, 0);
+    ASSERT_TRUE(collection.Update("a.kvz", board, "2026-12-01"));
+    EXPECT_FALSE(collection.Update("a.kvz", board, "2026-12-01"));
+    EXPECT_EQ(collection.Find("a.kvz")->SolvedOn, "");
+    board.ShowSolution();
+    ASSERT_TRUE(collection.Update("a.kvz", board, "2026-12-02"));
+    EXPECT_EQ(collection.Find("a.kvz")->SolvedOn, "2026-12-02");
+    board.ClearLines();
+    ASSERT_TRUE(collection.Update("a.kvz", board, "2026-12-03"));
+    EXPECT_EQ(collection.Find("a.kvz")->SolvedOn, "2026-12-02"); // kept
+    collection.Save();
+    collection.Save();
+    EXPECT_EQ(storage.Saves, 1);
+    EXPECT_EQ(storage.Loads, 1);
+    EXPECT_EQ(storage.Kept.at("a.kvz").SolvedOn, "2026-12-02");
+}
+
+// ---- the C surface ---------------------------------------------------------
+
+TEST(GameC, PlaysAPuzzleFromItsText)
+{
+    std::unique_ptr<KelvoGame, void (*)(KelvoGame *)> game(kelvo_game_new(), kelvo_game_free);
+    TStrings file;
+    file.LoadFromFile(std::string(KELVO_PUZZLES_DIR) + "/06x06-01.kvz");
+    TJsonValue state = Call(kelvo_game_open(game.get(), file.Text().c_str()));
+    ASSERT_TRUE(state["ok"].Bool);
+    EXPECT_EQ(state["rows"].Number, 6);
+    EXPECT_EQ(state["circles"].String.size(), 36u);
+    EXPECT_TRUE(state["clean"].Bool);
+
+    state = Call(kelvo_game_drag(game.get(), 0, 0, 0, 2));
+    EXPECT_TRUE(state["changed"].Bool);
+    EXPECT_EQ(state["right"].String.substr(0, 3), "221");
+    EXPECT_TRUE(state["canUndo"].Bool);
+    EXPECT_FALSE(state["clean"].Bool);
+    state = Call(kelvo_game_undo(game.get()));
+    EXPECT_EQ(state["right"].String.substr(0, 3), "111");
+    EXPECT_TRUE(state["clean"].Bool);
+
+    const TJsonValue hint = Call(kelvo_game_hint(game.get()))["hint"];
+    EXPECT_EQ(hint["kind"].String, "step");
+    EXPECT_FALSE(hint["applied"].Bool);
+    const TJsonValue step = hint["step"];
+    const TJsonValue applied = Call(kelvo_game_hint(game.get()));
+    EXPECT_TRUE(applied["hint"]["applied"].Bool);
+    const size_t at = static_cast<size_t>(step["row"].Number * 6 + step["col"].Number);
+    const std::string &sides = step["side"].String == "right" ? applied["right"].String : applied["below"].String;
+    EXPECT_EQ(sides[at] - '0', static_cast<int>(step["state"].Number));
+
+    const TJsonValue saved = Call(kelvo_game_save(game.get(), 1));
+    EXPECT_TRUE(saved["clean"].Bool);
+    EXPECT_NE(saved["text"].String.find("[PROGRESS]"), std::string::npos);
+}
+
+TEST(GameC, BadInputIsAnsweredNotThrown)
+{
+    std::unique_ptr<KelvoGame, void (*)(KelvoGame *)> game(kelvo_game_new(), kelvo_game_free);
+    const std::string before = TOwnedText(kelvo_game_state(game.get())).Text;
+    const struct {
+        const char *Name;
+        char *Answer;
+    } cases[] = {
+        {"not a puzzle", kelvo_game_open(game.get(), "hello")},
+        {"a bad number", kelvo_game_open(game.get(), "[BASIC]\r\nx\r\n")},
+        {"no text", kelvo_game_open(game.get(), nullptr)},
+        {"no game", kelvo_game_hint(nullptr)},
+        {"a bad state", kelvo_game_set_run(game.get(), 0, 0, 0, 1, 7)},
+        {"a huge board", kelvo_game_new_board(game.get(), 1000, 4)},
+        {"lines of another board", kelvo_game_restore_lines(game.get(), "00/00")},
+        {"records that are not JSON", kelvo_collection("file\tsize\tcircles\tlevel\n", "{")},
+        {"an odd generation", kelvo_generate(3, 3, 1, 0, 1, nullptr, nullptr, nullptr)},
+    };
+    for (const auto &c : cases) {
+        const TJsonValue answer = Call(c.Answer);
+        EXPECT_EQ(answer["ok"].Kind, TJsonValue::jkBool) << c.Name;
+        EXPECT_FALSE(answer["ok"].Bool) << c.Name;
+        EXPECT_FALSE(answer["error"].String.empty()) << c.Name;
+    }
+    EXPECT_EQ(TOwnedText(kelvo_game_state(game.get())).Text, before); // nothing kept of it
+}
+
+TEST(GameC, GeneratesTheSamePuzzleAsTheGameLayer)
+{
+    const TJsonValue made = Call(kelvo_generate(6, 6, lvEasy, smNone, 3, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(made["ok"].Bool) << made["error"].String;
+    TRandomPuzzleResult direct = MakeRandomPuzzle({6, 6, lvEasy, smNone, 3});
+    ASSERT_TRUE(direct.Puzzle);
+    TStrings lines;
+    direct.Puzzle->WriteToLines(lines, false);
+    EXPECT_EQ(made["text"].String, lines.Text());
+    EXPECT_EQ(made["seed"].Number, direct.Seed);
+    const TJsonValue stopped = Call(kelvo_generate(6, 6, lvEasy, smNone, 3, [](void *) { return 1; }, nullptr, nullptr));
+    EXPECT_TRUE(stopped["stopped"].Bool);
+}
+
+TEST(GameC, TheCollectionsRecordsGoInAndOutAsJson)
+{
+    std::unique_ptr<KelvoGame, void (*)(KelvoGame *)> game(kelvo_game_new(), kelvo_game_free);
+    TStrings file;
+    file.LoadFromFile(std::string(KELVO_PUZZLES_DIR) + "/06x06-01.kvz");
+    Call(kelvo_game_open(game.get(), file.Text().c_str()));
+    Call(kelvo_game_drag(game.get(), 0, 0, 0, 1));
+    const TJsonValue noted = Call(kelvo_collection_note(game.get(), "", "06x06-01.kvz", "2026-12-18"));
+    ASSERT_TRUE(noted["changed"].Bool);
+    EXPECT_EQ(noted["records"]["puzzles"]["06x06-01.kvz"]["lines"].String.substr(0, 2), "60");
+    const std::string index = "file\tsize\tcircles\tlevel\n06x06-01.kvz\t6x6\t10\t2\n06x06-02.kvz\t6x6\t9\t2\n";
+    const std::string json = "{\"puzzles\":{\"06x06-01.kvz\":{\"lines\":\"300000/000000/000000/000000/000000/000000\"}}}";
+    const TJsonValue listed = Call(kelvo_collection(index.c_str(), json.c_str()));
+    ASSERT_EQ(listed["entries"].Items.size(), 2u);
+    EXPECT_EQ(listed["entries"].Items[0]["state"].String, "in-progress");
+    EXPECT_EQ(listed["entries"].Items[1]["state"].String, "not-started");
+    EXPECT_EQ(Call(kelvo_collection_next(index.c_str(), json.c_str(), "06x06-01.kvz"))["file"].String,
+              "06x06-02.kvz");
+    Call(kelvo_game_clear(game.get()));
+    const TJsonValue restored =
+        Call(kelvo_game_restore_lines(game.get(), "600000/000000/000000/000000/000000/000000"));
+    EXPECT_EQ(restored["right"].String.substr(0, 2), "21");
+    EXPECT_FALSE(restored["canUndo"].Bool);
+}
+
+TEST(Json, ReadsWhatItWritesAndRefusesTheRest)
+{
+    const std::string tricky = std::string("quote \" slash \\ tab \t newline \n bell ") + '\a' + " \xc3\xa9";
+    const auto read = ParseJson("{\"a\":[1,-2.5e1,true,false,null],\"s\":" + JsonString(tricky) + "}");
+    ASSERT_TRUE(read);
+    EXPECT_EQ((*read)["s"].String, tricky);
+    EXPECT_EQ((*read)["a"].Items[1].Number, -25);
+    EXPECT_TRUE((*read)["a"].Items[2].Bool);
+    EXPECT_FALSE((*read)["a"].Items[3].Bool);
+    EXPECT_EQ(ParseJson("\"\\u00e9\\ud83d\\ude00\"")->String, "\xc3\xa9\xf0\x9f\x98\x80");
+    for (const std::string &bad : std::vector<std::string>{"", "{", "[1,]", "{\"a\" 1}", "\"\\x\"", "tru", "1 2",
+                                                         "\"\\ud800\"", std::string(100, '[') + std::string(100, ']')})
+        EXPECT_FALSE(ParseJson(bad)) << bad;
+}
