@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -87,12 +88,23 @@ protected:
     QString SettingsFile = QDir(Dir.path()).filePath("kelvo.conf");
     std::unique_ptr<TGameSettings> Settings = std::make_unique<TGameSettings>(SettingsFile);
 
+    QByteArray OldDataHome = qgetenv("XDG_DATA_HOME");
+
     void SetUp() override
     {
+        qputenv("XDG_DATA_HOME", QDir(Dir.path()).filePath("data").toUtf8());
         TGameSettings::SetCurrent(Settings.get());
         WindowTest::SetUp();
     }
-    void TearDown() override { TGameSettings::SetCurrent(nullptr); }
+    void TearDown() override
+    {
+        TGameSettings::SetCurrent(nullptr);
+        qputenv("XDG_DATA_HOME", OldDataHome);
+    }
+    static QString ContinueFile()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("continue.kvz");
+    }
 
     QSettings File() const { return QSettings(SettingsFile, QSettings::IniFormat); }
 };
@@ -279,4 +291,50 @@ TEST_F(WindowTest, DarkPaletteDarkensTheSurroundButNotTheBoard)
     Form.setPalette(QPalette());
     QApplication::processEvents();
     EXPECT_EQ(PixelAt(corner), kBackgroundColor);
+}
+
+TEST_F(SettingsTest, ContinueBringsBackTheLastPuzzleAndItsLines)
+{
+    Form.UseSettings(Settings.get());
+    EXPECT_FALSE(Ui.Continue1()->isEnabled());
+    const std::string file = WriteFile(Dir, "kept.kvz", kSmallPuzzle);
+    Dialogs.OpenFiles = {file};
+    Form.Open1Click();
+    Drag(0, 0, 0, 1);
+    Form.close(); // nothing asked
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    ASSERT_TRUE(QFile::exists(ContinueFile()));
+
+    TMainForm next(&Dialogs);
+    next.UseSettings(Settings.get());
+    next.show();
+    TFormAccess ui(next);
+    EXPECT_EQ(ui.StatusPanel(0)->text(), "6x6"); // start-up is not changed
+    ASSERT_TRUE(ui.Continue1()->isEnabled());
+    ui.Continue1()->trigger();
+    EXPECT_EQ(ui.StatusPanel(0)->text(), "2x2");
+    EXPECT_EQ(ui.Puzzle().Cell(0, 0).GetSide(sdRight), lsLine);
+    EXPECT_EQ(ui.Puzzle().Cell(0, 0).GetCircle(), ckBlack);
+    EXPECT_EQ(next.GetFileName(), file);
+}
+
+TEST_F(SettingsTest, ADamagedKeptGameIsSetAsideWithOneLine)
+{
+    QDir().mkpath(QFileInfo(ContinueFile()).path());
+    {
+        QFile damaged(ContinueFile());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("[BASIC]\nRows=x\n");
+    }
+    Form.UseSettings(Settings.get());
+    ASSERT_TRUE(Ui.Continue1()->isEnabled());
+    Ui.Continue1()->trigger();
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_NE(Dialogs.Messages[0].find("set aside"), std::string::npos);
+    EXPECT_EQ(Dialogs.Messages[0].find('\n'), std::string::npos);
+    EXPECT_TRUE(Dialogs.Errors.empty());
+    EXPECT_FALSE(QFile::exists(ContinueFile()));
+    EXPECT_EQ(QDir(QFileInfo(ContinueFile()).path()).entryList({"continue.kvz.damaged-*"}).size(), 1);
+    EXPECT_EQ(Ui.StatusPanel(0)->text(), "6x6");
+    EXPECT_FALSE(Ui.Continue1()->isEnabled());
 }

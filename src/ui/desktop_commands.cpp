@@ -3,12 +3,15 @@
 #include "model/scale_limits.h"
 #include "ui/Unit1.h"
 #include "ui/accessible_text.h"
+#include "ui/continue_record.h"
+#include "ui/game_commands.h"
 #include "ui/game_settings.h"
 #include "ui/help_window.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
 
@@ -56,6 +59,16 @@ void TDesktopCommands::AddMenus(QMenuBar &bar, QMenu &file, QAction *before)
     file.insertMenu(before, OpenRecent1);
     FillRecentMenu();
 
+    for (QAction *menu : bar.actions())
+        if (menu->menu() && menu->text() == "Game") {
+            QAction *first = menu->menu()->actions().value(0);
+            Continue1 = new QAction(tr("Continue"), this);
+            connect(Continue1, &QAction::triggered, this, &TDesktopCommands::ContinueClick);
+            menu->menu()->insertAction(first, Continue1);
+            menu->menu()->insertSeparator(first);
+            Continue1->setEnabled(false);
+        }
+
     Help1 = bar.addMenu(tr("Help"));
     HowToPlay1 = Help1->addAction(tr("How to Play"), this, &TDesktopCommands::HowToPlayClick);
     HowToPlay1->setShortcut(QKeySequence::HelpContents);
@@ -82,6 +95,35 @@ void TDesktopCommands::UseSettings(TGameSettings *settings)
         Form.SetOpenFolder(folder);
     Recent = Settings->RecentFiles();
     FillRecentMenu();
+    if (Continue1)
+        Continue1->setEnabled(TContinueRecord(ContinueFile()).Exists());
+}
+
+std::string TDesktopCommands::ContinueFile() const
+{
+    return (fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
+            "continue.kvz")
+        .string();
+}
+
+void TDesktopCommands::ContinueClick()
+{
+    if (!Settings)
+        return;
+    std::string note;
+    Form.Guarded([&] {
+        if (!TContinueRecord(ContinueFile()).Restore(Form.GetPuzzle(), note))
+            return;
+        Form.Game->Forget();
+        const std::string file = Settings->ContinueFileName();
+        std::error_code error;
+        Form.SetFileName(!file.empty() && fs::is_regular_file(file, error) ? file : kUnknownFileName);
+        Form.RefreshMainWindow();
+    });
+    if (!note.empty()) {
+        Continue1->setEnabled(false);
+        Form.Dialogs->ShowMessage(note);
+    }
 }
 
 void TDesktopCommands::Opened(const std::string &fileName)
@@ -174,7 +216,21 @@ void TDesktopCommands::WindowClosing()
 {
     if (!Settings)
         return;
-    Settings->SetScale(Form.GetPuzzle().GetScale());
+    const TPuzzle &puzzle = Form.GetPuzzle();
+    Settings->SetScale(puzzle.GetScale());
+    bool hasCircles = false;
+    for (int r = 0; r < puzzle.GetRows() && !hasCircles; ++r)
+        for (int c = 0; c < puzzle.GetCols() && !hasCircles; ++c)
+            hasCircles = puzzle.Cell(r, c).GetCircle() != ckNone;
+    // A puzzle in play is kept silently; an empty board or one being composed is not.
+    if (hasCircles && puzzle.GetMode() == pmPlay) {
+        try {
+            TContinueRecord(ContinueFile()).Keep(puzzle);
+            Settings->SetContinueFileName(Form.GetFileName() == kUnknownFileName ? "" : Form.GetFileName());
+        } catch (const std::exception &) {
+            // nothing to ask on the way out: the record is simply not kept
+        }
+    }
     if (Form.IsNormalState()) {
         const TWindowSize size = Form.OuterSize();
         Settings->SetWindowSize(size.Width, size.Height);

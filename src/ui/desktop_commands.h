@@ -40,6 +40,8 @@ public:
     void WindowClosing();
 
     void HowToPlayClick();
+    // Game > Continue: the puzzle and lines kept when the window last closed.
+    void ContinueClick();
     void OpenRecentClick(const std::string &fileName);
     void ClearRecentClick();
 
@@ -47,6 +49,7 @@ private:
     void Remember(const std::string &fileName);
     void FillRecentMenu();
     void StoreRecent();
+    std::string ContinueFile() const;
 
     friend struct TFormAccess;
 
@@ -57,5 +60,6 @@ private:
     QMenu *OpenRecent1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *HowToPlay1 = nullptr;
+    QAction *Continue1 = nullptr;
     THowToPlayForm *HowToPlayForm = nullptr; // a Qt child of the main window
 };

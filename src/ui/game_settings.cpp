@@ -91,6 +91,16 @@ void TGameSettings::SetSaveFolder(const std::string &folder)
     Store->setValue(QStringLiteral("folders/save"), QString::fromStdString(folder));
 }
 
+std::string TGameSettings::ContinueFileName() const
+{
+    return Store->value(QStringLiteral("continue/file")).toString().toStdString();
+}
+
+void TGameSettings::SetContinueFileName(const std::string &fileName)
+{
+    Store->setValue(QStringLiteral("continue/file"), QString::fromStdString(fileName));
+}
+
 std::vector<std::string> TGameSettings::RecentFiles() const
 {
     std::vector<std::string> files;

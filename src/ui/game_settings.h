@@ -35,6 +35,10 @@ public:
     std::string SaveFolder() const;
     void SetSaveFolder(const std::string &folder);
 
+    // The file of the puzzle kept for Continue; empty when it had none.
+    std::string ContinueFileName() const;
+    void SetContinueFileName(const std::string &fileName);
+
     std::vector<std::string> RecentFiles() const;
     void SetRecentFiles(const std::vector<std::string> &files);
 

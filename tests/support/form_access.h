@@ -57,6 +57,7 @@ struct TFormAccess {
     TDesktopCommands &Desktop() const { return *Form.Desktop; }
     QMenu *OpenRecent1() const { return Form.Desktop->OpenRecent1; }
     QAction *HowToPlay1() const { return Form.Desktop->HowToPlay1; }
+    QAction *Continue1() const { return Form.Desktop->Continue1; }
     THowToPlayForm *HowToPlayForm() const { return Form.Desktop->HowToPlayForm; }
     static QTextBrowser *HelpBrowser(THowToPlayForm &form) { return form.Browser; }
 
