@@ -2,9 +2,9 @@
 // unique (limit 2), median of several runs, on puzzles of growing size:
 // fully circled, thinned as far as the loop stays unique (the hardest case
 // for the counter), and made by the program's generator.
+#include "exact/exact_solver.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
-#include "solver/exact_solver.h"
 #include "median_time.h"
 
 #include <algorithm>

@@ -9,7 +9,8 @@
 
 #include "generator/random.h"
 #include "generator/random_loop.h"
-#include "solver/reference.h"
+#include "generator/reference_removal.h"
+#include "reference/reference.h"
 
 #include <algorithm>
 #include <chrono>

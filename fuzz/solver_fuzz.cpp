@@ -2,8 +2,8 @@
 // deep solver must agree with the exact count: "solved" means the count finds
 // exactly that one loop, and a board that has a loop is never called a
 // contradiction.
+#include "exact/exact_solver.h"
 #include "model/puzzle.h"
-#include "solver/exact_solver.h"
 
 #include <cstdint>
 #include <cstdlib>

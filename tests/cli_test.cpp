@@ -1,12 +1,12 @@
+#include "exact/exact_solver.h"
 #include "generator/random_loop.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
 #include "qt/image_canvas.h"
-#include "solver/exact_solver.h"
-#include "solver/level.h"
-#include "solver/line_hint.h"
+#include "reasoning/level.h"
+#include "reasoning/line_hint.h"
+#include "reasoning/reasoning.h"
 #include "support/board_fixtures.h"
-#include "solver/reasoning.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
+#include "exact/exact_solver.h"
+#include "exact/nearby_loop.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
-#include "solver/exact_solver.h"
-#include "solver/nearby_loop.h"
 #include "support/board_fixtures.h"
 #include "support/loop_brute_force.h"
 

@@ -4,8 +4,9 @@
 
 #include "generator/random.h"
 #include "generator/random_loop.h"
-#include "solver/fast_board.h"
-#include "solver/reference.h"
+#include "generator/reference_removal.h"
+#include "propagation/fast_board.h"
+#include "reference/reference.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "exact/exact_solver.h"
+#include "exact/frontier_count.h"
+#include "exact/loop_count.h"
 #include "generator/random_loop.h"
-#include "solver/exact_solver.h"
-#include "solver/frontier_count.h"
-#include "solver/loop_count.h"
 #include "support/board_fixtures.h"
 #include "support/loop_brute_force.h"
 

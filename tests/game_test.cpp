@@ -4,7 +4,7 @@
 #include "game/json_text.h"
 #include "game/kelvo_game.h"
 #include "platform/strings.h"
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 #include <gtest/gtest.h>
 

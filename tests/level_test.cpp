@@ -1,7 +1,7 @@
+#include "exact/exact_solver.h"
 #include "generator/graded.h"
-#include "solver/exact_solver.h"
-#include "solver/level.h"
-#include "solver/reference.h"
+#include "reasoning/level.h"
+#include "reference/reference.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // plain solve of the same circles.
 
 #include "generator/random_loop.h"
-#include "solver/fast_board.h"
-#include "solver/loop_closure.h"
+#include "propagation/fast_board.h"
+#include "propagation/loop_closure.h"
 #include "support/board_fixtures.h"
 
 #include <gtest/gtest.h>

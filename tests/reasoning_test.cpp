@@ -1,7 +1,7 @@
 #include "generator/graded.h"
-#include "solver/level.h"
-#include "solver/line_hint.h"
-#include "solver/reasoning.h"
+#include "reasoning/level.h"
+#include "reasoning/line_hint.h"
+#include "reasoning/reasoning.h"
 #include "support/board_fixtures.h"
 
 #include <bit>

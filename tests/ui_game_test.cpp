@@ -1,7 +1,7 @@
 #include "support/window_fixture.h"
 
-#include "solver/reasoning.h"
-#include "solver/reveal.h"
+#include "reasoning/reasoning.h"
+#include "reasoning/reveal.h"
 #include "ui/collection.h"
 #include "game/game.h"
 

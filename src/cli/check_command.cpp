@@ -2,11 +2,11 @@
 #include "cli/count_limits.h"
 #include "cli/progress_line.h"
 
+#include "exact/exact_solver.h"
+#include "exact/loop_count.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
-#include "solver/exact_solver.h"
-#include "solver/level.h"
-#include "solver/loop_count.h"
+#include "reasoning/level.h"
 
 #include <QJsonObject>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/exact_solver.h"
+#include "exact/exact_solver.h"
 
 #include <QCommandLineOption>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "cli/progress_line.h"
 #include "cli/reasoning_support.h"
 
-#include "solver/level.h"
-#include "solver/reasoning.h"
+#include "reasoning/level.h"
+#include "reasoning/reasoning.h"
 
 #include <algorithm>
 #include <cstdio>

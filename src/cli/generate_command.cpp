@@ -7,7 +7,6 @@
 #include "generator/removal_progress.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
-#include "solver/exact_solver.h"
 
 #include <cstdio>
 #include <optional>

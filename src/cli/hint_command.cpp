@@ -4,7 +4,7 @@
 
 #include "files/section_replace.h"
 #include "game/game.h"
-#include "solver/line_hint.h"
+#include "reasoning/line_hint.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

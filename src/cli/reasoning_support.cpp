@@ -3,7 +3,7 @@
 #include "cli/count_limits.h"
 #include "cli/progress_line.h"
 #include "game/game.h"
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 QString PlaceText(int row, int col)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/cli_support.h"
+#include "exact/exact_solver.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
-#include "solver/exact_solver.h"
 
 class TProgressLine;
 

@@ -5,12 +5,12 @@
 // into pixels, text or JSON. No Qt, no files, no clock: a front end brings
 // its own storage (TRecordStorage) and its own way to stop long work.
 
+#include "exact/exact_solver.h"
 #include "generator/removal_progress.h"
 #include "model/puzzle.h"
-#include "solver/exact_solver.h"
-#include "solver/level.h"
-#include "solver/reasoning.h"
-#include "solver/reveal.h"
+#include "reasoning/level.h"
+#include "reasoning/reasoning.h"
+#include "reasoning/reveal.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "solver/line_hint.h"
+#include "reasoning/line_hint.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "exact/exact_solver.h"
 #include "generator/graded.h"
 
 namespace {

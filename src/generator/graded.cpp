@@ -1,9 +1,9 @@
 #include "generator/graded.h"
 
+#include "exact/loop_count.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "generator/symmetry.h"
-#include "solver/loop_count.h"
 
 #include <random>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "generator/removal_progress.h"
 #include "model/puzzle.h"
-#include "solver/level.h"
+#include "reasoning/level.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
+#include "generator/reference_removal.h"
 #include "generator/removal_order.h"
-#include "solver/reference.h"
+#include "reference/reference.h"
 
 namespace reference {
 

@@ -1,9 +1,9 @@
+#include "exact/nearby_loop.h"
+#include "generator/reference_removal.h"
 #include "generator/removal_order.h"
 #include "generator/removal_progress.h"
-#include "solver/fast_board.h"
-#include "solver/loop_closure.h"
-#include "solver/nearby_loop.h"
-#include "solver/reference.h"
+#include "propagation/fast_board.h"
+#include "propagation/loop_closure.h"
 
 #include <memory>
 

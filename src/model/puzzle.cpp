@@ -84,6 +84,23 @@ void TPuzzle::ClearLines()
     SaveProgress();
 }
 
+// The loop cannot leave the grid: every outer side is no line.
+void TPuzzle::BlockBorder()
+{
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            TCell &cell = Cell(r, c);
+            if (r == 0)
+                cell.SetSide(sdTop, lsNone);
+            if (r == Rows - 1)
+                cell.SetSide(sdBottom, lsNone);
+            if (c == 0)
+                cell.SetSide(sdLeft, lsNone);
+            if (c == Cols - 1)
+                cell.SetSide(sdRight, lsNone);
+        }
+}
+
 void TPuzzle::SaveProgress()
 {
     for (int i = 0; i < Rows; ++i)

@@ -53,6 +53,7 @@ public:
     void SetSolution(const TIntGrid &solution) { Solution = solution; }
     const TIntGrid &GetProgress() const { return Progress; }
     void ClearLines();
+    void BlockBorder();
     void SaveProgress();
     void StoreSolution();
     void LoadProgress();
@@ -63,8 +64,7 @@ public:
     bool IsSolved(bool redraw);
     bool IsClosedLoop() const;
 
-    // Solver (solver/).
-    void BlockBorder();
+    // Solver (propagation/, falling back on reference/).
     int Propagate();
     bool HasNoShortLoop() const;
     bool TryLines(bool redraw);

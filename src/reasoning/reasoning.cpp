@@ -1,4 +1,4 @@
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 #include <bit>
 #include <vector>

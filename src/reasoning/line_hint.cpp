@@ -1,4 +1,4 @@
-#include "solver/line_hint.h"
+#include "reasoning/line_hint.h"
 
 #include "model/inner_sides.h"
 

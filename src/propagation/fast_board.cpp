@@ -1,4 +1,4 @@
-#include "solver/fast_board.h"
+#include "propagation/fast_board.h"
 
 #include "model/line_walk.h"
 

@@ -1,4 +1,4 @@
-#include "solver/reveal.h"
+#include "reasoning/reveal.h"
 
 #include "model/inner_sides.h"
 

@@ -1,5 +1,5 @@
-#include "solver/outcome.h"
-#include "solver/reference.h"
+#include "model/outcome.h"
+#include "reference/reference.h"
 
 namespace {
 

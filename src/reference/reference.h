@@ -15,6 +15,5 @@ bool HasNoShortLoop(const TPuzzle &puzzle);
 bool TryLines(TPuzzle &puzzle, bool redraw);
 bool Solve(TPuzzle &puzzle, bool redraw);
 bool DeepSolve(TPuzzle &puzzle);
-void RemoveCircles(TPuzzle &puzzle, bool deep, TSymmetry symmetry, TRandom &random);
 
 } // namespace reference

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exact/exact_solver.h"
 #include "model/types.h"
-#include "solver/exact_solver.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "solver/level.h"
+#include "reasoning/level.h"
 
-#include "solver/fast_board.h"
-#include "solver/loop_count.h"
-#include "solver/reasoning.h"
+#include "exact/loop_count.h"
+#include "propagation/fast_board.h"
+#include "reasoning/reasoning.h"
 
 TPuzzle EmptyCopy(const TPuzzle &puzzle)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "solver/loop_closure.h"
+#include "propagation/loop_closure.h"
 
 #include <algorithm>
 #include <bit>

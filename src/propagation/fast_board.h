@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/outcome.h"
 #include "model/puzzle.h"
-#include "solver/outcome.h"
 
 #include <cassert>
 #include <cstdint>

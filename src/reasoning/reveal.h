@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/puzzle.h"
-#include "solver/reasoning.h"
+#include "reasoning/reasoning.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "solver/nearby_loop.h"
+#include "exact/nearby_loop.h"
 
 #include "model/side_pairs.h"
 

@@ -1,4 +1,4 @@
-#include "solver/frontier_count.h"
+#include "exact/frontier_count.h"
 
 #include "model/puzzle.h"
 

@@ -1,4 +1,4 @@
-#include "solver/reference.h"
+#include "reference/reference.h"
 
 namespace {
 

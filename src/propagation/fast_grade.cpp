@@ -1,4 +1,4 @@
-#include "solver/fast_board.h"
+#include "propagation/fast_board.h"
 
 // The deep trials that a level counts. The deep solver starts over from the
 // first edge after every decision; grading instead finishes each pass over

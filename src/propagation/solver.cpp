@@ -1,22 +1,5 @@
-#include "solver/fast_board.h"
-#include "solver/reference.h"
-
-// The loop cannot leave the grid: every outer side is no line.
-void TPuzzle::BlockBorder()
-{
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cols; ++c) {
-            TCell &cell = Cell(r, c);
-            if (r == 0)
-                cell.SetSide(sdTop, lsNone);
-            if (r == Rows - 1)
-                cell.SetSide(sdBottom, lsNone);
-            if (c == 0)
-                cell.SetSide(sdLeft, lsNone);
-            if (c == Cols - 1)
-                cell.SetSide(sdRight, lsNone);
-        }
-}
+#include "propagation/fast_board.h"
+#include "reference/reference.h"
 
 // The solver works on a TFastBoard copy of the board and writes the sides
 // back. The tints are then those of one rule check of the final board:

@@ -1,6 +1,6 @@
-#include "solver/loop_count.h"
+#include "exact/loop_count.h"
 
-#include "solver/frontier_count.h"
+#include "exact/frontier_count.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,8 @@
-#include "solver/exact_solver.h"
+#include "exact/exact_solver.h"
 
+#include "exact/nearby_loop.h"
 #include "model/line_walk.h"
 #include "model/side_pairs.h"
-#include "solver/nearby_loop.h"
 
 #include <cadical.hpp>
 
