@@ -5,12 +5,14 @@
 #include "model/board_colors.h"
 #include "model/crosses.h"
 #include "ui/board_view.h"
+#include "ui/desktop_commands.h"
 #include "ui/error_box.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
 #include "ui/puzzle_title.h"
 #include "ui/qt_dialogs.h"
 #include "ui/save_start.h"
+#include "ui/surround_color.h"
 #include "ui/window_icon.h"
 
 #include "platform/errors.h"
@@ -106,7 +108,9 @@ void TMainForm::CreateMenus()
     Reset = Option1->addAction("Reset", this, &TMainForm::ResetClick);
 
     Game = std::make_unique<TGameCommands>(static_cast<TGameWindow &>(*this), Canvas);
-    Game->AddMenu(*menuBar());
+    QMenu *gameMenu = Game->AddMenu(*menuBar());
+    Desktop = std::make_unique<TDesktopCommands>(*this);
+    Desktop->AddMenus(*menuBar(), *File1, Save1, *gameMenu);
 
     About1 = menuBar()->addAction("&About", this, &TMainForm::About1Click);
 
@@ -282,6 +286,10 @@ bool TMainForm::event(QEvent *event)
     case QEvent::ApplicationFontChange:
         FitStatusPanels();
         break;
+    case QEvent::PaletteChange:
+        if (Puzzle)
+            RefreshMainWindow(); // the surround follows a light or dark palette
+        break;
     default:
         break;
     }
@@ -304,6 +312,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Game->WindowClosing();
+    Desktop->WindowClosing();
     FormClose();
     event->accept();
 }
@@ -388,6 +397,7 @@ void TMainForm::OfferToSaveSolution()
             Puzzle->WriteToLines(Memo, false);
             Memo.SaveToFile(chosen);
             FileName = chosen;
+            Desktop->Saved(chosen);
         }
     } else if (Dialogs->AskOkCancel(kAskSaveSolution, kSolvedTitle)) {
         Puzzle->WriteToLines(Memo, false);
@@ -430,6 +440,7 @@ bool TMainForm::OpenLines(const std::string &fileName)
     PuzzleTitle.clear();
     Game->Forget();
     FileName = fileName;
+    Desktop->Opened(fileName);
     RefreshMainWindow();
     if (IsNormalState())
         CenterMainWindow();
@@ -454,6 +465,7 @@ TFileDialogSettings TMainForm::SaveDialogFor(const std::string &title) const
                         QDir::homePath().toStdString());
     settings.InitialDir = start.Folder;
     settings.InitialFile = start.FileName;
+    Desktop->AdjustSaveStart(settings);
     return settings;
 }
 
@@ -465,6 +477,7 @@ void TMainForm::SaveTo(bool withProgress)
     Puzzle->WriteToLines(Memo, withProgress);
     Memo.SaveToFile(chosen);
     FileName = chosen;
+    Desktop->Saved(chosen);
     RefreshMainWindow();
 }
 
@@ -537,6 +550,21 @@ void TMainForm::Paste1Click()
     Puzzle->Draw();
     Game->EndChange();
     Board->update();
+}
+
+void TMainForm::SetHelpFolder(const std::string &folder)
+{
+    Desktop->SetHelpFolder(folder);
+}
+
+void TMainForm::UseSettings(TGameSettings *settings)
+{
+    Desktop->UseSettings(settings);
+}
+
+QString TMainForm::BoardDescription() const
+{
+    return Desktop ? Desktop->BoardDescription() : QString();
 }
 
 void TMainForm::PuzzleReplaced()

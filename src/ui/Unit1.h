@@ -21,6 +21,8 @@ class QMenu;
 class QScrollArea;
 class TAboutForm;
 class TBoardView;
+class TDesktopCommands;
+class TGameSettings;
 class TGameCommands;
 class TNewPuzzleForm;
 
@@ -120,6 +122,13 @@ public:
     void PuzzleReplaced();
     // The folder that Open Puzzle shows first.
     void SetOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
+    // The folder of How to Play.
+    void SetHelpFolder(const std::string &folder);
+    // Zoom, window size, folders and recent files come from `settings` and
+    // are kept there; without, the game remembers nothing between runs.
+    void UseSettings(TGameSettings *settings);
+    // What a screen reader hears of the board: size, mode, lines.
+    QString BoardDescription() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -177,6 +186,7 @@ private:
     void ScrollToCursor();
 
     friend struct TFormAccess; // the window tests' way in
+    friend class TDesktopCommands; // Open Recent opens files as Open Puzzle does
 
     std::string FileName;
     std::string PuzzleTitle;
@@ -216,6 +226,7 @@ private:
     std::unique_ptr<TAboutForm> AboutForm;
     std::unique_ptr<TDialogSeam> OwnDialogs;
     std::unique_ptr<TGameCommands> Game;
+    std::unique_ptr<TDesktopCommands> Desktop;
     // Destroyed before Canvas, which it draws on.
     std::unique_ptr<TPuzzle> Puzzle;
 
