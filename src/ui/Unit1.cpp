@@ -153,6 +153,7 @@ void TMainForm::CreateStatusBar()
     }
     TitlePanel = new QLabel(this);
     statusBar()->addPermanentWidget(TitlePanel);
+    statusBar()->addPermanentWidget(Game->TimePanel()); // shown while a puzzle is played
     FitStatusPanels();
 }
 
@@ -382,8 +383,21 @@ void TMainForm::FormMouseUp(TMouseButton, int, int)
         Game->EndChange();
         DrawOverlays();
         if (Puzzle->IsSolved(true) && Puzzle->GetMode() == pmPlay)
-            OfferToSaveSolution();
+            LoopCompleted();
     });
+}
+
+// A collection or random puzzle has no file to save to: the solution is
+// stored as the prompt stores it, and the game's notice says it is solved.
+void TMainForm::LoopCompleted()
+{
+    if (!Game->TakesFinish()) {
+        OfferToSaveSolution();
+        return;
+    }
+    Puzzle->SetHasSolution(true);
+    Puzzle->StoreSolution();
+    RefreshMainWindow();
 }
 
 void TMainForm::OfferToSaveSolution()
@@ -516,6 +530,7 @@ void TMainForm::EditPlayClick()
 
 void TMainForm::ShowSolutionClick()
 {
+    Game->NoteSolutionShown();
     Game->BeginChange();
     Puzzle->ShowSolution();
     Game->EndChange();
