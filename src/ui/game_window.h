@@ -37,7 +37,7 @@ public:
     virtual std::string GetPuzzleTitle() const = 0;
     // Whether the puzzle was read from or saved to a file of the player's.
     virtual bool HasFile() const = 0;
-    // The folder that Open Puzzle shows first (the bundled puzzles).
+    // The bundled puzzles' folder, whatever folder Open Puzzle shows.
     virtual std::string PuzzleFolder() const = 0;
 
 protected:
