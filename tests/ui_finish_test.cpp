@@ -1,5 +1,6 @@
 // The finish of a collection or random puzzle, the clock of an attempt,
 // and Continue's part in both.
+#include "support/collection_browser.h"
 #include "support/window_fixture.h"
 
 #include "ui/collection.h"
@@ -45,17 +46,7 @@ protected:
     }
     void Pass(int seconds) { FakeNow += std::int64_t{seconds} * 1000; }
 
-    static QTreeWidgetItem *ItemOf(TMainForm &form, const std::string &file)
-    {
-        TFormAccess ui{form};
-        ui.Game().CollectionClick();
-        QTreeWidget *list = ui.CollectionForm()->findChild<QTreeWidget *>();
-        for (int level = 0; level < list->topLevelItemCount(); ++level)
-            for (int i = 0; i < list->topLevelItem(level)->childCount(); ++i)
-                if (list->topLevelItem(level)->child(i)->toolTip(0).toStdString() == file)
-                    return list->topLevelItem(level)->child(i);
-        return nullptr;
-    }
+    static QTreeWidgetItem *ItemOf(TMainForm &form, const std::string &file) { return CollectionItem(form, file); }
     // The browser's State and Best columns of `file`.
     static std::string Listed(TMainForm &form, const std::string &file)
     {
@@ -106,6 +97,9 @@ TEST_F(FinishTest, ACollectionPuzzleEndsInANoticeWithItsTimeAndTheNextOneAClickA
     EXPECT_EQ(Time(), "<hidden>"); // the empty board at start-up shows no clock
     OpenFromBrowser(Form, kMedium);
     EXPECT_EQ(Time(), "0:00");
+    QCoreApplication::processEvents(); // the status bar laid out with the clock and the title
+    const QLabel *solution = Ui.StatusPanel(2);
+    EXPECT_GE(solution->width(), solution->fontMetrics().horizontalAdvance(solution->text())) << "cut by the panels beside it";
     Pass(192);
     EXPECT_EQ(Time(), "3:12");
     DrawSolution();
@@ -228,6 +222,7 @@ TEST_F(FinishTest, ContinueBringsBackTheCollectionPuzzleItsRecordAndItsClock)
     ASSERT_TRUE(resume->isVisible()); // the browser offers it, as the Game menu does
     resume->click();
     Reactivate(next);
+    EXPECT_FALSE(ui.Continue1()->isEnabled()); // the kept game is on the board now
     EXPECT_EQ(next.windowTitle().toStdString(), "Black & White - Medium 06x06-01");
     EXPECT_EQ(ui.Puzzle().Cell(0, 0).GetSide(sdRight), lsLine);
     ui.Game().Refreshed();

@@ -121,6 +121,7 @@ void TDesktopCommands::ContinueClick()
         if (Form.GetFileName() != kUnknownFileName)
             play = {{}, {}, false, play.Attempt}; // the player's own file
         Form.Game->Resume(play); // the clock, and a collection puzzle's record
+        Continue1->setEnabled(false); // the kept game is on the board now: going back to it would lose moves
     });
     if (!note.empty()) {
         Continue1->setEnabled(false);
