@@ -25,11 +25,15 @@ TNewPuzzleForm::TNewPuzzleForm(TMainForm &mainForm)
     panel2->setGeometry(0, 0, 155, 78);
     auto *groupBox1 = new QGroupBox("Field Size:", panel2);
     groupBox1->setGeometry(5, 3, 145, 67);
-    (new QLabel("Rows:", groupBox1))->setGeometry(10, 19, 34, 17);
+    auto *rowsLabel = new QLabel("Rows:", groupBox1);
+    rowsLabel->setGeometry(10, 19, 34, 17);
     CSR = new TCSpinEdit(groupBox1, 2, 30);
+    rowsLabel->setBuddy(CSR); // names the box for screen readers
     CSR->setGeometry(79, 13, 61, 22);
-    (new QLabel("Columns:", groupBox1))->setGeometry(10, 41, 60, 17);
+    auto *colsLabel = new QLabel("Columns:", groupBox1);
+    colsLabel->setGeometry(10, 41, 60, 17);
     CSC = new TCSpinEdit(groupBox1, 2, 30);
+    colsLabel->setBuddy(CSC);
     CSC->setGeometry(79, 36, 61, 22);
 
     connect(OkBtn, &QPushButton::clicked, this, &TNewPuzzleForm::OkBtnClick);

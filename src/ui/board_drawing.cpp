@@ -1,8 +1,10 @@
 #include "ui/Unit1.h"
 
 #include "model/board_colors.h"
+#include "model/crosses.h"
 #include "ui/board_view.h"
 #include "ui/game_commands.h"
+#include "ui/surround_color.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,12 +36,24 @@ void TMainForm::DrawVisibleBoard(bool withMarks)
     const int height = std::max(visible.height(), std::min(wanted.height() - visible.y(), area.Height));
     Canvas.SetView(visible.x(), visible.y(), width, height, Board->devicePixelRatioF());
     Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kBackgroundColor;
-    Canvas.Pen.Color = kBackgroundColor;
+    const TColor surround = SurroundColor(palette());
+    Canvas.Brush.Color = surround;
+    Canvas.Pen.Color = surround;
     Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
     Puzzle->Draw();
+    DrawCrosses(*Puzzle, Canvas);
     if (withMarks && Game)
         Game->DrawMarks();
+}
+
+// A cell's own redraw covers half of a neighbour's cross and the marks, so
+// they are drawn again after every change under the pointer.
+void TMainForm::DrawOverlays()
+{
+    if (!Puzzle || !Game)
+        return;
+    DrawCrosses(*Puzzle, Canvas);
+    Game->DrawMarks();
 }
 
 bool TMainForm::CanvasShows(const QRect &area) const

@@ -37,6 +37,8 @@ private:
     void UpdateState();
     void ShowProgress();
     void NewSeed();
+    void RestoreChoices();
+    void StoreChoices();
 
     friend struct TFormAccess;
 
