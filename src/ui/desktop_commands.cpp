@@ -89,7 +89,7 @@ void TDesktopCommands::UseSettings(TGameSettings *settings)
     if (const auto size = Settings->WindowSize())
         Form.SetOuterSize({size->first, size->second});
     if (const std::string folder = Settings->OpenFolder(); IsFolder(folder))
-        Form.SetOpenFolder(folder);
+        Form.SetLastOpenFolder(folder);
     Recent = Settings->RecentFiles();
     FillRecentMenu();
     if (Continue1)
@@ -129,7 +129,7 @@ void TDesktopCommands::Opened(const std::string &fileName)
         return; // a puzzle of the collection or a random one
     if (Settings)
         Settings->SetOpenFolder(FolderOf(fileName));
-    Form.SetOpenFolder(FolderOf(fileName));
+    Form.SetLastOpenFolder(FolderOf(fileName));
     Remember(fileName);
 }
 
