@@ -278,14 +278,14 @@ TEST_F(CliHostile, EndlessCountsStopWithAPartialAnswer)
     const TRawRun limited = RunCliBytes({"count", empty, "--limit", "1000000", "--time-limit", "1"});
     EXPECT_EQ(limited.Code, 4) << limited.Err;
     // The solver is asked to stop often, but a busy machine may round up a second.
-    const std::regex stopped(R"(at least \d+ loops; stopped after [12] s\n)");
+    const std::regex stopped(R"(at least \d+ loops?; stopped after [12] s\n)"); // a busy machine may find only one
     EXPECT_EQ(limited.Out.rfind(empty + ": at least ", 0), 0u) << limited.Out;
     EXPECT_TRUE(std::regex_search(limited.Out, stopped)) << limited.Out;
 
     const TRawRun interrupted = RunCliBytes({"count", empty, "--limit", "1000000"}, std::chrono::milliseconds(3000));
     EXPECT_EQ(interrupted.Code, 4) << interrupted.Err;
     EXPECT_EQ(interrupted.Out.rfind(empty + ": at least ", 0), 0u) << interrupted.Out;
-    EXPECT_NE(interrupted.Out.find(" loops; stopped after "), std::string::npos) << interrupted.Out;
+    EXPECT_TRUE(std::regex_search(interrupted.Out, std::regex(R"( loops?; stopped after )"))) << interrupted.Out;
 
     // Even the first loop of a large empty board takes the exact solver too long.
     const std::string large = PathOf("large.kvz");
