@@ -1,0 +1,184 @@
+#include "support/board_fixtures.h"
+
+#include "game/game.h"
+#include "platform/strings.h"
+#include "reasoning/line_hint.h"
+#include "reasoning/reasoning.h"
+#include "ui/hint_text.h"
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TPuzzle Bundled(const std::string &name)
+{
+    TStrings lines;
+    lines.LoadFromFile(std::string(KELVO_PUZZLES_DIR) + "/" + name);
+    TPuzzle puzzle;
+    EXPECT_TRUE(puzzle.ReadFromLines(lines)) << name;
+    return puzzle;
+}
+
+std::string Std(const QString &text)
+{
+    return text.toStdString();
+}
+
+// Without a translation the window's words for every kind of step are the
+// game's own, byte for byte.
+TEST(HintTextTest, EveryReasonReadsAsTheGamesSentence)
+{
+    const std::vector<TReason> reasons = {rnCellFull,   rnCellNeedsTwo, rnBlackTurns, rnWhiteStraight, rnShortRing,
+                                          rnTrialThree, rnTrialBlack,   rnTrialWhite, rnDeepTrial};
+    const std::vector<std::optional<TConflict>> conflicts = {
+        std::nullopt,
+        TConflict{cfThreeLines, 2, 3},
+        TConflict{cfTooFewSides, 0, 0},
+        TConflict{cfBlackStraight, 4, 1},
+        TConflict{cfWhiteTurns, 1, 4},
+        TConflict{cfShortRing, 5, 5}};
+    int compared = 0;
+    for (TReason reason : reasons)
+        for (TSide side : {sdTop, sdLeft, sdRight, sdBottom})
+            for (TSide closed : {sdTop, sdLeft, sdRight, sdBottom})
+                for (bool rim : {false, true})
+                    for (TLineState state : {lsLine, lsNone})
+                        for (std::size_t chain : {0, 1, 4})
+                            for (const auto &conflict : conflicts) {
+                                TStep step;
+                                step.Row = 2;
+                                step.Col = 3;
+                                step.Side = side;
+                                step.State = state;
+                                step.Reason = reason;
+                                step.CauseRow = 1;
+                                step.CauseCol = 9;
+                                step.ClosedSide = closed;
+                                step.ClosedAtRim = rim;
+                                step.Chain.resize(chain);
+                                step.Conflict = conflict;
+                                ASSERT_EQ(Std(THintText::Reason(step)), ReasonSentence(step));
+                                ++compared;
+                            }
+    EXPECT_GT(compared, 0);
+    for (const auto &conflict : conflicts) {
+        if (conflict) {
+            EXPECT_EQ(Std(THintText::Conflict(*conflict)), ConflictSentence(*conflict));
+        }
+    }
+}
+
+TEST(HintTextTest, RevealedSideReadsAsTheGamesSentence)
+{
+    for (TSide side : {sdTop, sdLeft, sdRight, sdBottom})
+        for (TLineState state : {lsLine, lsNone}) {
+            const TRevealedSide revealed{3, 2, side, state};
+            EXPECT_EQ(Std(THintText::Revealed(revealed)), RevealedText(revealed));
+        }
+}
+
+// Hint after hint through bundled puzzles of every level, lines only and
+// with crosses, with a wrong line drawn first and Check asked on the way:
+// every answer the game gives reads the same in the window.
+TEST(HintTextTest, AnswersAlongWholeGamesReadAsTheGames)
+{
+    std::set<THintKind> kinds;
+    std::set<TReason> reasons;
+    bool restsOnSeveral = false;
+    for (const char *name : {"06x06-01.kvz", "1-easy/08x08-01.kvz", "2-medium/10x10-01.kvz", "3-hard/10x10-01.kvz",
+                             "4-expert/08x08-01.kvz"})
+        for (TEntry entry : {enLinesOnly, enCrosses}) {
+            TPuzzle board = Bundled(name);
+            const TLoopCount loops = CountPuzzleLoops(board);
+            board.SetEdge(0, 0, sdRight, lsLine);
+            board.SetEdge(0, 0, sdBottom, lsLine);
+            board.SetEdge(1, 0, sdRight, lsLine);
+            for (int move = 0; move < 400; ++move) {
+                const THint check = CheckLines(board, loops);
+                ASSERT_EQ(Std(THintText::Answer(check, true)), check.Text) << name;
+                kinds.insert(check.Kind);
+                const THint hint = FindHint(board, loops, entry);
+                ASSERT_EQ(Std(THintText::Answer(hint, false)), hint.Text) << name << " move " << move;
+                kinds.insert(hint.Kind);
+                if (hint.Step)
+                    reasons.insert(hint.Step->Reason);
+                restsOnSeveral = restsOnSeveral || hint.RestsOn.size() > 1;
+                if (!ApplyHint(board, hint))
+                    break;
+            }
+        }
+    // The walk met the answers that matter, so the comparison above means something.
+    for (THintKind kind : {hkMistakes, hkStep, hkSolved, hkNoMistakes})
+        EXPECT_TRUE(kinds.count(kind)) << "kind " << kind;
+    EXPECT_TRUE(reasons.count(rnDeepTrial));
+    EXPECT_TRUE(reasons.count(rnBlackTurns));
+    EXPECT_TRUE(restsOnSeveral);
+}
+
+TEST(HintTextTest, AnswersWithoutOneLoopReadAsTheGames)
+{
+    TPuzzle empty;
+    MakeBoard(empty, 4, 4);
+    TLoopCount none;
+    TLoopCount stopped;
+    stopped.Stopped = csAsked;
+    const TLoopCount several = CountPuzzleLoops(empty);
+    for (const TLoopCount &loops : {none, stopped, several}) {
+        const THint check = CheckLines(empty, loops);
+        EXPECT_EQ(Std(THintText::Answer(check, true)), check.Text);
+        const THint hint = FindHint(empty, loops, enLinesOnly);
+        EXPECT_EQ(Std(THintText::Answer(hint, false)), hint.Text);
+    }
+    // A board that breaks a rule.
+    TPuzzle broken;
+    MakeBoard(broken, 4, 4);
+    broken.SetEdge(1, 1, sdTop, lsLine);
+    broken.SetEdge(1, 1, sdLeft, lsLine);
+    broken.SetEdge(1, 1, sdRight, lsLine);
+    const THint conflict = FindHint(broken, several, enCrosses);
+    ASSERT_EQ(conflict.Kind, hkConflict);
+    EXPECT_EQ(Std(THintText::Answer(conflict, false)), conflict.Text);
+}
+
+// The language the player's locale picks, or none: languages by their
+// country too, Chinese by its script, and a C locale means English even
+// where other languages would fit.
+TEST(TranslationLoadTest, LocalePicksItsLanguage)
+{
+    const struct {
+        const char *Locale;
+        const char *Language;
+    } cases[] = {
+        {"de_DE", "de"},    {"de_AT", "de"},    {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"zh_CN", "zh_CN"},
+        {"ja_JP", "ja"},    {"ru_RU", "ru"},    {"pl_PL", "pl"}, {"nl_BE", "nl"},    {"es_MX", "es"},
+        {"it_IT", "it"},    {"en_US", ""},      {"sv_SE", ""},   {"C", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TranslationLanguage(QLocale(QString::fromLatin1(c.Locale))).toStdString(), c.Language) << c.Locale;
+}
+
+TEST(TranslationLoadTest, InstalledTranslationSpeaksTheLanguage)
+{
+    THint solved;
+    solved.Kind = hkSolved;
+    const QString english = THintText::Answer(solved, false);
+    ASSERT_EQ(english.toStdString(), "The loop is complete.");
+    const auto before = QCoreApplication::instance()->children().size();
+    ASSERT_EQ(InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE"))).toStdString(), "de");
+    const QString german = THintText::Answer(solved, false);
+    for (QObject *child : QCoreApplication::instance()->children())
+        if (auto *translator = qobject_cast<QTranslator *>(child))
+            QCoreApplication::removeTranslator(translator);
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly));
+    EXPECT_NE(german, english);
+    EXPECT_FALSE(german.isEmpty());
+    EXPECT_EQ(QCoreApplication::instance()->children().size(), before);
+    EXPECT_EQ(THintText::Answer(solved, false), english); // English again once removed
+}
+
+} // namespace
