@@ -24,7 +24,7 @@ for language in "$@"; do
     continue
   fi
   cp "$shipped" "$copy"
-  "$lupdate" -silent -no-obsolete -locations none "$source_dir/src/ui" -ts "$copy"
+  "$lupdate" -silent -no-obsolete -locations none -I "$source_dir/src" "$source_dir/src/ui" -ts "$copy"
   texts=$(grep -c '<message' "$copy" || true)
   unfinished=$(grep -c 'type="unfinished"' "$copy" || true)
   current=yes

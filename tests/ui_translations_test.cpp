@@ -8,9 +8,14 @@
 #include "ui/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -175,10 +180,99 @@ TEST(TranslationLoadTest, InstalledTranslationSpeaksTheLanguage)
         if (auto *translator = qobject_cast<QTranslator *>(child))
             QCoreApplication::removeTranslator(translator);
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly));
-    EXPECT_NE(german, english);
+    EXPECT_EQ(Std(german), "Die Schleife ist vollständig.");
     EXPECT_FALSE(german.isEmpty());
     EXPECT_EQ(QCoreApplication::instance()->children().size(), before);
     EXPECT_EQ(THintText::Answer(solved, false), english); // English again once removed
+}
+
+// One text of a .ts file and its translation (the forms of a plural).
+struct TTsMessage {
+    QString Context;
+    QString Source;
+    QStringList Forms;
+    bool Unfinished = false;
+    bool Plural = false;
+};
+
+std::vector<TTsMessage> ReadTs(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<TTsMessage> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == u"name") {
+            context = xml.readElementText();
+        } else if (name == u"message") {
+            messages.push_back({context, {}, {}, false, xml.attributes().value(QStringLiteral("numerus")) == u"yes"});
+        } else if (name == u"source") {
+            messages.back().Source = xml.readElementText();
+        } else if (name == u"translation") {
+            messages.back().Unfinished = !xml.attributes().value(QStringLiteral("type")).isEmpty();
+            if (!messages.back().Plural)
+                messages.back().Forms.push_back(xml.readElementText());
+        } else if (name == u"numerusform") {
+            messages.back().Forms.push_back(xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QStringList Placeholders(const QString &text)
+{
+    QStringList found;
+    for (const auto &match : QRegularExpression(QStringLiteral("%[1-9n]")).globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+bool HasMnemonic(const QString &text)
+{
+    return QString(text).remove(QStringLiteral("&&")).contains(u'&');
+}
+
+QString LeadingSpace(const QString &text)
+{
+    return text.left(text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
+}
+
+// Every shipped language translates every text, keeps its placeholders,
+// its keyboard mnemonic and the blanks some texts begin with, and gives
+// plural texts as many forms as the language has (one in Japanese and
+// Chinese, three in Polish and Russian, two in the others).
+TEST(TranslationFilesTest, EveryTextIsTranslatedWhole)
+{
+    const QDir folder(QStringLiteral(KELVO_TRANSLATIONS_DIR));
+    QStringList shipped = folder.entryList({QStringLiteral("kelvo_*.ts")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(shipped.size(), 10);
+    const std::map<QString, int> pluralForms = {{"ja", 1}, {"zh_CN", 1}, {"pl", 3}, {"ru", 3}};
+    for (const QString &file : shipped) {
+        const QString language = file.mid(6).chopped(3);
+        const std::vector<TTsMessage> messages = ReadTs(folder.filePath(file));
+        EXPECT_FALSE(messages.empty()) << file.toStdString();
+        const int forms = pluralForms.count(language) ? pluralForms.at(language) : 2;
+        for (const TTsMessage &m : messages) {
+            const std::string where = file.toStdString() + ": " + m.Source.toStdString();
+            EXPECT_FALSE(m.Unfinished) << where;
+            ASSERT_EQ(m.Forms.size(), m.Plural ? forms : 1) << where;
+            for (const QString &form : m.Forms) {
+                EXPECT_FALSE(form.trimmed().isEmpty()) << where;
+                QStringList expected = Placeholders(m.Source);
+                if (m.Plural && forms > 1 && !form.contains(QStringLiteral("%n")))
+                    expected.removeAll(QStringLiteral("%n")); // a singular form may spell the number out
+                EXPECT_EQ(Placeholders(form), expected) << where << " -> " << form.toStdString();
+                EXPECT_EQ(HasMnemonic(form), HasMnemonic(m.Source)) << where << " -> " << form.toStdString();
+                EXPECT_EQ(LeadingSpace(form), LeadingSpace(m.Source)) << where;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,251 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
+<context>
+    <name>THintText</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>the side to the right of %1</source>
+        <translation>prawy bok pola (%1)</translation>
+    </message>
+    <message>
+        <source>the side below %1</source>
+        <translation>dolny bok pola (%1)</translation>
+    </message>
+    <message>
+        <source>upwards</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>to the right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>downwards</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>from left to right</source>
+        <translation>od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>from top to bottom</source>
+        <translation>z góry na dół</translation>
+    </message>
+    <message>
+        <source>the board ends there</source>
+        <translation>tam kończy się plansza</translation>
+    </message>
+    <message>
+        <source>%1 stays empty</source>
+        <translation>%1 zostaje pusty</translation>
+    </message>
+    <message>
+        <source>%1 gets more than two lines</source>
+        <translation>pole (%1) dostaje więcej niż dwie linie</translation>
+    </message>
+    <message>
+        <source>%1 is left with fewer than two sides for the loop</source>
+        <translation>polu (%1) zostają mniej niż dwa boki dla pętli</translation>
+    </message>
+    <message>
+        <source>the loop has to run straight through the black circle at %1</source>
+        <translation>pętla musi przejść prosto przez czarne kółko (%1)</translation>
+    </message>
+    <message>
+        <source>the loop has to turn in the white circle at %1</source>
+        <translation>pętla musi skręcić w białym kółku (%1)</translation>
+    </message>
+    <message>
+        <source>the lines close a ring through %1 that leaves other cells out</source>
+        <translation>linie zamykają przez pole (%1) pierścień, który pomija inne pola</translation>
+    </message>
+    <message>
+        <source>the rules contradict each other</source>
+        <translation>reguły przeczą sobie nawzajem</translation>
+    </message>
+    <message>
+        <source>then at once %1</source>
+        <translation>wtedy od razu: %1</translation>
+    </message>
+    <message>
+        <source>one deduction follows, after which %1</source>
+        <translation>następuje jeden wniosek, po którym %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deductions follow, after which %1</source>
+        <translation>
+            <numerusform>następuje %n wniosek, po którym %1</numerusform>
+            <numerusform>następują %n wnioski, po których %1</numerusform>
+            <numerusform>następuje %n wniosków, po których %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trying the other value leads to a contradiction: if %1 stayed empty, %2; so it carries the loop.</source>
+        <translation>Druga wartość prowadzi do sprzeczności: gdyby %1 został pusty, %2; więc niesie on pętlę.</translation>
+    </message>
+    <message>
+        <source>Trying the other value leads to a contradiction: if %1 held a line, %2; so it stays empty.</source>
+        <translation>Druga wartość prowadzi do sprzeczności: gdyby %1 miał linię, %2; więc zostaje pusty.</translation>
+    </message>
+    <message>
+        <source>A cell needs exactly two lines: %1 has two already, so %2 stays empty.</source>
+        <translation>Każde pole ma dokładnie dwie linie: pole (%1) ma już dwie, więc %2 zostaje pusty.</translation>
+    </message>
+    <message>
+        <source>A cell needs exactly two lines: %1 has only two sides left open, so %2 carries the loop.</source>
+        <translation>Każde pole ma dokładnie dwie linie: polu (%1) zostały tylko dwa otwarte boki, więc %2 niesie pętlę.</translation>
+    </message>
+    <message>
+        <source>A black circle turns: the loop cannot leave the black circle at %1 %2 (%3), so it leaves %4 and %5 carries the loop.</source>
+        <translation>Czarne kółko skręca: pętla nie może opuścić czarnego kółka (%1) %2 (%3), więc opuszcza je %4, a %5 niesie pętlę.</translation>
+    </message>
+    <message>
+        <source>A white circle runs straight: the loop cannot pass the white circle at %1 %2 (%3), so it passes %4 and %5 carries the loop.</source>
+        <translation>Białe kółko biegnie prosto: pętla nie może przejść przez białe kółko (%1) %2 (%3), więc przechodzi %4, a %5 niesie pętlę.</translation>
+    </message>
+    <message>
+        <source>A line on %1 would close a ring that leaves cells out, so it stays empty.</source>
+        <translation>Gdyby %1 miał linię, zamknąłby się pierścień pomijający pola, więc zostaje on pusty.</translation>
+    </message>
+    <message>
+        <source>A cell needs exactly two lines: a line on %1 would give %2 a third, so it stays empty.</source>
+        <translation>Każde pole ma dokładnie dwie linie: gdyby %1 miał linię, pole (%2) miałoby trzecią, więc zostaje on pusty.</translation>
+    </message>
+    <message>
+        <source>A black circle turns: a line on %1 would make the loop run straight through the black circle at %2, so it stays empty.</source>
+        <translation>Czarne kółko skręca: gdyby %1 miał linię, pętla przeszłaby prosto przez czarne kółko (%2), więc zostaje on pusty.</translation>
+    </message>
+    <message>
+        <source>A white circle runs straight: a line on %1 would make the loop turn in the white circle at %2, so it stays empty.</source>
+        <translation>Białe kółko biegnie prosto: gdyby %1 miał linię, pętla skręciłaby w białym kółku (%2), więc zostaje on pusty.</translation>
+    </message>
+    <message>
+        <source>First a side that stays empty, though the game does not show it.</source>
+        <translation>Najpierw bok, który zostaje pusty, choć gra tego nie pokazuje.</translation>
+    </message>
+    <message>
+        <source>Then:</source>
+        <translation>Potem:</translation>
+    </message>
+    <message numerus="yes">
+        <source>First %n sides that stay empty, though the game does not show them.</source>
+        <translation>
+            <numerusform>Najpierw %n bok, który zostaje pusty, choć gra tego nie pokazuje.</numerusform>
+            <numerusform>Najpierw %n boki, które zostają puste, choć gra tego nie pokazuje.</numerusform>
+            <numerusform>Najpierw %n boków, które zostają puste, choć gra tego nie pokazuje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First %n sides that stay empty, though the game does not show them (hint --crosses gives them one by one); the first:</source>
+        <translation>
+            <numerusform>Najpierw %n bok, który zostaje pusty, choć gra tego nie pokazuje (hint --crosses podaje je po kolei); pierwszy:</numerusform>
+            <numerusform>Najpierw %n boki, które zostają puste, choć gra tego nie pokazuje (hint --crosses podaje je po kolei); pierwszy:</numerusform>
+            <numerusform>Najpierw %n boków, które zostają puste, choć gra tego nie pokazuje (hint --crosses podaje je po kolei); pierwszy:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line is wrong (marked in red). Hint again takes it away.</source>
+        <translation>1 linia jest błędna (zaznaczona na czerwono). Kolejna podpowiedź ją usunie.</translation>
+    </message>
+    <message>
+        <source>1 side is wrong (marked in red). Hint again takes it away.</source>
+        <translation>1 bok jest błędny (zaznaczony na czerwono). Kolejna podpowiedź go usunie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines are wrong (marked in red). Hint again takes them away.</source>
+        <translation>
+            <numerusform>%n linia jest błędna (zaznaczona na czerwono). Kolejna podpowiedź ją usunie.</numerusform>
+            <numerusform>%n linie są błędne (zaznaczone na czerwono). Kolejna podpowiedź je usunie.</numerusform>
+            <numerusform>%n linii jest błędnych (zaznaczonych na czerwono). Kolejna podpowiedź je usunie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sides are wrong (marked in red). Hint again takes them away.</source>
+        <translation>
+            <numerusform>%n bok jest błędny (zaznaczony na czerwono). Kolejna podpowiedź go usunie.</numerusform>
+            <numerusform>%n boki są błędne (zaznaczone na czerwono). Kolejna podpowiedź je usunie.</numerusform>
+            <numerusform>%n boków jest błędnych (zaznaczonych na czerwono). Kolejna podpowiedź je usunie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Several loops fit the circles; what follows comes from the rules alone.</source>
+        <translation>Do kółek pasuje kilka pętli; to, co dalej, wynika z samych reguł.</translation>
+    </message>
+    <message>
+        <source>Hint again draws the line.</source>
+        <translation>Kolejna podpowiedź narysuje linię.</translation>
+    </message>
+    <message>
+        <source>Hint again marks the side as empty.</source>
+        <translation>Kolejna podpowiedź oznaczy bok jako pusty.</translation>
+    </message>
+    <message>
+        <source>No loop fits these circles, so there is nothing to hint.</source>
+        <translation>Do tych kółek nie pasuje żadna pętla, więc nie ma czego podpowiedzieć.</translation>
+    </message>
+    <message>
+        <source>1 line is not in the loop (marked in red).</source>
+        <translation>1 linia nie należy do pętli (zaznaczona na czerwono).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines are not in the loop (marked in red).</source>
+        <translation>
+            <numerusform>%n linia nie należy do pętli (zaznaczona na czerwono).</numerusform>
+            <numerusform>%n linie nie należą do pętli (zaznaczone na czerwono).</numerusform>
+            <numerusform>%n linii nie należy do pętli (zaznaczonych na czerwono).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lines break a rule: %1</source>
+        <translation>Linie łamią regułę: %1</translation>
+    </message>
+    <message>
+        <source>The loop is complete.</source>
+        <translation>Pętla jest kompletna.</translation>
+    </message>
+    <message>
+        <source>The reasoning finds no next step here; the loop is unique.</source>
+        <translation>Rozumowanie nie znajduje tu następnego kroku; pętla jest jednoznaczna.</translation>
+    </message>
+    <message>
+        <source>Hint again reveals one side of the loop.</source>
+        <translation>Kolejna podpowiedź odsłoni jeden bok pętli.</translation>
+    </message>
+    <message>
+        <source>Several loops fit these circles, so no line can be judged wrong.</source>
+        <translation>Do tych kółek pasuje kilka pętli, więc żadnej linii nie można uznać za błędną.</translation>
+    </message>
+    <message>
+        <source>No side follows from the rules, not even with deep trials; several loops fit.</source>
+        <translation>Z reguł nie wynika żaden bok, nawet przy głębokich próbach; pasuje kilka pętli.</translation>
+    </message>
+    <message>
+        <source>The loop count stopped, so no line can be judged.</source>
+        <translation>Liczenie pętli przerwano, więc żadnej linii nie można ocenić.</translation>
+    </message>
+    <message>
+        <source>No side follows from the rules, not even with deep trials.</source>
+        <translation>Z reguł nie wynika żaden bok, nawet przy głębokich próbach.</translation>
+    </message>
+    <message>
+        <source>Every line belongs to the loop.</source>
+        <translation>Każda linia należy do pętli.</translation>
+    </message>
+    <message>
+        <source>Revealed (marked in green): a line on %1.</source>
+        <translation>Odsłonięto (zaznaczone na zielono): %1 ma linię.</translation>
+    </message>
+    <message>
+        <source>Revealed (marked in green): no line on %1.</source>
+        <translation>Odsłonięto (zaznaczone na zielono): %1 nie ma linii.</translation>
+    </message>
+</context>
 </TS>
