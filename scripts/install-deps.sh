@@ -11,6 +11,8 @@ build=(cmake ninja-build pkg-config libcadical-dev)
 play=(
   g++
   qt6-base-dev qt6-qpa-plugins
+  qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and CMake's way to them
+  qt6-translations-l10n        # Qt's own texts (standard buttons) in the player's language
   fonts-liberation2 fonts-dejavu-core
 )
 test=(
@@ -29,6 +31,7 @@ test=(
   weston              # a Wayland compositor (headless) for the Wayland window test
   qt6-wayland         # Qt's Wayland platform
   lintian             # judges the Debian package as a distribution would
+  fonts-wqy-microhei  # Chinese and Japanese glyphs for the translated window's tests
 )
 fuzz=(
   clang              # builds the fuzz targets
