@@ -313,6 +313,33 @@ static std::vector<int> RunWidths(const QImage &image, int y, QRgb colour)
     return widths;
 }
 
+// Circles are smoothed where a unit has more than one pixel: their edge
+// mixes the outline with what lies under it. At one pixel a unit they keep
+// their hard edge, pixel for pixel as before.
+TEST(Canvas, CirclesAreSmoothOnlyAboveOnePixelAUnit)
+{
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        TImageCanvas canvas;
+        canvas.SetView(0, 0, 40, 40, ratio);
+        canvas.Image().fill(ToQRgb(kPaper));
+        canvas.Pen.Color = clBlack;
+        canvas.Brush.Color = clWhite;
+        canvas.Ellipse(5, 5, 35, 35);
+        int mixed = 0;
+        const QImage &image = canvas.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+                mixed += p != (ToQRgb(kPaper) & 0xFFFFFF) && p != (ToQRgb(clBlack) & 0xFFFFFF) &&
+                         p != (ToQRgb(clWhite) & 0xFFFFFF);
+            }
+        if (ratio == 1.0)
+            EXPECT_EQ(mixed, 0);
+        else
+            EXPECT_GT(mixed, 20) << ratio;
+    }
+}
+
 TEST(Canvas, ScaledScreensGetEvenLinesAndFinerCircles)
 {
     for (const double ratio : {1.5, 2.0}) {

@@ -162,3 +162,54 @@ TEST_F(PointerTest, ReleaseRunsTheRuleCheck)
 }
 
 } // namespace
+
+namespace {
+
+void CrossDrag(PointerTest &t, int r0, int c0, int r1, int c1)
+{
+    t.Puzzle.PointerDown(t.CentreX(c0), t.CentreY(r0), mbLeft);
+    t.Puzzle.PointerMove(t.CentreX(c1), t.CentreY(r1));
+    t.Puzzle.PointerUpCrosses();
+}
+
+} // namespace
+
+// Crosses: a run of "no line" marks, taken away again when one side of the
+// run has one; lines under a cross run give way to crosses.
+TEST_F(PointerTest, CrossRunPutsThenTakesAwayCrosses)
+{
+    struct Case {
+        const char *Name;
+        TLineState Before; // the middle edge of the run, (2, 2)-(2, 3)
+        TLineState After;  // every edge of the run
+    };
+    const Case cases[] = {
+        {"undecided", lsUnknown, lsNone},
+        {"a line", lsLine, lsNone},
+        {"a cross", lsNone, lsUnknown},
+    };
+    for (const Case &c : cases) {
+        MakeBoard(Puzzle, 5, 6);
+        Puzzle.SetEdge(2, 2, sdRight, c.Before);
+        CrossDrag(*this, 2, 4, 2, 1);
+        for (int col = 1; col < 4; ++col) {
+            EXPECT_EQ(Puzzle.Cell(2, col).GetSide(sdRight), c.After) << c.Name << ", column " << col;
+            EXPECT_EQ(Puzzle.Cell(2, col + 1).GetSide(sdLeft), c.After) << c.Name << ", column " << col;
+        }
+        EXPECT_EQ(Puzzle.Cell(2, 4).GetSide(sdRight), lsUnknown) << c.Name << ": past the run";
+        EXPECT_EQ(Puzzle.Cell(2, 1).GetSide(sdLeft), lsUnknown) << c.Name << ": before the run";
+        ExpectDrag(-1, -1, -1, -1);
+    }
+}
+
+TEST_F(PointerTest, CrossReleaseInEditModeOrOnTheStartChangesNoSide)
+{
+    const std::string empty = SidesPicture(Puzzle);
+    CrossDrag(*this, 3, 3, 3, 3);
+    EXPECT_EQ(SidesPicture(Puzzle), empty);
+    ExpectDrag(-1, -1, -1, -1);
+
+    Puzzle.SetMode(pmEdit);
+    CrossDrag(*this, 1, 1, 1, 4);
+    EXPECT_EQ(SidesPicture(Puzzle), empty);
+}

@@ -14,6 +14,8 @@ constexpr TColor kWhiteCircleColor = clWhite;
 constexpr TColor kLineColor = clBlue;         // the loop's lines
 constexpr TColor kPreviewColor = 0xFF7777;    // the run being dragged
 constexpr TColor kBackgroundColor = 0xCDCDCD; // the window around the board
+constexpr TColor kCrossColor = 0x202020;      // a side the player marked "no line"
+constexpr TColor kCursorColor = 0xA000C0;     // the keyboard's cell cursor (purple)
 
 // The marks that Hint and Check draw over the board, in the window and the page.
 constexpr TColor kHintMarkColor = 0x008CFF;     // orange: the next side

@@ -98,22 +98,35 @@ void TPuzzle::PointerMove(int x, int y)
 
 bool TPuzzle::PointerUp()
 {
-    if (Mode == pmPlay && StartRow != -1 && StartCol != -1) {
-        const int dr = Sign(EndRow - StartRow), dc = Sign(EndCol - StartCol);
-        const TSide forward = ForwardSide(dr, dc);
-
-        bool hasLine = false;
-        for (int r = StartRow, c = StartCol; r != EndRow || c != EndCol; r += dr, c += dc)
-            if (Cell(r, c).GetSide(forward) == lsLine)
-                hasLine = true;
-        const TLineState state = hasLine ? lsUnknown : lsLine;
-
-        for (int r = StartRow, c = StartCol; r != EndRow || c != EndCol; r += dr, c += dc) {
-            SetEdge(r, c, forward, state);
-            Cell(r, c).Draw();
-        }
-        Cell(EndRow, EndCol).Draw();
-        StartRow = StartCol = EndRow = EndCol = -1;
-    }
+    CommitRun(lsLine);
     return CheckRules(true);
+}
+
+bool TPuzzle::PointerUpCrosses()
+{
+    CommitRun(lsNone);
+    return CheckRules(true);
+}
+
+// Every edge of the dragged run gets `mark`, or loses it (undecided) when
+// one edge already has it; the drag ends. Nothing outside play mode.
+void TPuzzle::CommitRun(TLineState mark)
+{
+    if (Mode != pmPlay || StartRow == -1 || StartCol == -1)
+        return;
+    const int dr = Sign(EndRow - StartRow), dc = Sign(EndCol - StartCol);
+    const TSide forward = ForwardSide(dr, dc);
+
+    bool hasMark = false;
+    for (int r = StartRow, c = StartCol; r != EndRow || c != EndCol; r += dr, c += dc)
+        if (Cell(r, c).GetSide(forward) == mark)
+            hasMark = true;
+    const TLineState state = hasMark ? lsUnknown : mark;
+
+    for (int r = StartRow, c = StartCol; r != EndRow || c != EndCol; r += dr, c += dc) {
+        SetEdge(r, c, forward, state);
+        Cell(r, c).Draw();
+    }
+    Cell(EndRow, EndCol).Draw();
+    StartRow = StartCol = EndRow = EndCol = -1;
 }

@@ -87,10 +87,15 @@ public:
     void PointerDown(int x, int y, TMouseButton button);
     void PointerMove(int x, int y);
     bool PointerUp();
+    // The same drag, committed as "no line" crosses: every edge of the run
+    // gets a cross, or loses it when one already has one.
+    bool PointerUpCrosses();
     void DrawDragPreview(int row, int col);
 
 private:
     friend struct TModelAccess;
+
+    void CommitRun(TLineState mark);
 
     std::int32_t Left = 0;
     std::int32_t Top = 0;

@@ -135,6 +135,13 @@ void TImageCanvas::FrameRect(int x1, int y1, int x2, int y2)
           [this](int l, int t, int r, int b) { FillBlock(l, t, r, b, Brush.Color); });
 }
 
+// `over` with coverage `alpha` (1..254) laid on `under`; both opaque colours.
+static QRgb Blended(QRgb over, QRgb under, int alpha)
+{
+    auto mix = [alpha](int a, int b) { return (a * alpha + b * (255 - alpha) + 127) / 255; };
+    return qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)));
+}
+
 // Room around a sprite's ellipse for the part of a wide outline that lies
 // outside its rectangle.
 static int SpriteMargin(int penWidth)
@@ -157,8 +164,10 @@ void TImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
         const QRgb *const from = reinterpret_cast<const QRgb *>(sprite.constScanLine(y));
         QRgb *const to = Row(bits, stride, top + y) + left;
         for (int x = fromX; x < toX; ++x)
-            if (qAlpha(from[x]) != 0) // painted; the rest is see-through
-                to[x] = from[x] | 0xFF000000u;
+            if (const int alpha = qAlpha(from[x]); alpha == 255) // painted; the rest is see-through
+                to[x] = from[x];
+            else if (alpha != 0) // a smoothed edge
+                to[x] = Blended(from[x], to[x], alpha);
     }
 }
 
@@ -167,7 +176,10 @@ void TImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
 // each is painted once on a see-through sprite and copied from there.
 const QImage &TImageCanvas::EllipseSprite(int width, int height, int penWidth)
 {
-    const auto key = std::make_tuple(width, height, Pen.Color, penWidth, Brush.Color);
+    // Smooth edges where the screen has more pixels than the board's units;
+    // at one pixel a unit the circles stay as they always were.
+    const bool smooth = DeviceRatio > 1;
+    const auto key = std::make_tuple(width, height, Pen.Color, penWidth, Brush.Color, smooth);
     auto found = EllipseSprites.find(key);
     if (found != EllipseSprites.end())
         return found->second;
@@ -175,7 +187,7 @@ const QImage &TImageCanvas::EllipseSprite(int width, int height, int penWidth)
     QImage sprite(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setBrush(QColor(ToQRgb(Brush.Color)));
     QPen pen(QColor(ToQRgb(Pen.Color)));
     pen.setWidth(penWidth);

@@ -70,7 +70,8 @@ private:
     QImage Bitmap;
     std::map<std::pair<std::string, int>, TTextFont> TextFonts;
     // Keyed by size, pen colour, pen width and brush colour.
-    std::map<std::tuple<int, int, TColor, int, TColor>, QImage> EllipseSprites;
+    // By device size, pen colour, pen width, brush colour and smoothing.
+    std::map<std::tuple<int, int, TColor, int, TColor, bool>, QImage> EllipseSprites;
     int ViewX = 0;
     int ViewY = 0;
     double DeviceRatio = 1;

@@ -3,10 +3,12 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "model/board_colors.h"
+#include "model/crosses.h"
 #include "ui/board_view.h"
 #include "ui/error_box.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
+#include "ui/puzzle_title.h"
 #include "ui/qt_dialogs.h"
 #include "ui/save_start.h"
 #include "ui/window_icon.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <utility>
 #include <vector>
 
 const char *const kUnknownFileName = "Unknown";
@@ -80,17 +83,24 @@ TMainForm::TMainForm(TDialogSeam *dialogs)
 
 TMainForm::~TMainForm() = default;
 
+// The menus' titles carry mnemonics (Alt+F opens File); the items keep
+// their captions as they are and get the desktop's usual shortcuts.
 void TMainForm::CreateMenus()
 {
-    File1 = menuBar()->addMenu("File");
+    File1 = menuBar()->addMenu("&File");
     New1 = File1->addAction("New  Puzzle", this, &TMainForm::New1Click);
+    New1->setShortcut(QKeySequence::New);
     Open1 = File1->addAction("Open Puzzle", this, [this] { Guarded([this] { Open1Click(); }); });
+    Open1->setShortcut(QKeySequence::Open);
     Save1 = File1->addAction("Save Puzzle", this, [this] { Guarded([this] { Save1Click(); }); });
+    Save1->setShortcut(QKeySequence::Save);
     SaveProgress1 = File1->addAction("Save Progress", this,
                                      [this] { Guarded([this] { SaveProgress1Click(); }); });
+    SaveProgress1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Exit1 = File1->addAction("Exit", this, &TMainForm::Exit1Click);
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Option1 = menuBar()->addMenu("Options");
+    Option1 = menuBar()->addMenu("&Options");
     EditPlay = Option1->addAction("Play", this, &TMainForm::EditPlayClick);
     ShowSolution = Option1->addAction("Show Solution", this, &TMainForm::ShowSolutionClick);
     Reset = Option1->addAction("Reset", this, &TMainForm::ResetClick);
@@ -98,7 +108,13 @@ void TMainForm::CreateMenus()
     Game = std::make_unique<TGameCommands>(static_cast<TGameWindow &>(*this), Canvas);
     Game->AddMenu(*menuBar());
 
-    About1 = menuBar()->addAction("About", this, &TMainForm::About1Click);
+    About1 = menuBar()->addAction("&About", this, &TMainForm::About1Click);
+
+    // F10 opens the menu bar, as on other desktops.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] { menuBar()->setActiveAction(File1->menuAction()); });
+    addAction(menuKey);
 
     PopupMenu1 = new QMenu(this);
     Copy1 = PopupMenu1->addAction("Copy", this, &TMainForm::Copy1Click);
@@ -131,6 +147,8 @@ void TMainForm::CreateStatusBar()
         // The last panel takes the rest of the bar, so "No solution" is never cut.
         statusBar()->addWidget(StatusPanels[i], i < 2 ? 0 : 1);
     }
+    TitlePanel = new QLabel(this);
+    statusBar()->addPermanentWidget(TitlePanel);
     FitStatusPanels();
 }
 
@@ -229,7 +247,8 @@ void TMainForm::RefreshMainWindow()
     StatusPanels[2]->setText(QString::fromStdString(SolutionText(Puzzle->GetHasSolution())));
     StatusPanels[1]->setText(QString::fromStdString(ModeText(Puzzle->GetMode())));
     EditPlay->setText(QString::fromStdString(EditPlayCaption(Puzzle->GetMode())));
-    setWindowTitle(QString::fromStdString(CaptionText(FileName)));
+    setWindowTitle(QString::fromStdString(TitledCaption(FileName, PuzzleTitle)));
+    TitlePanel->setText(QString::fromStdString(PuzzleTitle));
     const TMenuStates states = MenuStates(Puzzle->GetMode(), Puzzle->GetHasSolution());
     ShowSolution->setEnabled(states.ShowSolution);
     Save1->setEnabled(states.Save);
@@ -291,6 +310,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::keyPressEvent(QKeyEvent *event)
 {
+    if (BoardKeyDown(event->key(), event->modifiers()))
+        return;
     const int key = VirtualKeyCode(event->key(), event->modifiers());
     if (key == 0) {
         QMainWindow::keyPressEvent(event);
@@ -317,11 +338,13 @@ void TMainForm::FormKeyDown(int key)
     }
 }
 
-void TMainForm::FormMouseDown(TMouseButton button, int x, int y)
+void TMainForm::FormMouseDown(TMouseButton button, int x, int y, bool crosses)
 {
     if (Puzzle->Contains(x, y)) {
         Game->BeginChange();
+        CrossDrag = crosses;
         Puzzle->PointerDown(x, y, button);
+        DrawOverlays();
         Board->update();
     } else if (button == mbRight) {
         // On a scrolled board the press is shifted by the scrolled-away part.
@@ -334,15 +357,21 @@ void TMainForm::FormMouseMove(int x, int y)
 {
     if (Puzzle->Contains(x, y)) {
         Puzzle->PointerMove(x, y);
+        DrawOverlays();
         Board->update();
     }
 }
 
 void TMainForm::FormMouseUp(TMouseButton, int, int)
 {
-    Guarded([this] {
-        Puzzle->PointerUp();
+    const bool crosses = std::exchange(CrossDrag, false);
+    Guarded([this, crosses] {
+        if (crosses)
+            Puzzle->PointerUpCrosses();
+        else
+            Puzzle->PointerUp();
         Game->EndChange();
+        DrawOverlays();
         if (Puzzle->IsSolved(true) && Puzzle->GetMode() == pmPlay)
             OfferToSaveSolution();
     });
@@ -398,6 +427,7 @@ bool TMainForm::OpenLines(const std::string &fileName)
 {
     if (!Puzzle->ReadFromLines(Memo))
         return false;
+    PuzzleTitle.clear();
     Game->Forget();
     FileName = fileName;
     RefreshMainWindow();
@@ -459,6 +489,7 @@ void TMainForm::EditPlayClick()
         Puzzle->SetMode(pmEdit);
         Puzzle->SetHasSolution(false);
         FileName = kUnknownFileName;
+        PuzzleTitle.clear();
     } else {
         Puzzle->SetMode(pmPlay);
     }
@@ -510,5 +541,12 @@ void TMainForm::Paste1Click()
 
 void TMainForm::PuzzleReplaced()
 {
+    PuzzleTitle.clear();
     Game->Forget();
+}
+
+void TMainForm::SetPuzzleTitle(const std::string &title)
+{
+    PuzzleTitle = title;
+    RefreshMainWindow();
 }

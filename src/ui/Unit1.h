@@ -5,6 +5,7 @@
 #include "qt/image_canvas.h"
 #include "ui/dialog_seam.h"
 #include "ui/game_window.h"
+#include "ui/keyboard_play.h"
 #include "ui/window_rules.h"
 
 #include <QMainWindow>
@@ -39,7 +40,9 @@ public:
     void FormResize();
     void FormClose();
     void FormKeyDown(int key);
-    void FormMouseDown(TMouseButton button, int x, int y);
+    // `crosses` (Shift held at the press): the drag marks "no line" crosses
+    // instead of lines.
+    void FormMouseDown(TMouseButton button, int x, int y, bool crosses = false);
     void FormMouseMove(int x, int y);
     void FormMouseUp(TMouseButton button, int x, int y);
 
@@ -51,6 +54,17 @@ public:
     // Whether the canvas holds `area` of the drawing area, at the ratio of
     // the screen the window is on now.
     bool CanvasShows(const QRect &area) const;
+    // The crosses and the Game menu's marks over the board as its cells
+    // last drew it (a cell's own drawing covers half of a cross).
+    void DrawOverlays();
+
+    // The keyboard's cell cursor (board_keys.cpp). A key of the cursor on the
+    // board; false for any other key.
+    bool BoardKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
+    // The cursor's square on the drawing area while it is shown.
+    std::optional<QRect> CursorRect() const;
+    // A press of the mouse at (x, y) hides the cursor and takes it there.
+    void MouseTakesCursor(int x, int y);
     void CenterMainWindow();
     void OfferToSaveSolution();
     // Opens a file named on the command line as Open Puzzle opens the chosen
@@ -97,6 +111,10 @@ public:
     TPuzzle &GetPuzzle() { return *Puzzle; }
     const std::string &GetFileName() const { return FileName; }
     void SetFileName(const std::string &fileName) { FileName = fileName; }
+    // What the caption and the status bar call a puzzle without a file (a
+    // collection or random puzzle); "" for none. Another puzzle, or a switch
+    // to Edit, forgets it.
+    void SetPuzzleTitle(const std::string &title) override;
     // Another puzzle took the board's place (the New Puzzle dialog): the
     // Game menu forgets what it knew of the old one.
     void PuzzleReplaced();
@@ -153,11 +171,18 @@ private:
     void Refresh() override { RefreshMainWindow(); }
     bool OpenWithoutFile(const TStrings &lines) override;
     std::string PuzzleFolder() const override { return OpenDialog.InitialDir; }
+    // Runs a key's drag from one cell to its neighbour through the mouse's
+    // handlers, so that it is undone, checked and finished as a drag is.
+    void KeyDrag(TGridPos from, TGridPos to, bool crosses);
+    void ScrollToCursor();
 
     friend struct TFormAccess; // the window tests' way in
 
     std::string FileName;
+    std::string PuzzleTitle;
     bool CenterOnRefresh = true;
+    bool CrossDrag = false; // the drag under way marks crosses
+    TBoardCursor Cursor;
     // The seed of the author's circle removal; none: the clock's, anew at
     // each removal.
     std::optional<std::uint32_t> RemovalSeed;
@@ -185,6 +210,7 @@ private:
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;
     QLabel *StatusPanels[3] = {};
+    QLabel *TitlePanel = nullptr; // beside the three: the puzzle's title
 
     std::unique_ptr<TNewPuzzleForm> NewPuzzleForm;
     std::unique_ptr<TAboutForm> AboutForm;

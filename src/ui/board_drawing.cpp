@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "model/board_colors.h"
+#include "model/crosses.h"
 #include "ui/board_view.h"
 #include "ui/game_commands.h"
 
@@ -38,8 +39,19 @@ void TMainForm::DrawVisibleBoard(bool withMarks)
     Canvas.Pen.Color = kBackgroundColor;
     Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
     Puzzle->Draw();
+    DrawCrosses(*Puzzle, Canvas);
     if (withMarks && Game)
         Game->DrawMarks();
+}
+
+// A cell's own redraw covers half of a neighbour's cross and the marks, so
+// they are drawn again after every change under the pointer.
+void TMainForm::DrawOverlays()
+{
+    if (!Puzzle || !Game)
+        return;
+    DrawCrosses(*Puzzle, Canvas);
+    Game->DrawMarks();
 }
 
 bool TMainForm::CanvasShows(const QRect &area) const

@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/input_codes.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,18 +23,33 @@ void TBoardView::paintEvent(QPaintEvent *event)
     // what the canvas does not hold yet.
     if (!Form.CanvasShows(event->rect()))
         Form.DrawVisibleBoard();
+    else
+        Form.DrawOverlays(); // a command may have drawn cells over them
     QPainter painter(this);
     // Only the part that the canvas does not cover yet (a resize on its way)
     // would show the grey; the canvas image paints over it.
     painter.fillRect(event->rect(), QColor(ToQRgb(kBackgroundColor)));
     painter.drawImage(QPoint(Canvas.ViewLeft(), Canvas.ViewTop()), Canvas.Image());
+    if (const auto cursor = Form.CursorRect()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(ToQRgb(kCursorColor)), 2));
+        painter.drawRect(cursor->adjusted(2, 2, -1, -1));
+    }
+}
+
+void TBoardView::keyPressEvent(QKeyEvent *event)
+{
+    if (!Form.BoardKeyDown(event->key(), event->modifiers()))
+        QWidget::keyPressEvent(event); // to the scroll area and the window
 }
 
 void TBoardView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    Form.MouseTakesCursor(p.x(), p.y());
     if (const auto button = MouseButtonOf(event->button()))
-        Form.FormMouseDown(*button, p.x(), p.y());
+        Form.FormMouseDown(*button, p.x(), p.y(), event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent *event)

@@ -1,8 +1,12 @@
 #include "ui/collection_dialog.h"
 
+#include "ui/window_rules.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -47,7 +51,13 @@ TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TColl
     layout->addWidget(Note);
     layout->addWidget(List, 1);
     layout->addLayout(buttons);
-    resize(520, 560);
+    // As large as the list wants, within most of the screen (a scaled one
+    // has few units to give).
+    const QScreen *shown = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = shown ? shown->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const TWindowSize size = FittedDialogSize({520, 560}, {minimumSizeHint().width(), minimumSizeHint().height()},
+                                              {area.width(), area.height()});
+    resize(size.Width, size.Height);
 
     connect(OpenBtn, &QPushButton::clicked, this, &TCollectionForm::OpenBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TCollectionForm::NextBtnClick);

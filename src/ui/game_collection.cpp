@@ -3,6 +3,7 @@
 #include "platform/strings.h"
 #include "ui/collection_dialog.h"
 #include "ui/game_window.h"
+#include "ui/puzzle_title.h"
 #include "ui/random_puzzle_dialog.h"
 
 #include <QDate>
@@ -26,9 +27,12 @@ void TGameCommands::OpenGenerated(const TRandomPuzzleResult &result)
     TPuzzle puzzle = *result.Puzzle;
     TStrings lines;
     puzzle.WriteToLines(lines, false);
+    const TLevel level = RandomPuzzleForm->Options().Level; // what came out is what was asked
     Window.RunGuarded([&] {
-        if (Window.OpenWithoutFile(lines))
-            Session().SetLoops(StoredLoopAsCount(puzzle)); // proven by its making
+        if (!Window.OpenWithoutFile(lines))
+            return;
+        Session().SetLoops(StoredLoopAsCount(puzzle)); // proven by its making
+        Window.SetPuzzleTitle(RandomTitle(puzzle.GetRows(), puzzle.GetCols(), level, result.Seed));
     });
 }
 
@@ -83,6 +87,7 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
             return;
         }
         CollectionPuzzle = entry;
+        Window.SetPuzzleTitle(CollectionTitle(entry));
         TPuzzle &puzzle = Window.PlayedPuzzle();
         const TPlayerRecord *record = Store().Find(entry.File);
         if (record && DecodeLines(puzzle, record->Lines)) {

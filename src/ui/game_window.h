@@ -30,6 +30,9 @@ public:
     virtual void Refresh() = 0;
     // Opens the lines as a puzzle without a file; false when they are none.
     virtual bool OpenWithoutFile(const TStrings &lines) = 0;
+    // What the caption and status call the puzzle without a file (its level
+    // and name, or its seed); forgotten when another puzzle comes.
+    virtual void SetPuzzleTitle(const std::string &title) = 0;
     // The folder that Open Puzzle shows first (the bundled puzzles).
     virtual std::string PuzzleFolder() const = 0;
 

@@ -49,6 +49,7 @@ TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const T
     NewSeedBtn = new QPushButton("New seed", this);
     Command = new QLabel(this);
     Command->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Command->setWordWrap(true); // whole on a narrow or scaled screen
     Progress = new QProgressBar(this);
     Progress->setRange(0, 100);
     Note = new QLabel(this);

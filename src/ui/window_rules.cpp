@@ -124,6 +124,12 @@ std::string EditPlayCaption(TPuzzleMode mode)
     return mode == pmEdit ? "Play" : "Edit";
 }
 
+TWindowSize FittedDialogSize(TWindowSize wanted, TWindowSize least, TWindowSize available)
+{
+    auto fitted = [](int want, int leastOne, int room) { return std::max(std::min(want, room * 9 / 10), leastOne); };
+    return {fitted(wanted.Width, least.Width, available.Width), fitted(wanted.Height, least.Height, available.Height)};
+}
+
 std::string FilePart(const std::string &path)
 {
     const auto slash = path.find_last_of("/\\");

@@ -94,6 +94,10 @@ TWindowPos DialogPos(TWindowPos mainPos, TWindowSize mainSize);
 // Screen point at which the pop-up menu opens for a press at (x, y).
 TWindowPos PopupPos(TWindowPos mainPos, int x, int y);
 
+// A dialog's size: the one it wants, within nine tenths of the available
+// area, never below its least.
+TWindowSize FittedDialogSize(TWindowSize wanted, TWindowSize least, TWindowSize available);
+
 std::string SizeText(int rows, int cols);
 std::string ModeText(TPuzzleMode mode);
 std::string SolutionText(bool hasSolution);
