@@ -9,26 +9,26 @@
 #include <QPushButton>
 
 TNewPuzzleForm::TNewPuzzleForm(TMainForm &mainForm)
-    : TModelessDialog(mainForm, "New Puzzle", 155, 109)
+    : TModelessDialog(mainForm, tr("New Puzzle"), 155, 109)
 {
 
     // The buttons come first in the tab order.
     auto *panel1 = new QFrame(this);
     panel1->setGeometry(0, 78, 155, 31);
-    OkBtn = new QPushButton("Ok", panel1);
+    OkBtn = new QPushButton(tr("Ok"), panel1);
     OkBtn->setGeometry(2, 3, 75, 25);
     OkBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", panel1);
+    CancelBtn = new QPushButton(tr("Cancel"), panel1);
     CancelBtn->setGeometry(76, 3, 75, 25);
 
     auto *panel2 = new QFrame(this);
     panel2->setGeometry(0, 0, 155, 78);
-    auto *groupBox1 = new QGroupBox("Field Size:", panel2);
+    auto *groupBox1 = new QGroupBox(tr("Field Size:"), panel2);
     groupBox1->setGeometry(5, 3, 145, 67);
-    (new QLabel("Rows:", groupBox1))->setGeometry(10, 19, 34, 17);
+    (new QLabel(tr("Rows:"), groupBox1))->setGeometry(10, 19, 34, 17);
     CSR = new TCSpinEdit(groupBox1, 2, 30);
     CSR->setGeometry(79, 13, 61, 22);
-    (new QLabel("Columns:", groupBox1))->setGeometry(10, 41, 60, 17);
+    (new QLabel(tr("Columns:"), groupBox1))->setGeometry(10, 41, 60, 17);
     CSC = new TCSpinEdit(groupBox1, 2, 30);
     CSC->setGeometry(79, 36, 61, 22);
 
