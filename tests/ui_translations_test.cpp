@@ -1,13 +1,24 @@
 #include "support/board_fixtures.h"
+#include "support/window_fixture.h"
 
 #include "game/game.h"
 #include "platform/strings.h"
 #include "reasoning/line_hint.h"
 #include "reasoning/reasoning.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/collection.h"
+#include "ui/collection_dialog.h"
 #include "ui/hint_text.h"
+#include "ui/random_puzzle_dialog.h"
 #include "ui/translations.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -233,9 +244,11 @@ QStringList Placeholders(const QString &text)
     return found;
 }
 
+// A keyboard mnemonic: "&" before a letter ("&File"), not "&&" nor a
+// lone "&" between words ("Black & White").
 bool HasMnemonic(const QString &text)
 {
-    return QString(text).remove(QStringLiteral("&&")).contains(u'&');
+    return QString(text).remove(QStringLiteral("&&")).contains(QRegularExpression(QStringLiteral("&[^\\s]")));
 }
 
 QString LeadingSpace(const QString &text)
@@ -273,6 +286,138 @@ TEST(TranslationFilesTest, EveryTextIsTranslatedWhole)
             }
         }
     }
+}
+
+// The window in one language, for as long as it lives.
+class TSpokenLanguage {
+public:
+    explicit TSpokenLanguage(const QString &language)
+    {
+        Loaded = InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+    }
+    ~TSpokenLanguage()
+    {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    QString Loaded;
+};
+
+// Texts that do not fit where the window shows them: "where: text (needs N, has M)".
+class TFitCheck {
+public:
+    std::vector<std::string> Cut;
+
+    // Every label, button and group box title among `top` and its children
+    // has the room its text needs in its font.
+    void Controls(QWidget &top)
+    {
+        for (QLabel *label : top.findChildren<QLabel *>())
+            if (label->isVisible() && !label->wordWrap())
+                Text(top, label->text(), label->font(), label->contentsRect().width() - 2 * label->margin());
+        for (QAbstractButton *button : top.findChildren<QAbstractButton *>())
+            if (button->isVisible())
+                Text(top, QString(button->text()).remove(u'&'), button->font(), button->width() - 8);
+        for (QGroupBox *box : top.findChildren<QGroupBox *>())
+            Text(top, box->title(), box->font(), box->width() - 16);
+    }
+    // Every menu of the bar, and the bar itself, lies within the screen.
+    void Menus(QMenuBar &bar, int screenWidth)
+    {
+        Need("menu bar", bar.sizeHint().width(), screenWidth);
+        for (QAction *action : bar.actions())
+            if (QMenu *menu = action->menu())
+                Need(menu->title().toStdString(), menu->sizeHint().width(), screenWidth);
+    }
+    void Text(QWidget &top, const QString &text, const QFont &font, int room)
+    {
+        if (!text.isEmpty())
+            Need(top.windowTitle().toStdString() + ": " + text.toStdString(), QFontMetrics(font).horizontalAdvance(text),
+                 room);
+    }
+    void Need(const std::string &what, int needs, int has)
+    {
+        if (needs > has)
+            Cut.push_back(what + " (needs " + std::to_string(needs) + ", has " + std::to_string(has) + ")");
+    }
+};
+
+class TranslatedWindowTest : public ::testing::TestWithParam<const char *> {};
+
+// In every language the menus fit the screen, the status panels their
+// texts at the window's width, and the dialogs every label and button
+// (the longest texts, German and Russian, decide).
+TEST_P(TranslatedWindowTest, TextsFitWhereTheyAreShown)
+{
+    const TSpokenLanguage language{QString::fromLatin1(GetParam())};
+    ASSERT_EQ(language.Loaded.toStdString(), GetParam());
+    TScriptedDialogs dialogs;
+    TMainForm form{&dialogs};
+    TFormAccess ui{form};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NE(form.windowTitle(), QStringLiteral("Black & White - Unknown")); // the caption speaks the language
+    TFitCheck check;
+    check.Menus(*form.menuBar(), form.screen()->availableGeometry().width());
+
+    // The status panels in play and edit mode, with and without a solution.
+    for (int round = 0; round < 2; ++round) {
+        for (int panel = 0; panel < 3; ++panel)
+            check.Text(form, ui.StatusPanel(panel)->text(), ui.StatusPanel(panel)->font(),
+                       ui.StatusPanel(panel)->contentsRect().width());
+        form.GetPuzzle().SetHasSolution(round == 0);
+        form.EditPlayClick();
+        QCoreApplication::processEvents();
+    }
+
+    form.New1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.NewPuzzleForm()));
+    check.Controls(ui.NewPuzzleForm());
+    ui.NewPuzzleForm().close();
+    form.About1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.AboutForm()));
+    check.Controls(ui.AboutForm());
+    ui.AboutForm().close();
+
+    TRandomPuzzleForm random(&form, [](const TRandomPuzzleResult &) {});
+    random.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&random));
+    check.Controls(random);
+    TCollectionForm collection(&form, [](const TCollectionEntry &) {});
+    collection.Fill(ReadCollectionIndex(KELVO_PUZZLES_DIR), {}, "", "");
+    collection.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&collection));
+    check.Controls(collection);
+
+    EXPECT_TRUE(check.Cut.empty()) << ::testing::PrintToString(check.Cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest,
+                         ::testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// The same checks hold the English window to its own texts.
+TEST(UntranslatedWindowTest, EnglishTextsFit)
+{
+    TScriptedDialogs dialogs;
+    TMainForm form{&dialogs};
+    TFormAccess ui{form};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowTitle().toStdString(), "Black & White - Unknown");
+    TFitCheck check;
+    form.New1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.NewPuzzleForm()));
+    check.Controls(ui.NewPuzzleForm());
+    ui.NewPuzzleForm().close();
+    form.About1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.AboutForm()));
+    check.Controls(ui.AboutForm());
+    ui.AboutForm().close();
+    EXPECT_TRUE(check.Cut.empty()) << ::testing::PrintToString(check.Cut);
 }
 
 } // namespace

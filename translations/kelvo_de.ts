@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Kelvo by:</source>
+        <translation>Kelvo von:</translation>
+    </message>
+    <message>
+        <source>The Kelvo team</source>
+        <translation>Das Kelvo-Team</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectionForm</name>
+    <message>
+        <source>%1 (first set)</source>
+        <translation>%1 (erste Reihe)</translation>
+    </message>
+    <message>
+        <source>Puzzle Collection</source>
+        <translation>Rätselsammlung</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Kreise</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Nächstes ungelöstes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 von %2 gelöst</translation>
+    </message>
+    <message>
+        <source>Every puzzle of level %1 is solved.</source>
+        <translation>Alle Rätsel der Stufe %1 sind gelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameCommands</name>
+    <message>
+        <source>No puzzles were found in %1.</source>
+        <translation>In %1 wurden keine Rätsel gefunden.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this level is solved.</source>
+        <translation>Alle Rätsel dieser Stufe sind gelöst.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 ist keine Rätseldatei.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The collection&apos;s record could not be saved: %1</source>
+        <translation>Der Spielstand der Sammlung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Denke nach...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;New Random Puzzle...</source>
+        <translation>&amp;Neues Zufallsrätsel...</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Collection...</source>
+        <translation>Rätsel&amp;sammlung...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Unsolved Puzzle</source>
+        <translation>Nä&amp;chstes ungelöstes Rätsel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click to put this away.</source>
+        <translation>Zum Ausblenden klicken.</translation>
+    </message>
+</context>
+<context>
     <name>THintText</name>
     <message>
         <source>row %1, column %2</source>
@@ -240,6 +381,303 @@
     <message>
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>Aufgedeckt (grün markiert): keine Linie auf %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Find solution!</source>
+        <translation>Lösung gefunden!</translation>
+    </message>
+    <message>
+        <source>            Save puzzle and solution?</source>
+        <translation>            Rätsel und Lösung speichern?</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   Lösung speichern?</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Rätsel öffnen</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Rätsel speichern</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New  Puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Save Progress</source>
+        <translation>Fortschritt speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPuzzleForm</name>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Field Size:</source>
+        <translation>Feldgröße:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomPuzzleForm</name>
+    <message>
+        <source>New Random Puzzle</source>
+        <translation>Neues Zufallsrätsel</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>halbe Drehung</translation>
+    </message>
+    <message>
+        <source>quarter turn</source>
+        <translation>Vierteldrehung</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Symmetrie:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Same as: %1</source>
+        <translation>Entspricht: %1</translation>
+    </message>
+    <message>
+        <source>Try %1 of at most %2...</source>
+        <translation>Versuch %1 von höchstens %2...</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Rätsel wird erzeugt...</translation>
+    </message>
+    <message>
+        <source>A board of %1 x %2 has an odd number of cells, so no loop can pass through every cell.</source>
+        <translation>Ein Brett von %1 x %2 hat eine ungerade Zahl von Zellen, also kann keine Schleife durch jede Zelle laufen.</translation>
+    </message>
+    <message>
+        <source>A quarter-turn symmetry needs a square board.</source>
+        <translation>Eine Symmetrie der Vierteldrehung braucht ein quadratisches Brett.</translation>
+    </message>
+    <message>
+        <source>The puzzle from seed %1 could not be proven to have one loop. Try another seed.</source>
+        <translation>Für das Rätsel aus Startwert %1 ließ sich keine eindeutige Schleife beweisen. Versuchen Sie einen anderen Startwert.</translation>
+    </message>
+    <message>
+        <source>No %1 puzzle of %2 x %3 came out of %4 seeds from %5. Try another size, level or seed.</source>
+        <translation>Kein Rätsel der Stufe „%1“ in %2 x %3 ergab sich aus %4 Startwerten ab %5. Versuchen Sie eine andere Größe, Stufe oder einen anderen Startwert.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>The record of your collection cannot be read; it was set aside as %1 and a new one begun.</source>
+        <translation>Der Spielstand Ihrer Sammlung ist nicht lesbar; er wurde als %1 beiseitegelegt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is damaged; it was set aside as %1 and a new one begun.</source>
+        <translation>Der Spielstand Ihrer Sammlung ist beschädigt; er wurde als %1 beiseitegelegt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is not Kelvo&apos;s; it was set aside as %1 and a new one begun.</source>
+        <translation>Der Spielstand Ihrer Sammlung stammt nicht von Kelvo; er wurde als %1 beiseitegelegt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is from a newer Kelvo; it was set aside as %1 and a new one begun.</source>
+        <translation>Der Spielstand Ihrer Sammlung stammt von einem neueren Kelvo; er wurde als %1 beiseitegelegt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>level and puzzle name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Random %1 %2, seed %3</source>
+        <translation>Zufall %1 %2, Startwert %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>mode</comment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>mode</comment>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>command</comment>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>command</comment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Schwarz &amp; Weiß</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Kelvo puzzle.</source>
+        <translation>„%1“ ist kein Kelvo-Rätsel.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, line %2.</source>
+        <translation>In „%1“, Zeile %2.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>meisterlich</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Meisterlich</translation>
+    </message>
+    <message>
+        <source>Solved %1</source>
+        <translation>Gelöst am %1</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht begonnen</translation>
     </message>
 </context>
 </TS>

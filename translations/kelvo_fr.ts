@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Kelvo by:</source>
+        <translation>Kelvo par :</translation>
+    </message>
+    <message>
+        <source>The Kelvo team</source>
+        <translation>L&apos;équipe Kelvo</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Courriel : </translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectionForm</name>
+    <message>
+        <source>%1 (first set)</source>
+        <translation>%1 (première série)</translation>
+    </message>
+    <message>
+        <source>Puzzle Collection</source>
+        <translation>Collection de grilles</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cercles</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Suivante non résolue</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 sur %2 résolues</translation>
+    </message>
+    <message>
+        <source>Every puzzle of level %1 is solved.</source>
+        <translation>Toutes les grilles du niveau %1 sont résolues.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameCommands</name>
+    <message>
+        <source>No puzzles were found in %1.</source>
+        <translation>Aucune grille trouvée dans %1.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this level is solved.</source>
+        <translation>Toutes les grilles de ce niveau sont résolues.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 n&apos;est pas un fichier de grille.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>The collection&apos;s record could not be saved: %1</source>
+        <translation>Le suivi de la collection n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Réflexion...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;New Random Puzzle...</source>
+        <translation>&amp;Nouvelle grille aléatoire...</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Collection...</source>
+        <translation>&amp;Collection de grilles...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Unsolved Puzzle</source>
+        <translation>Grille non résolue &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Click to put this away.</source>
+        <translation>Cliquer pour masquer.</translation>
+    </message>
+</context>
+<context>
     <name>THintText</name>
     <message>
         <source>row %1, column %2</source>
@@ -240,6 +381,303 @@
     <message>
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>Dévoilé (marqué en vert) : aucun trait sur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Find solution!</source>
+        <translation>Solution trouvée !</translation>
+    </message>
+    <message>
+        <source>            Save puzzle and solution?</source>
+        <translation>            Enregistrer la grille et la solution ?</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   Enregistrer la solution ?</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <translation>grille</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Ouvrir une grille</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Enregistrer la grille</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New  Puzzle</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Save Progress</source>
+        <translation>Enregistrer la progression</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Afficher la solution</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPuzzleForm</name>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Field Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomPuzzleForm</name>
+    <message>
+        <source>New Random Puzzle</source>
+        <translation>Nouvelle grille aléatoire</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>demi-tour</translation>
+    </message>
+    <message>
+        <source>quarter turn</source>
+        <translation>quart de tour</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nouvelle graine</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Symétrie :</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Same as: %1</source>
+        <translation>Équivaut à : %1</translation>
+    </message>
+    <message>
+        <source>Try %1 of at most %2...</source>
+        <translation>Essai %1 sur %2 au plus...</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Création de la grille...</translation>
+    </message>
+    <message>
+        <source>A board of %1 x %2 has an odd number of cells, so no loop can pass through every cell.</source>
+        <translation>Une grille de %1 x %2 a un nombre impair de cases : aucune boucle ne peut passer par toutes les cases.</translation>
+    </message>
+    <message>
+        <source>A quarter-turn symmetry needs a square board.</source>
+        <translation>Une symétrie d&apos;un quart de tour demande une grille carrée.</translation>
+    </message>
+    <message>
+        <source>The puzzle from seed %1 could not be proven to have one loop. Try another seed.</source>
+        <translation>Impossible de prouver que la grille de la graine %1 n&apos;a qu&apos;une boucle. Essayez une autre graine.</translation>
+    </message>
+    <message>
+        <source>No %1 puzzle of %2 x %3 came out of %4 seeds from %5. Try another size, level or seed.</source>
+        <translation>Aucune grille de niveau %1 en %2 x %3 n&apos;est sortie de %4 graines à partir de %5. Essayez une autre taille, un autre niveau ou une autre graine.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>The record of your collection cannot be read; it was set aside as %1 and a new one begun.</source>
+        <translation>Le suivi de votre collection est illisible ; il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is damaged; it was set aside as %1 and a new one begun.</source>
+        <translation>Le suivi de votre collection est endommagé ; il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is not Kelvo&apos;s; it was set aside as %1 and a new one begun.</source>
+        <translation>Le suivi de votre collection ne vient pas de Kelvo ; il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is from a newer Kelvo; it was set aside as %1 and a new one begun.</source>
+        <translation>Le suivi de votre collection vient d&apos;une version plus récente de Kelvo ; il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>level and puzzle name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Random %1 %2, seed %3</source>
+        <translation>Aléatoire %1 %2, graine %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>mode</comment>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>mode</comment>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Pas de solution</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>command</comment>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>command</comment>
+        <translation>Éditer</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Noir &amp; Blanc</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Kelvo puzzle.</source>
+        <translation>« %1 » n&apos;est pas une grille Kelvo.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, line %2.</source>
+        <translation>Dans « %1 », ligne %2.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Solved %1</source>
+        <translation>Résolue le %1</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Pas commencée</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>このゲームについて</translation>
+    </message>
+    <message>
+        <source>Kelvo by:</source>
+        <translation>Kelvo 制作:</translation>
+    </message>
+    <message>
+        <source>The Kelvo team</source>
+        <translation>Kelvo チーム</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectionForm</name>
+    <message>
+        <source>%1 (first set)</source>
+        <translation>%1（第1集）</translation>
+    </message>
+    <message>
+        <source>Puzzle Collection</source>
+        <translation>パズル集</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>パズル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>丸</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>次の未解決</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 / %2 解決</translation>
+    </message>
+    <message>
+        <source>Every puzzle of level %1 is solved.</source>
+        <translation>レベル %1 のパズルはすべて解決済みです。</translation>
+    </message>
+</context>
+<context>
+    <name>TGameCommands</name>
+    <message>
+        <source>No puzzles were found in %1.</source>
+        <translation>%1 にパズルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this level is solved.</source>
+        <translation>このレベルのパズルはすべて解決済みです。</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 はパズルファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>The collection&apos;s record could not be saved: %1</source>
+        <translation>パズル集の記録を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>考え中...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>チェック(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;New Random Puzzle...</source>
+        <translation>新しいランダムパズル(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Collection...</source>
+        <translation>パズル集(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Unsolved Puzzle</source>
+        <translation>次の未解決パズル(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Click to put this away.</source>
+        <translation>クリックで閉じます。</translation>
+    </message>
+</context>
+<context>
     <name>THintText</name>
     <message>
         <source>row %1, column %2</source>
@@ -234,6 +375,303 @@
     <message>
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>明かした辺（緑で表示）：%1に線はありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Find solution!</source>
+        <translation>解けました！</translation>
+    </message>
+    <message>
+        <source>            Save puzzle and solution?</source>
+        <translation>            パズルと解答を保存しますか？</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   解答を保存しますか？</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <translation>パズル</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>パズルを開く</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>パズルを保存</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New  Puzzle</source>
+        <translation>新しいパズル</translation>
+    </message>
+    <message>
+        <source>Save Progress</source>
+        <translation>途中経過を保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>解答を表示</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>このゲームについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPuzzleForm</name>
+    <message>
+        <source>New Puzzle</source>
+        <translation>新しいパズル</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Field Size:</source>
+        <translation>盤の大きさ:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>行数:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>列数:</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomPuzzleForm</name>
+    <message>
+        <source>New Random Puzzle</source>
+        <translation>新しいランダムパズル</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>半回転</translation>
+    </message>
+    <message>
+        <source>quarter turn</source>
+        <translation>4分の1回転</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>新しいシード</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>行数:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>列数:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>対称性:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>シード:</translation>
+    </message>
+    <message>
+        <source>Same as: %1</source>
+        <translation>同じ結果: %1</translation>
+    </message>
+    <message>
+        <source>Try %1 of at most %2...</source>
+        <translation>試行 %1 / 最大 %2...</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>パズルを作成中...</translation>
+    </message>
+    <message>
+        <source>A board of %1 x %2 has an odd number of cells, so no loop can pass through every cell.</source>
+        <translation>%1 x %2 の盤はマスの数が奇数なので、すべてのマスを通るループはありません。</translation>
+    </message>
+    <message>
+        <source>A quarter-turn symmetry needs a square board.</source>
+        <translation>4分の1回転対称には正方形の盤が必要です。</translation>
+    </message>
+    <message>
+        <source>The puzzle from seed %1 could not be proven to have one loop. Try another seed.</source>
+        <translation>シード %1 のパズルはループが一つだと証明できませんでした。別のシードを試してください。</translation>
+    </message>
+    <message>
+        <source>No %1 puzzle of %2 x %3 came out of %4 seeds from %5. Try another size, level or seed.</source>
+        <translation>%5 から %4 個のシードで、%2 x %3 のレベル「%1」のパズルはできませんでした。サイズ、レベル、シードを変えてみてください。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>The record of your collection cannot be read; it was set aside as %1 and a new one begun.</source>
+        <translation>パズル集の記録を読み込めません。%1 として退避し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>The record of your collection is damaged; it was set aside as %1 and a new one begun.</source>
+        <translation>パズル集の記録が壊れています。%1 として退避し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>The record of your collection is not Kelvo&apos;s; it was set aside as %1 and a new one begun.</source>
+        <translation>パズル集の記録は Kelvo のものではありません。%1 として退避し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>The record of your collection is from a newer Kelvo; it was set aside as %1 and a new one begun.</source>
+        <translation>パズル集の記録は新しい Kelvo のものです。%1 として退避し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>level and puzzle name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Random %1 %2, seed %3</source>
+        <translation>ランダム %1 %2、シード %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>mode</comment>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>mode</comment>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>解答あり</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>解答なし</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>command</comment>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>command</comment>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Kelvo puzzle.</source>
+        <translation>「%1」は Kelvo のパズルではありません。</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, line %2.</source>
+        <translation>「%1」の %2 行目。</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>達人</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>達人</translation>
+    </message>
+    <message>
+        <source>Solved %1</source>
+        <translation>解決 %1</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>途中</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>未着手</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Kelvo by:</source>
+        <translation>Kelvo autorstwa:</translation>
+    </message>
+    <message>
+        <source>The Kelvo team</source>
+        <translation>Zespół Kelvo</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectionForm</name>
+    <message>
+        <source>%1 (first set)</source>
+        <translation>%1 (pierwsza seria)</translation>
+    </message>
+    <message>
+        <source>Puzzle Collection</source>
+        <translation>Zbiór łamigłówek</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Łamigłówka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Kółka</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Następna nierozwiązana</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 z %2 rozwiązanych</translation>
+    </message>
+    <message>
+        <source>Every puzzle of level %1 is solved.</source>
+        <translation>Wszystkie łamigłówki poziomu %1 są rozwiązane.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameCommands</name>
+    <message>
+        <source>No puzzles were found in %1.</source>
+        <translation>Nie znaleziono łamigłówek w %1.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this level is solved.</source>
+        <translation>Wszystkie łamigłówki tego poziomu są rozwiązane.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 nie jest plikiem łamigłówki.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The collection&apos;s record could not be saved: %1</source>
+        <translation>Nie udało się zapisać stanu zbioru: %1</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Myślę...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Podp&amp;owiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Sprawdź</translation>
+    </message>
+    <message>
+        <source>&amp;New Random Puzzle...</source>
+        <translation>&amp;Nowa losowa łamigłówka...</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Collection...</source>
+        <translation>&amp;Zbiór łamigłówek...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Unsolved Puzzle</source>
+        <translation>Nast&amp;ępna nierozwiązana łamigłówka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Click to put this away.</source>
+        <translation>Kliknij, aby ukryć.</translation>
+    </message>
+</context>
+<context>
     <name>THintText</name>
     <message>
         <source>row %1, column %2</source>
@@ -246,6 +387,303 @@
     <message>
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>Odsłonięto (zaznaczone na zielono): %1 nie ma linii.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Find solution!</source>
+        <translation>Znaleziono rozwiązanie!</translation>
+    </message>
+    <message>
+        <source>            Save puzzle and solution?</source>
+        <translation>            Zapisać łamigłówkę i rozwiązanie?</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   Zapisać rozwiązanie?</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <translation>łamigłówka</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Otwórz łamigłówkę</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Zapisz łamigłówkę</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>New  Puzzle</source>
+        <translation>Nowa łamigłówka</translation>
+    </message>
+    <message>
+        <source>Save Progress</source>
+        <translation>Zapisz postęp</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>O p&amp;rogramie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPuzzleForm</name>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nowa łamigłówka</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Field Size:</source>
+        <translation>Rozmiar pola:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Wiersze:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Kolumny:</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomPuzzleForm</name>
+    <message>
+        <source>New Random Puzzle</source>
+        <translation>Nowa losowa łamigłówka</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>pół obrotu</translation>
+    </message>
+    <message>
+        <source>quarter turn</source>
+        <translation>ćwierć obrotu</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nowe ziarno</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Wiersze:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Kolumny:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Symetria:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Ziarno:</translation>
+    </message>
+    <message>
+        <source>Same as: %1</source>
+        <translation>To samo co: %1</translation>
+    </message>
+    <message>
+        <source>Try %1 of at most %2...</source>
+        <translation>Próba %1 z najwyżej %2...</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Tworzenie łamigłówki...</translation>
+    </message>
+    <message>
+        <source>A board of %1 x %2 has an odd number of cells, so no loop can pass through every cell.</source>
+        <translation>Plansza %1 x %2 ma nieparzystą liczbę pól, więc żadna pętla nie przejdzie przez wszystkie pola.</translation>
+    </message>
+    <message>
+        <source>A quarter-turn symmetry needs a square board.</source>
+        <translation>Symetria ćwierć obrotu wymaga kwadratowej planszy.</translation>
+    </message>
+    <message>
+        <source>The puzzle from seed %1 could not be proven to have one loop. Try another seed.</source>
+        <translation>Nie udało się dowieść, że łamigłówka z ziarna %1 ma jedną pętlę. Spróbuj innego ziarna.</translation>
+    </message>
+    <message>
+        <source>No %1 puzzle of %2 x %3 came out of %4 seeds from %5. Try another size, level or seed.</source>
+        <translation>Żadna łamigłówka poziomu „%1” o rozmiarze %2 x %3 nie wyszła z %4 ziaren od %5. Spróbuj innego rozmiaru, poziomu lub ziarna.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>The record of your collection cannot be read; it was set aside as %1 and a new one begun.</source>
+        <translation>Nie można odczytać zapisu twojego zbioru; odłożono go jako %1 i rozpoczęto nowy.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is damaged; it was set aside as %1 and a new one begun.</source>
+        <translation>Zapis twojego zbioru jest uszkodzony; odłożono go jako %1 i rozpoczęto nowy.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is not Kelvo&apos;s; it was set aside as %1 and a new one begun.</source>
+        <translation>Zapis twojego zbioru nie pochodzi z Kelvo; odłożono go jako %1 i rozpoczęto nowy.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is from a newer Kelvo; it was set aside as %1 and a new one begun.</source>
+        <translation>Zapis twojego zbioru pochodzi z nowszej wersji Kelvo; odłożono go jako %1 i rozpoczęto nowy.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>level and puzzle name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Random %1 %2, seed %3</source>
+        <translation>Losowa %1 %2, ziarno %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>mode</comment>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>mode</comment>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Brak rozwiązania</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>command</comment>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>command</comment>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Czarne i białe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Kelvo puzzle.</source>
+        <translation>„%1” nie jest łamigłówką Kelvo.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, line %2.</source>
+        <translation>W „%1”, wiersz %2.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>łatwy</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>średni</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>trudny</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>ekspercki</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspercki</translation>
+    </message>
+    <message>
+        <source>Solved %1</source>
+        <translation>Rozwiązana %1</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>W toku</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nierozpoczęta</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Kelvo by:</source>
+        <translation>Kelvo por:</translation>
+    </message>
+    <message>
+        <source>The Kelvo team</source>
+        <translation>A equipe Kelvo</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectionForm</name>
+    <message>
+        <source>%1 (first set)</source>
+        <translation>%1 (primeira série)</translation>
+    </message>
+    <message>
+        <source>Puzzle Collection</source>
+        <translation>Coleção de quebra-cabeças</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Círculos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Próximo não resolvido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 de %2 resolvidos</translation>
+    </message>
+    <message>
+        <source>Every puzzle of level %1 is solved.</source>
+        <translation>Todos os quebra-cabeças do nível %1 estão resolvidos.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameCommands</name>
+    <message>
+        <source>No puzzles were found in %1.</source>
+        <translation>Nenhum quebra-cabeça encontrado em %1.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this level is solved.</source>
+        <translation>Todos os quebra-cabeças deste nível estão resolvidos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 não é um arquivo de quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The collection&apos;s record could not be saved: %1</source>
+        <translation>Não foi possível salvar o registro da coleção: %1</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Pensando...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>&amp;New Random Puzzle...</source>
+        <translation>&amp;Novo quebra-cabeça aleatório...</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle Collection...</source>
+        <translation>&amp;Coleção de quebra-cabeças...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Unsolved Puzzle</source>
+        <translation>&amp;Próximo quebra-cabeça não resolvido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Click to put this away.</source>
+        <translation>Clique para ocultar.</translation>
+    </message>
+</context>
+<context>
     <name>THintText</name>
     <message>
         <source>row %1, column %2</source>
@@ -240,6 +381,303 @@
     <message>
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>Revelado (marcado em verde): nenhum traço em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Find solution!</source>
+        <translation>Solução encontrada!</translation>
+    </message>
+    <message>
+        <source>            Save puzzle and solution?</source>
+        <translation>            Salvar quebra-cabeça e solução?</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   Salvar solução?</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <translation>quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Abrir quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Salvar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>New  Puzzle</source>
+        <translation>Novo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Save Progress</source>
+        <translation>Salvar progresso</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar solução</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPuzzleForm</name>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Novo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Field Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colunas:</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomPuzzleForm</name>
+    <message>
+        <source>New Random Puzzle</source>
+        <translation>Novo quebra-cabeça aleatório</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>meia-volta</translation>
+    </message>
+    <message>
+        <source>quarter turn</source>
+        <translation>quarto de volta</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nova semente</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colunas:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Simetria:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semente:</translation>
+    </message>
+    <message>
+        <source>Same as: %1</source>
+        <translation>Equivale a: %1</translation>
+    </message>
+    <message>
+        <source>Try %1 of at most %2...</source>
+        <translation>Tentativa %1 de no máximo %2...</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Criando o quebra-cabeça...</translation>
+    </message>
+    <message>
+        <source>A board of %1 x %2 has an odd number of cells, so no loop can pass through every cell.</source>
+        <translation>Um tabuleiro de %1 x %2 tem um número ímpar de casas, então nenhum circuito pode passar por todas as casas.</translation>
+    </message>
+    <message>
+        <source>A quarter-turn symmetry needs a square board.</source>
+        <translation>Uma simetria de quarto de volta exige um tabuleiro quadrado.</translation>
+    </message>
+    <message>
+        <source>The puzzle from seed %1 could not be proven to have one loop. Try another seed.</source>
+        <translation>Não foi possível provar que o quebra-cabeça da semente %1 tem um único circuito. Tente outra semente.</translation>
+    </message>
+    <message>
+        <source>No %1 puzzle of %2 x %3 came out of %4 seeds from %5. Try another size, level or seed.</source>
+        <translation>Nenhum quebra-cabeça de nível %1 de %2 x %3 saiu de %4 sementes a partir de %5. Tente outro tamanho, nível ou semente.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>The record of your collection cannot be read; it was set aside as %1 and a new one begun.</source>
+        <translation>O registro da sua coleção não pode ser lido; ele foi separado como %1 e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is damaged; it was set aside as %1 and a new one begun.</source>
+        <translation>O registro da sua coleção está danificado; ele foi separado como %1 e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is not Kelvo&apos;s; it was set aside as %1 and a new one begun.</source>
+        <translation>O registro da sua coleção não é do Kelvo; ele foi separado como %1 e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The record of your collection is from a newer Kelvo; it was set aside as %1 and a new one begun.</source>
+        <translation>O registro da sua coleção é de um Kelvo mais recente; ele foi separado como %1 e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>level and puzzle name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Random %1 %2, seed %3</source>
+        <translation>Aleatório %1 %2, semente %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>mode</comment>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>mode</comment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Sem solução</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>command</comment>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>command</comment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Preto e branco</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Kelvo puzzle.</source>
+        <translation>“%1” não é um quebra-cabeça do Kelvo.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, line %2.</source>
+        <translation>Em “%1”, linha %2.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>especialista</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Solved %1</source>
+        <translation>Resolvido em %1</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em andamento</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Não iniciado</translation>
     </message>
 </context>
 </TS>

@@ -157,14 +157,14 @@ void TMainForm::FitStatusPanels()
 {
     constexpr int kLeastWidths[3] = {35, 50, 50};
     constexpr int kPadding = 6;
-    const std::vector<std::string> longest[2] = {
-        {SizeText(kLargestBoardSide, kLargestBoardSide)}, {ModeText(pmPlay), ModeText(pmEdit)}};
+    const std::vector<std::string> longest[3] = {{SizeText(kLargestBoardSide, kLargestBoardSide)},
+                                                 {ModeText(pmPlay), ModeText(pmEdit)},
+                                                 {SolutionText(true), SolutionText(false)}};
     for (int i = 0; i < 3; ++i) {
         const QFontMetrics metrics(StatusPanels[i]->font());
         int textWidth = 0;
-        if (i < 2)
-            for (const std::string &text : longest[i])
-                textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(text)));
+        for (const std::string &text : longest[i])
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(text)));
         const int width = StatusPanelWidth(kLeastWidths[i], textWidth, kPadding);
         if (i < 2)
             StatusPanels[i]->setFixedWidth(width);

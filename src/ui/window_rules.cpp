@@ -112,7 +112,7 @@ std::string SizeText(int rows, int cols)
 
 std::string ModeText(TPuzzleMode mode)
 {
-    return (mode == pmEdit ? TWindowTexts::tr("Edit") : TWindowTexts::tr("Play")).toStdString();
+    return (mode == pmEdit ? TWindowTexts::tr("Edit", "mode") : TWindowTexts::tr("Play", "mode")).toStdString();
 }
 
 std::string SolutionText(bool hasSolution)
@@ -122,7 +122,7 @@ std::string SolutionText(bool hasSolution)
 
 std::string EditPlayCaption(TPuzzleMode mode)
 {
-    return (mode == pmEdit ? TWindowTexts::tr("Play") : TWindowTexts::tr("Edit")).toStdString();
+    return (mode == pmEdit ? TWindowTexts::tr("Play", "command") : TWindowTexts::tr("Edit", "command")).toStdString();
 }
 
 TWindowSize FittedDialogSize(TWindowSize wanted, TWindowSize least, TWindowSize available)
