@@ -32,7 +32,7 @@ dpkg -c "$deb" | awk '{print $1, $6}'
 
 dpkg -x "$deb" "$work/root"
 usr="$work/root/usr"
-id=org.example.Kelvo
+id=org.example.kelvo
 [[ "$(dpkg-deb --field "$deb" Recommends)" == qt6-wayland ]] || fail "Recommends: $(dpkg-deb --field "$deb" Recommends)"
 for file in games/kelvo games/kelvo-cli share/applications/$id.desktop \
     share/icons/hicolor/scalable/apps/$id.svg share/mime/packages/$id.xml \

@@ -5,12 +5,14 @@
 #include "model/board_colors.h"
 #include "model/crosses.h"
 #include "ui/board_view.h"
+#include "ui/desktop_commands.h"
 #include "ui/error_box.h"
 #include "ui/game_commands.h"
 #include "ui/input_codes.h"
 #include "ui/puzzle_title.h"
 #include "ui/qt_dialogs.h"
 #include "ui/save_start.h"
+#include "ui/surround_color.h"
 #include "ui/window_icon.h"
 
 #include "platform/errors.h"
@@ -107,7 +109,9 @@ void TMainForm::CreateMenus()
     Reset = Option1->addAction(tr("Reset"), this, &TMainForm::ResetClick);
 
     Game = std::make_unique<TGameCommands>(static_cast<TGameWindow &>(*this), Canvas);
-    Game->AddMenu(*menuBar());
+    QMenu *gameMenu = Game->AddMenu(*menuBar());
+    Desktop = std::make_unique<TDesktopCommands>(*this);
+    Desktop->AddMenus(*menuBar(), *File1, Save1, *gameMenu);
 
     About1 = menuBar()->addAction(tr("&About"), this, &TMainForm::About1Click);
 
@@ -283,6 +287,10 @@ bool TMainForm::event(QEvent *event)
     case QEvent::ApplicationFontChange:
         FitStatusPanels();
         break;
+    case QEvent::PaletteChange:
+        if (Puzzle)
+            RefreshMainWindow(); // the surround follows a light or dark palette
+        break;
     default:
         break;
     }
@@ -305,6 +313,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Game->WindowClosing();
+    Desktop->WindowClosing();
     FormClose();
     event->accept();
 }
@@ -389,6 +398,7 @@ void TMainForm::OfferToSaveSolution()
             Puzzle->WriteToLines(Memo, false);
             Memo.SaveToFile(chosen);
             FileName = chosen;
+            Desktop->Saved(chosen);
         }
     } else if (Dialogs->AskOkCancel(tr(kAskSaveSolution).toStdString(), tr(kSolvedTitle).toStdString())) {
         Puzzle->WriteToLines(Memo, false);
@@ -431,6 +441,7 @@ bool TMainForm::OpenLines(const std::string &fileName)
     PuzzleTitle.clear();
     Game->Forget();
     FileName = fileName;
+    Desktop->Opened(fileName);
     RefreshMainWindow();
     if (IsNormalState())
         CenterMainWindow();
@@ -455,6 +466,7 @@ TFileDialogSettings TMainForm::SaveDialogFor(const std::string &title) const
                         QDir::homePath().toStdString());
     settings.InitialDir = start.Folder;
     settings.InitialFile = start.FileName;
+    Desktop->AdjustSaveStart(settings);
     return settings;
 }
 
@@ -466,6 +478,7 @@ void TMainForm::SaveTo(bool withProgress)
     Puzzle->WriteToLines(Memo, withProgress);
     Memo.SaveToFile(chosen);
     FileName = chosen;
+    Desktop->Saved(chosen);
     RefreshMainWindow();
 }
 
@@ -538,6 +551,21 @@ void TMainForm::Paste1Click()
     Puzzle->Draw();
     Game->EndChange();
     Board->update();
+}
+
+void TMainForm::SetHelpFolder(const std::string &folder)
+{
+    Desktop->SetHelpFolder(folder);
+}
+
+void TMainForm::UseSettings(TGameSettings *settings)
+{
+    Desktop->UseSettings(settings);
+}
+
+QString TMainForm::BoardDescription() const
+{
+    return Desktop ? Desktop->BoardDescription() : QString();
 }
 
 void TMainForm::PuzzleReplaced()

@@ -21,6 +21,8 @@ class QMenu;
 class QScrollArea;
 class TAboutForm;
 class TBoardView;
+class TDesktopCommands;
+class TGameSettings;
 class TGameCommands;
 class TNewPuzzleForm;
 
@@ -118,8 +120,23 @@ public:
     // Another puzzle took the board's place (the New Puzzle dialog): the
     // Game menu forgets what it knew of the old one.
     void PuzzleReplaced();
-    // The folder that Open Puzzle shows first.
-    void SetOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
+    // The bundled puzzles: Open Puzzle shows them first, the collection
+    // reads them.
+    void SetOpenFolder(const std::string &folder)
+    {
+        OpenDialog.InitialDir = folder;
+        CollectionFolder = folder;
+    }
+    // Where Open Puzzle starts from now on (the folder last opened from);
+    // the collection keeps its folder.
+    void SetLastOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
+    // The folder of How to Play.
+    void SetHelpFolder(const std::string &folder);
+    // Zoom, window size, folders and recent files come from `settings` and
+    // are kept there; without, the game remembers nothing between runs.
+    void UseSettings(TGameSettings *settings);
+    // What a screen reader hears of the board: size, mode, lines.
+    QString BoardDescription() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -170,16 +187,18 @@ private:
     void LinesChanged() override;
     void Refresh() override { RefreshMainWindow(); }
     bool OpenWithoutFile(const TStrings &lines) override;
-    std::string PuzzleFolder() const override { return OpenDialog.InitialDir; }
+    std::string PuzzleFolder() const override { return CollectionFolder; }
     // Runs a key's drag from one cell to its neighbour through the mouse's
     // handlers, so that it is undone, checked and finished as a drag is.
     void KeyDrag(TGridPos from, TGridPos to, bool crosses);
     void ScrollToCursor();
 
     friend struct TFormAccess; // the window tests' way in
+    friend class TDesktopCommands; // Open Recent opens files as Open Puzzle does
 
     std::string FileName;
     std::string PuzzleTitle;
+    std::string CollectionFolder;
     bool CenterOnRefresh = true;
     bool CrossDrag = false; // the drag under way marks crosses
     TBoardCursor Cursor;
@@ -216,6 +235,7 @@ private:
     std::unique_ptr<TAboutForm> AboutForm;
     std::unique_ptr<TDialogSeam> OwnDialogs;
     std::unique_ptr<TGameCommands> Game;
+    std::unique_ptr<TDesktopCommands> Desktop;
     // Destroyed before Canvas, which it draws on.
     std::unique_ptr<TPuzzle> Puzzle;
 

@@ -29,10 +29,12 @@ TNewPuzzleForm::TNewPuzzleForm(TMainForm &mainForm)
     auto *rowsLabel = new QLabel(tr("Rows:"), groupBox1);
     rowsLabel->setGeometry(10, 19, 34, 17);
     CSR = new TCSpinEdit(groupBox1, 2, 30);
+    rowsLabel->setBuddy(CSR); // names the box for screen readers
     CSR->setGeometry(79, 13, 61, 22);
     auto *colsLabel = new QLabel(tr("Columns:"), groupBox1);
     colsLabel->setGeometry(10, 41, 60, 17);
     CSC = new TCSpinEdit(groupBox1, 2, 30);
+    colsLabel->setBuddy(CSC);
     CSC->setGeometry(79, 36, 61, 22);
     WidenForTexts({rowsLabel, colsLabel}, {CSR, CSC}, {groupBox1, panel1, panel2});
 

@@ -4,6 +4,7 @@
 #include "model/crosses.h"
 #include "ui/board_view.h"
 #include "ui/game_commands.h"
+#include "ui/surround_color.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,8 +36,9 @@ void TMainForm::DrawVisibleBoard(bool withMarks)
     const int height = std::max(visible.height(), std::min(wanted.height() - visible.y(), area.Height));
     Canvas.SetView(visible.x(), visible.y(), width, height, Board->devicePixelRatioF());
     Canvas.Pen.Width = 1;
-    Canvas.Brush.Color = kBackgroundColor;
-    Canvas.Pen.Color = kBackgroundColor;
+    const TColor surround = SurroundColor(palette());
+    Canvas.Brush.Color = surround;
+    Canvas.Pen.Color = surround;
     Canvas.Rectangle(-1, -1, PaintedSize.Width, PaintedSize.Height);
     Puzzle->Draw();
     DrawCrosses(*Puzzle, Canvas);

@@ -1,4 +1,6 @@
 #include "ui/board_view.h"
+#include "ui/accessible_text.h"
+#include "ui/surround_color.h"
 
 #include "model/board_colors.h"
 #include "qt/image_canvas.h"
@@ -15,6 +17,11 @@ TBoardView::TBoardView(TMainForm &form, const TImageCanvas &canvas)
     setMouseTracking(true); // moves count whether or not a button is held
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Before anything asks for the board's accessible interface, which Qt keeps.
+    DescribeWidgetsOf("TBoardView", [](QObject &board) {
+        return static_cast<TBoardView &>(board).Form.BoardDescription();
+    });
+    setAccessibleName(tr("Puzzle board"));
 }
 
 void TBoardView::paintEvent(QPaintEvent *event)
@@ -28,7 +35,7 @@ void TBoardView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // Only the part that the canvas does not cover yet (a resize on its way)
     // would show the grey; the canvas image paints over it.
-    painter.fillRect(event->rect(), QColor(ToQRgb(kBackgroundColor)));
+    painter.fillRect(event->rect(), QColor(ToQRgb(SurroundColor(palette()))));
     painter.drawImage(QPoint(Canvas.ViewLeft(), Canvas.ViewTop()), Canvas.Image());
     if (const auto cursor = Form.CursorRect()) {
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -35,6 +35,7 @@ TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TColl
     Note = new QLabel(this);
     Note->setWordWrap(true);
     List = new QTreeWidget(this);
+    List->setAccessibleName(tr("Puzzles"));
     List->setHeaderLabels({tr("Puzzle"), tr("Size"), tr("Circles"), tr("State")});
     List->setRootIsDecorated(true);
     List->setUniformRowHeights(true);

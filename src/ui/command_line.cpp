@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -80,24 +81,40 @@ std::string VersionText()
     return std::string("kelvo ") + KELVO_VERSION + "\n";
 }
 
-std::string FindPuzzlesDir(const std::string &exeDir)
+namespace {
+
+// `beside` the executable (the build tree), then share/kelvo/`installed`
+// beside its bin folder, then `beside` in the current folder (when
+// `orCurrent`); empty when none of them exists.
+std::string FindDataDir(const std::string &exeDir, const char *beside, const char *installed, bool orCurrent)
 {
     fs::path exe(exeDir);
     if (!exe.has_filename()) // "/usr/bin/"
         exe = exe.parent_path();
     std::error_code error;
-    const fs::path candidates[] = {
-        exe / "Puzzles",
-        exe.parent_path() / "share" / "kelvo" / "puzzles",
-        fs::current_path(error) / "Puzzles",
-    };
+    std::vector<fs::path> candidates = {exe / beside, exe.parent_path() / "share" / "kelvo" / installed};
+    if (orCurrent)
+        candidates.push_back(fs::current_path(error) / beside);
     for (const fs::path &dir : candidates) {
         if (!dir.is_absolute() || !fs::is_directory(dir, error))
             continue;
         const fs::path canonical = fs::weakly_canonical(dir, error);
         return error ? dir.string() : canonical.string();
     }
-    return "Puzzles";
+    return {};
+}
+
+} // namespace
+
+std::string FindPuzzlesDir(const std::string &exeDir)
+{
+    const std::string found = FindDataDir(exeDir, "Puzzles", "puzzles", true);
+    return found.empty() ? "Puzzles" : found;
+}
+
+std::string FindHelpDir(const std::string &exeDir)
+{
+    return FindDataDir(exeDir, "help", "help", false);
 }
 
 std::string ExecutableDir(const char *argv0)

@@ -26,5 +26,10 @@ std::string VersionText();
 // folder; "Puzzles" (relative) when none of them exists.
 std::string FindPuzzlesDir(const std::string &exeDir);
 
+// The folder of How to Play for a game whose executable lies in exeDir:
+// "help" beside it (the build tree), then the installed share/kelvo/help;
+// empty when neither exists.
+std::string FindHelpDir(const std::string &exeDir);
+
 // The folder of the running executable.
 std::string ExecutableDir(const char *argv0);

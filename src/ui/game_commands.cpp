@@ -30,7 +30,7 @@ TGameCommands::TGameCommands(TGameWindow &window, TCanvas &canvas) : Window(wind
 
 TGameCommands::~TGameCommands() = default;
 
-void TGameCommands::AddMenu(QMenuBar &bar)
+QMenu *TGameCommands::AddMenu(QMenuBar &bar)
 {
     QMenu *game = bar.addMenu(tr("&Game"));
     Undo1 = game->addAction(tr("&Undo"), this, &TGameCommands::UndoClick);
@@ -50,6 +50,7 @@ void TGameCommands::AddMenu(QMenuBar &bar)
     NextUnsolved1 = game->addAction(tr("Ne&xt Unsolved Puzzle"), this, &TGameCommands::NextUnsolvedClick);
     NextUnsolved1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     UpdateActions();
+    return game;
 }
 
 void TGameCommands::UpdateActions()

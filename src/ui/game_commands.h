@@ -12,6 +12,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class TCanvas;
@@ -31,7 +32,8 @@ public:
     TGameCommands(TGameWindow &window, TCanvas &canvas);
     ~TGameCommands() override;
 
-    void AddMenu(QMenuBar &bar);
+    // Adds the Game menu to the bar and returns it.
+    QMenu *AddMenu(QMenuBar &bar);
 
     // A change of the board by the player or the editor runs between these
     // two (a press and its release, a command): one step of the history.

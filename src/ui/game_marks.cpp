@@ -3,6 +3,7 @@
 #include "model/board_colors.h"
 #include "model/cell.h"
 #include "platform/canvas.h"
+#include "ui/accessible_text.h"
 #include "ui/game_window.h"
 
 #include <QEvent>
@@ -84,6 +85,7 @@ void TGameCommands::DrawMarks()
 void TGameCommands::ShowText(const std::string &text)
 {
     HintText->setText(QString::fromStdString(text));
+    Announce(*HintText, QString::fromStdString(text));
     HintPanel->setVisible(!text.empty());
     HintPanel->setToolTip(text.empty() || Job.IsBusy() ? QString() : tr("Click to put this away."));
     PlacePanel();

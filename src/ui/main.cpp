@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
 #include "ui/error_box.h"
+#include "ui/game_settings.h"
 #include "ui/qt_dialogs.h"
 #include "ui/startup.h"
 #include "ui/translations.h"
@@ -39,12 +40,17 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
+        TGameSettings settings(TGameSettings::DefaultFileName());
+        TGameSettings::SetCurrent(&settings);
         TMainForm MainForm;
         MainForm.SetOpenFolder(puzzlesDir);
+        MainForm.SetHelpFolder(FindHelpDir(ExecutableDir(argv[0])));
+        MainForm.UseSettings(&settings);
         MainForm.show();
         if (!command.FileName.empty())
             MainForm.OpenAtStart(std::filesystem::absolute(command.FileName).string());
         app.exec();
+        TGameSettings::SetCurrent(nullptr);
     } catch (const std::exception &error) {
         TQtDialogs dialogs(nullptr);
         ShowErrorBox(dialogs, error);

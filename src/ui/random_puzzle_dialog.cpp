@@ -1,6 +1,7 @@
 #include "ui/random_puzzle_dialog.h"
 
 #include "generator/removal_progress.h"
+#include "ui/game_settings.h"
 #include "ui/window_texts.h"
 
 #include <QComboBox>
@@ -47,12 +48,14 @@ TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const T
         Symmetry->addItem(name);
     Seed = new QLineEdit(this);
     Seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,10}"), Seed));
+    Seed->setAccessibleName(tr("Seed"));
     NewSeedBtn = new QPushButton(tr("New seed"), this);
     Command = new QLabel(this);
     Command->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Command->setWordWrap(true); // whole on a narrow or scaled screen
     Progress = new QProgressBar(this);
     Progress->setRange(0, 100);
+    Progress->setAccessibleName("Progress");
     Note = new QLabel(this);
     Note->setWordWrap(true);
     OkBtn = new QPushButton(tr("Generate"), this);
@@ -92,7 +95,34 @@ TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const T
     for (QComboBox *box : {Level, Symmetry})
         connect(box, &QComboBox::currentIndexChanged, this, &TRandomPuzzleForm::UpdateState);
     connect(Seed, &QLineEdit::textChanged, this, &TRandomPuzzleForm::UpdateState);
+    RestoreChoices();
     NewSeed();
+}
+
+// The size, level and symmetry of the last puzzle asked for, in an earlier run too.
+void TRandomPuzzleForm::RestoreChoices()
+{
+    const TGameSettings *settings = TGameSettings::Current();
+    if (!settings)
+        return;
+    for (auto [key, box] : {std::pair("rows", Rows), std::pair("columns", Cols)})
+        if (const auto value = settings->RandomChoice(key))
+            box->setValue(*value); // kept within the box's range
+    for (auto [key, box] : {std::pair("level", Level), std::pair("symmetry", Symmetry)})
+        if (const auto value = settings->RandomChoice(key); value && *value >= 0 && *value < box->count())
+            box->setCurrentIndex(*value);
+}
+
+void TRandomPuzzleForm::StoreChoices()
+{
+    TGameSettings *settings = TGameSettings::Current();
+    if (!settings)
+        return;
+    settings->SetRandomChoice("rows", Rows->value());
+    settings->SetRandomChoice("columns", Cols->value());
+    settings->SetRandomChoice("level", Level->currentIndex());
+    settings->SetRandomChoice("symmetry", Symmetry->currentIndex());
+    settings->Sync();
 }
 
 void TRandomPuzzleForm::Open()
@@ -154,6 +184,7 @@ void TRandomPuzzleForm::OkBtnClick()
     if (Job.IsBusy() || !OkBtn->isEnabled())
         return;
     const TRandomPuzzleOptions options = Options();
+    StoreChoices();
     Try = 0;
     Note->setText(tr("Making the puzzle..."));
     Job.Start([this, options](const std::atomic<bool> &cancelled) -> TBackgroundJob::TDelivery {

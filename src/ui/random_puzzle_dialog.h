@@ -41,6 +41,8 @@ private:
     void UpdateState();
     void ShowProgress();
     void NewSeed();
+    void RestoreChoices();
+    void StoreChoices();
 
     friend struct TFormAccess;
 

@@ -5,6 +5,8 @@
 #include "ui/Unit3.h"
 #include "ui/board_view.h"
 #include "ui/collection_dialog.h"
+#include "ui/desktop_commands.h"
+#include "ui/help_window.h"
 #include "ui/game_commands.h"
 #include "ui/random_puzzle_dialog.h"
 
@@ -13,6 +15,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QTextBrowser;
 class TCSpinEdit;
 
 // The window tests' one way to the forms' widgets and state, which the
@@ -51,6 +54,12 @@ struct TFormAccess {
     TCollectionForm *CollectionForm() const { return Form.Game->CollectionForm; }
     QAction *NextUnsolved1() const { return Form.Game->NextUnsolved1; }
     TAboutForm &AboutForm() const { return *Form.AboutForm; }
+    TDesktopCommands &Desktop() const { return *Form.Desktop; }
+    QMenu *OpenRecent1() const { return Form.Desktop->OpenRecent1; }
+    QAction *HowToPlay1() const { return Form.Desktop->HowToPlay1; }
+    QAction *Continue1() const { return Form.Desktop->Continue1; }
+    THowToPlayForm *HowToPlayForm() const { return Form.Desktop->HowToPlayForm; }
+    static QTextBrowser *HelpBrowser(THowToPlayForm &form) { return form.Browser; }
 
     static TCSpinEdit *CSR(TNewPuzzleForm &dialog) { return dialog.CSR; }
     static TCSpinEdit *CSC(TNewPuzzleForm &dialog) { return dialog.CSC; }
