@@ -29,6 +29,40 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>Brett mit %1 x %2 Zellen</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>Bearbeitungsmodus</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>Spielmodus</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>Lösung bekannt</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>keine Lösung bekannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n Linie gezogen</numerusform>
+            <numerusform>%n Linien gezogen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Rätselbrett</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +107,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Alle Rätsel der Stufe %1 sind gelöst.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Rätsel</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>Das gemerkte Spiel ist nicht lesbar; es wurde als %1 beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 ist nicht mehr da; die Datei wurde aus der Liste genommen.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Spielanleitung schließen</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Die Spielanleitung ist nicht installiert: Ihr Ordner wurde neben dem Spiel nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -562,6 +649,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,40 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>tablero de %1 por %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>modo edición</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>modo juego</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>solución conocida</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>ninguna solución conocida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n línea dibujada</numerusform>
+            <numerusform>%n líneas dibujadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Tablero del puzle</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +107,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Todos los puzles del nivel %1 están resueltos.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzles</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>La partida guardada no se puede leer; se ha apartado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir recientes</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Borrar recientes</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 ya no existe; se ha quitado de los archivos recientes.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Cerrar Cómo jugar</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Cómo jugar no está instalado: no se encontró su carpeta junto al juego.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -562,6 +649,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,40 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>grille de %1 sur %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>mode édition</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>mode jeu</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>solution connue</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>aucune solution connue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n trait tracé</numerusform>
+            <numerusform>%n traits tracés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Grille du jeu</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +107,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Toutes les grilles du niveau %1 sont résolues.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Grilles</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>La partie conservée est illisible ; elle a été mise de côté sous le nom %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Récemment ouverts</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Fermer Comment jouer</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Comment jouer n&apos;est pas installé : son dossier est introuvable à côté du jeu.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -562,6 +649,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,40 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>griglia di %1 per %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>modalità modifica</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>modalità gioco</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>soluzione nota</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>nessuna soluzione nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n linea tracciata</numerusform>
+            <numerusform>%n linee tracciate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Griglia del rompicapo</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +107,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Tutti i rompicapi del livello %1 sono risolti.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Rompicapi</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>La partita conservata non è leggibile; è stata messa da parte come %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Apri recenti</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Svuota recenti</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 non esiste più; è stato tolto dai file recenti.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Chiudi Come si gioca</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Come si gioca non è installato: la sua cartella non si trova accanto al gioco.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -562,6 +649,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seme</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>%1 x %2 の盤</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>編集モード</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>プレイモード</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>解答あり</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>解答なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n 本の線</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>パズルの盤</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +106,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>レベル %1 のパズルはすべて解決済みです。</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>パズル</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>保存したゲームを読み込めません。%1 として退避しました。</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続きから</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 は見つかりません。最近使ったファイルから外しました。</translation>
     </message>
 </context>
 <context>
@@ -378,6 +449,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>遊び方を閉じる</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>遊び方がインストールされていません。ゲームのそばにフォルダーが見つかりません。</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -556,6 +642,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,40 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>bord van %1 bij %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>bewerkmodus</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>speelmodus</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>oplossing bekend</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>geen oplossing bekend</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n lijn getrokken</numerusform>
+            <numerusform>%n lijnen getrokken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Puzzelbord</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +107,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Alle puzzels van niveau %1 zijn opgelost.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzzels</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>Het bewaarde spel is onleesbaar; het is opzijgezet als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Recent geopend</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verdergaan</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Hoe speel je</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 bestaat niet meer; het is van de recente bestanden gehaald.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Hoe speel je</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Hoe speel je sluiten</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Hoe speel je is niet geïnstalleerd: de map is niet naast het spel gevonden.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -562,6 +649,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seed</translation>
     </message>
 </context>
 <context>

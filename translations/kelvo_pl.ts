@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>plansza %1 na %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>tryb edycji</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>tryb gry</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>rozwiązanie znane</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>rozwiązanie nieznane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n linia narysowana</numerusform>
+            <numerusform>%n linie narysowane</numerusform>
+            <numerusform>%n linii narysowanych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Plansza łamigłówki</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +108,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Wszystkie łamigłówki poziomu %1 są rozwiązane.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Łamigłówki</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>Nie można odczytać zachowanej gry; odłożono ją jako %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ostatnio otwierane</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 już nie istnieje; usunięto go z ostatnich plików.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +463,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Zamknij Jak grać</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Jak grać nie jest zainstalowane: nie znaleziono folderu obok gry.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -568,6 +656,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Anulowano.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Ziarno</translation>
     </message>
 </context>
 <context>

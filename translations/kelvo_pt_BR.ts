@@ -29,6 +29,40 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>tabuleiro de %1 por %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>modo de edição</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>modo de jogo</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>solução conhecida</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>nenhuma solução conhecida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n traço desenhado</numerusform>
+            <numerusform>%n traços desenhados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Tabuleiro do quebra-cabeça</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +107,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Todos os quebra-cabeças do nível %1 estão resolvidos.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Quebra-cabeças</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>O jogo guardado não pode ser lido; ele foi separado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir recentes</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Limpar recentes</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 não existe mais; foi retirado dos arquivos recentes.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Fechar Como jogar</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Como jogar não está instalado: a pasta não foi encontrada junto ao jogo.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -562,6 +649,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>поле %1 на %2</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>режим правки</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>режим игры</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>решение известно</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>решение неизвестно</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>%n линия проведена</numerusform>
+            <numerusform>%n линии проведены</numerusform>
+            <numerusform>%n линий проведено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>Поле головоломки</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +108,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>Все головоломки уровня %1 решены.</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Головоломки</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>Сохранённую игру не удалось прочитать; она отложена как %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 больше нет; файл убран из недавних.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +463,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>Закрыть «Как играть»</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>Справка «Как играть» не установлена: её папка не найдена рядом с игрой.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -568,6 +656,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Зерно</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TBoardView</name>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>%1 x %2 的盘面</translation>
+    </message>
+    <message>
+        <source>edit mode</source>
+        <translation>编辑模式</translation>
+    </message>
+    <message>
+        <source>play mode</source>
+        <translation>游戏模式</translation>
+    </message>
+    <message>
+        <source>solution known</source>
+        <translation>已知解答</translation>
+    </message>
+    <message>
+        <source>no solution known</source>
+        <translation>未知解答</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) drawn</source>
+        <translation>
+            <numerusform>已画 %n 条线</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle board</source>
+        <translation>谜题盘面</translation>
+    </message>
+</context>
+<context>
     <name>TCollectionForm</name>
     <message>
         <source>%1 (first set)</source>
@@ -73,6 +106,44 @@
     <message>
         <source>Every puzzle of level %1 is solved.</source>
         <translation>难度 %1 的谜题已全部解出。</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>谜题</translation>
+    </message>
+</context>
+<context>
+    <name>TContinueRecord</name>
+    <message>
+        <source>The kept game could not be read; it was set aside as %1.</source>
+        <translation>无法读取保留的游戏；已将其另存为 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopCommands</name>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近打开</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>清除列表</translation>
+    </message>
+    <message>
+        <source>%1 is gone; it has been taken off the recent files.</source>
+        <translation>%1 已不存在；已从最近打开的文件中移除。</translation>
     </message>
 </context>
 <context>
@@ -378,6 +449,21 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>Close How to Play</source>
+        <translation>关闭玩法说明</translation>
+    </message>
+    <message>
+        <source>How to Play is not installed: its folder was not found beside the game.</source>
+        <translation>未安装玩法说明：在游戏旁边找不到它的文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Find solution!</source>
@@ -556,6 +642,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>种子</translation>
     </message>
 </context>
 <context>
