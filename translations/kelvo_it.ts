@@ -454,6 +454,11 @@
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>Rivelato (segnato in verde): nessuna linea su %1.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>

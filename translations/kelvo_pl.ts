@@ -461,6 +461,11 @@
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>Odsłonięto (zaznaczone na zielono): %1 nie ma linii.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>

@@ -447,6 +447,11 @@
         <source>Revealed (marked in green): no line on %1.</source>
         <translation>已揭示（绿色标出）：%1没有线。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>

@@ -9,6 +9,14 @@ constexpr std::size_t kCrossesNamed = 3;
 
 } // namespace
 
+QString THintText::Joined(const QStringList &sentences)
+{
+    QString text;
+    for (const QString &sentence : sentences)
+        text = text.isEmpty() ? sentence : tr("%1 %2", "one sentence after another").arg(text, sentence);
+    return text;
+}
+
 QString THintText::Place(int row, int col)
 {
     return tr("row %1, column %2").arg(row + 1).arg(col + 1);
@@ -121,22 +129,22 @@ QString THintText::LineStep(const THint &hint)
 {
     const std::vector<TStep> &crosses = hint.RestsOn;
     const int count = static_cast<int>(crosses.size());
-    QString text;
+    QStringList text;
     if (count == 1) {
-        text = tr("First a side that stays empty, though the game does not show it.") + ' ' + Reason(crosses[0]) + ' ' +
-               tr("Then:") + ' ';
+        text << tr("First a side that stays empty, though the game does not show it.") << Reason(crosses[0]);
     } else if (count > 1 && crosses.size() <= kCrossesNamed) {
-        text = tr("First %n sides that stay empty, though the game does not show them.", nullptr, count);
+        text << tr("First %n sides that stay empty, though the game does not show them.", nullptr, count);
         for (const TStep &cross : crosses)
-            text += ' ' + Reason(cross);
-        text += ' ' + tr("Then:") + ' ';
+            text << Reason(cross);
     } else if (count > 1) {
-        text = tr("First %n sides that stay empty, though the game does not show them (hint --crosses gives them "
-                  "one by one); the first:",
-                  nullptr, count) +
-               ' ' + Reason(crosses[0]) + ' ' + tr("Then:") + ' ';
+        text << tr("First %n sides that stay empty, though the game does not show them (hint --crosses gives them "
+                   "one by one); the first:",
+                   nullptr, count)
+             << Reason(crosses[0]);
     }
-    return text + Reason(*hint.Step);
+    if (count > 0)
+        text << tr("Then:");
+    return Joined(text << Reason(*hint.Step));
 }
 
 QString THintText::Mistakes(const THint &hint)
@@ -153,12 +161,12 @@ QString THintText::Mistakes(const THint &hint)
 
 QString THintText::Step(const THint &hint)
 {
-    const bool several = hint.Loops.Stopped == csNone && hint.Loops.Count > 1;
-    QString text = several ? tr("Several loops fit the circles; what follows comes from the rules alone.") + ' '
-                           : QString();
-    text += LineStep(hint) + ' ';
-    return text + (hint.Step->State == lsLine ? tr("Hint again draws the line.")
-                                              : tr("Hint again marks the side as empty."));
+    QStringList text;
+    if (hint.Loops.Stopped == csNone && hint.Loops.Count > 1)
+        text << tr("Several loops fit the circles; what follows comes from the rules alone.");
+    text << LineStep(hint)
+         << (hint.Step->State == lsLine ? tr("Hint again draws the line.") : tr("Hint again marks the side as empty."));
+    return Joined(text);
 }
 
 QString THintText::Answer(const THint &hint, bool check)
@@ -177,8 +185,8 @@ QString THintText::Answer(const THint &hint, bool check)
     case hkStep: return hint.Step ? Step(hint) : QString::fromStdString(hint.Text);
     case hkSolved: return tr("The loop is complete.");
     case hkStuck:
-        return tr("The reasoning finds no next step here; the loop is unique.") + ' ' +
-               tr("Hint again reveals one side of the loop.");
+        return Joined({tr("The reasoning finds no next step here; the loop is unique."),
+                       tr("Hint again reveals one side of the loop.")});
     case hkSeveralLoops:
         return check ? tr("Several loops fit these circles, so no line can be judged wrong.")
                      : tr("No side follows from the rules, not even with deep trials; several loops fit.");

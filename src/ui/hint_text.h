@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // The game's answers to Hint and Check in the player's language. The game
 // layer words them in English for every front end (kelvo-cli prints them as
@@ -27,6 +28,8 @@ public:
 
 private:
     static QString Place(int row, int col);
+    // Sentences one after another: a blank between them in English, none in Japanese.
+    static QString Joined(const QStringList &sentences);
     static QString Toward(TSide side);
     static QString Straight(TSide side);
     static QString ClosedBecause(const TStep &step);
