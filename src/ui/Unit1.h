@@ -65,6 +65,8 @@ public:
     bool BoardKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     // The cursor's square on the drawing area while it is shown.
     std::optional<QRect> CursorRect() const;
+    // The keyboard cursor's cell while it is shown.
+    std::optional<TGridPos> CursorCell() const;
     // A press of the mouse at (x, y) hides the cursor and takes it there.
     void MouseTakesCursor(int x, int y);
     void CenterMainWindow();

@@ -206,7 +206,14 @@ QString TDesktopCommands::BoardDescription() const
         for (int c = 0; c < puzzle.GetCols(); ++c)
             for (int side : {sdRight, sdBottom})
                 lines += puzzle.Cell(r, c).GetSide(side) == lsLine;
-    return ::BoardDescription(puzzle.GetRows(), puzzle.GetCols(), puzzle.GetMode(), puzzle.GetHasSolution(), lines);
+    QString text = ::BoardDescription(puzzle.GetRows(), puzzle.GetCols(), puzzle.GetMode(), puzzle.GetHasSolution(), lines);
+    if (const std::optional<TGridPos> at = Form.CursorCell()) {
+        const TCell &cell = puzzle.Cell(at->Row, at->Col);
+        const TLineState sides[4] = {cell.GetSide(sdTop), cell.GetSide(sdLeft), cell.GetSide(sdRight),
+                                     cell.GetSide(sdBottom)};
+        text += ", " + CursorCellDescription(at->Row + 1, at->Col + 1, cell.GetCircle(), sides);
+    }
+    return text;
 }
 
 void TDesktopCommands::WindowClosing()
