@@ -61,6 +61,42 @@
         <source>Puzzle board</source>
         <translation>Rätselbrett</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>Cursor in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>schwarzer Kreis</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>weißer Kreis</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>Linien: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>keine Linie: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

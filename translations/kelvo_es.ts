@@ -61,6 +61,42 @@
         <source>Puzzle board</source>
         <translation>Tablero del puzle</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>cursor en fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>círculo negro</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>círculo blanco</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>líneas: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>sin línea: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

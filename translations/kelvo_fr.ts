@@ -61,6 +61,42 @@
         <source>Puzzle board</source>
         <translation>Grille du jeu</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>curseur ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>cercle noir</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>cercle blanc</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>traits : %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>sans trait : %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

@@ -61,6 +61,42 @@
         <source>Puzzle board</source>
         <translation>Griglia del rompicapo</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>cursore in riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>cerchio nero</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>cerchio bianco</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>linee: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>nessuna linea: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

@@ -60,6 +60,42 @@
         <source>Puzzle board</source>
         <translation>パズルの盤</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>カーソル: %1行%2列</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>黒丸</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>白丸</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>線: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>線なし: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

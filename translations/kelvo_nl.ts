@@ -61,6 +61,42 @@
         <source>Puzzle board</source>
         <translation>Puzzelbord</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>cursor in rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>zwarte cirkel</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>witte cirkel</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>onder</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>lijnen: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>geen lijn: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

@@ -62,6 +62,42 @@
         <source>Puzzle board</source>
         <translation>Plansza łamigłówki</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>kursor: wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>czarne kółko</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>białe kółko</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>góra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>lewo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>prawo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>dół</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>linie: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>bez linii: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

@@ -61,6 +61,42 @@
         <source>Puzzle board</source>
         <translation>Tabuleiro do quebra-cabeça</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>cursor na linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>círculo preto</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>círculo branco</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>cima</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>traços: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>sem traço: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

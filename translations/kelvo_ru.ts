@@ -62,6 +62,42 @@
         <source>Puzzle board</source>
         <translation>Поле головоломки</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>курсор: строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>чёрный круг</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>белый круг</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>линии: %1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>без линии: %1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>

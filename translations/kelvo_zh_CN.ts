@@ -60,6 +60,42 @@
         <source>Puzzle board</source>
         <translation>谜题盘面</translation>
     </message>
+    <message>
+        <source>cursor at row %1, column %2</source>
+        <translation>光标：第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>黑圆</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>白圆</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>有线：%1</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>无线：%1</translation>
+    </message>
 </context>
 <context>
     <name>TCollectionForm</name>
