@@ -345,6 +345,19 @@ public:
     }
 };
 
+// The two dialogs laid out by hand, New Puzzle and About, opened from the window.
+void CheckFixedDialogs(TMainForm &form, TFormAccess &ui, TFitCheck &check)
+{
+    form.New1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.NewPuzzleForm()));
+    check.Controls(ui.NewPuzzleForm());
+    ui.NewPuzzleForm().close();
+    form.About1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.AboutForm()));
+    check.Controls(ui.AboutForm());
+    ui.AboutForm().close();
+}
+
 class TranslatedWindowTest : public ::testing::TestWithParam<const char *> {};
 
 // In every language the menus fit the screen, the status panels their
@@ -373,14 +386,7 @@ TEST_P(TranslatedWindowTest, TextsFitWhereTheyAreShown)
         QCoreApplication::processEvents();
     }
 
-    form.New1Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.NewPuzzleForm()));
-    check.Controls(ui.NewPuzzleForm());
-    ui.NewPuzzleForm().close();
-    form.About1Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.AboutForm()));
-    check.Controls(ui.AboutForm());
-    ui.AboutForm().close();
+    CheckFixedDialogs(form, ui, check);
 
     TRandomPuzzleForm random(&form, [](const TRandomPuzzleResult &) {});
     random.show();
@@ -409,14 +415,7 @@ TEST(UntranslatedWindowTest, EnglishTextsFit)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle().toStdString(), "Black & White - Unknown");
     TFitCheck check;
-    form.New1Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.NewPuzzleForm()));
-    check.Controls(ui.NewPuzzleForm());
-    ui.NewPuzzleForm().close();
-    form.About1Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.AboutForm()));
-    check.Controls(ui.AboutForm());
-    ui.AboutForm().close();
+    CheckFixedDialogs(form, ui, check);
     EXPECT_TRUE(check.Cut.empty()) << ::testing::PrintToString(check.Cut);
 }
 
