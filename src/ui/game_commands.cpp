@@ -21,6 +21,7 @@ TGameCommands::TGameCommands(TGameWindow &window, TCanvas &canvas) : Window(wind
     });
 
     CreatePanel();
+    CreateTimer();
 
     SaveTimer = new QTimer(this);
     SaveTimer->setSingleShot(true);
@@ -86,21 +87,24 @@ void TGameCommands::EndChange()
 
 void TGameCommands::Changed()
 {
-    NoteCollectionLines();
     SetMarks({});
     ShowText("");
+    AfterBoardChange();
     UpdateActions();
 }
 
 void TGameCommands::Forget()
 {
     CancelWork();
+    NoteCollectionTime(); // the time played on the puzzle that goes (its lines are noted already)
     SaveCollection();
     CollectionPuzzle.reset();
+    RandomPuzzle = false;
     if (Play)
         Play->NewPuzzle();
     Marks.clear(); // the board is drawn afresh anyway
     ShowText("");
+    StartAttempt({});
     UpdateActions();
 }
 
@@ -109,6 +113,7 @@ void TGameCommands::Refreshed()
     DrawMarks();
     PlacePanel();
     UpdateActions();
+    UpdateClock(); // the mode or the circles may have changed
 }
 
 void TGameCommands::UndoClick()
@@ -130,7 +135,6 @@ void TGameCommands::RedoClick()
 // As after a release: the rule tint, then the solved test and its prompt.
 void TGameCommands::Redrawn(const std::function<void()> &marks)
 {
-    NoteCollectionLines();
     Marks.clear();
     ShowText("");
     UpdateActions();
@@ -138,6 +142,7 @@ void TGameCommands::Redrawn(const std::function<void()> &marks)
         Window.PlayedPuzzle().Draw();
         if (marks)
             marks();
+        AfterBoardChange();
         Window.LinesChanged();
     });
 }
