@@ -148,6 +148,22 @@
         <source>Puzzles</source>
         <translation>Rätsel</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>Das zuletzt gespielte Rätsel, wie Sie es verlassen haben</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Mit Tipps oder Aufdeckungen beendet: keine Bestzeit, bis es ohne sie gelöst ist</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -248,6 +264,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Zum Ausblenden klicken.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Gelöst in %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Gelöst in %1 (Tipps: %2, Aufdeckungen: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Nächstes ungelöstes</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Neues Zufallsrätsel...</translation>
     </message>
 </context>
 <context>

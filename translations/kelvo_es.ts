@@ -148,6 +148,22 @@
         <source>Puzzles</source>
         <translation>Puzles</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>El último puzle jugado, tal como lo dejaste</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Terminado con pistas o revelaciones: sin mejor tiempo hasta resolverlo sin ellas</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -248,6 +264,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Haz clic para ocultarlo.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Resuelto en %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Resuelto en %1 (pistas: %2, revelaciones: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Siguiente sin resolver</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Nuevo puzle aleatorio...</translation>
     </message>
 </context>
 <context>

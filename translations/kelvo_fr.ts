@@ -148,6 +148,22 @@
         <source>Puzzles</source>
         <translation>Grilles</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>La dernière grille jouée, telle que vous l&apos;avez laissée</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Terminée avec indices ou dévoilements : pas de record tant qu&apos;elle n&apos;est pas résolue sans eux</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -248,6 +264,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Cliquer pour masquer.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Résolue en %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Résolue en %1 (indices : %2, dévoilements : %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Suivante non résolue</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Nouvelle grille aléatoire...</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,22 @@
         <source>Puzzles</source>
         <translation>Rompicapi</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>L&apos;ultimo rompicapo giocato, come l&apos;hai lasciato</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Finito con suggerimenti o rivelazioni: nessun record finché non è risolto senza</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -248,6 +264,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Fai clic per nasconderlo.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Risolto in %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Risolto in %1 (suggerimenti: %2, rivelazioni: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Prossimo irrisolto</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Nuovo rompicapo casuale...</translation>
     </message>
 </context>
 <context>

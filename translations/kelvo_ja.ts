@@ -147,6 +147,22 @@
         <source>Puzzles</source>
         <translation>パズル</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>ベスト</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続きから</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>最後に遊んだパズル（やめたところから）</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>ヒントや明かしを使って完成：使わずに解くまでベストタイムはありません</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -247,6 +263,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>クリックで閉じます。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>%1 で解けました。</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>%1 で解けました（ヒント %2 回、明かし %3 回）。</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>次の未解決</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>新しいランダムパズル...</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,22 @@
         <source>Puzzles</source>
         <translation>Puzzels</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verdergaan</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>De laatst gespeelde puzzel, zoals je hem achterliet</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Voltooid met tips of onthullingen: geen beste tijd tot hij zonder is opgelost</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -248,6 +264,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Klik om dit te verbergen.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Opgelost in %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Opgelost in %1 (tips: %2, onthullingen: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Volgende onopgeloste</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Nieuwe willekeurige puzzel...</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,22 @@
         <source>Puzzles</source>
         <translation>Łamigłówki</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>Ostatnio grana łamigłówka, tak jak ją zostawiono</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Ukończona z podpowiedziami lub odsłonięciami: brak najlepszego czasu, dopóki nie zostanie rozwiązana bez nich</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -249,6 +265,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Kliknij, aby ukryć.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Rozwiązano w %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Rozwiązano w %1 (podpowiedzi: %2, odsłonięcia: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Następna nierozwiązana</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Nowa losowa łamigłówka...</translation>
     </message>
 </context>
 <context>

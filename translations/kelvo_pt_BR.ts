@@ -148,6 +148,22 @@
         <source>Puzzles</source>
         <translation>Quebra-cabeças</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>O último quebra-cabeça jogado, como você o deixou</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Terminado com dicas ou revelações: sem recorde até ser resolvido sem elas</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -248,6 +264,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Clique para ocultar.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Resolvido em %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Resolvido em %1 (dicas: %2, revelações: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Próximo não resolvido</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Novo quebra-cabeça aleatório...</translation>
     </message>
 </context>
 <context>

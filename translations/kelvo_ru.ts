@@ -149,6 +149,22 @@
         <source>Puzzles</source>
         <translation>Головоломки</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>Последняя головоломка, как вы её оставили</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>Решена с подсказками или открытиями: рекорда нет, пока она не решена без них</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -249,6 +265,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>Щёлкните, чтобы скрыть.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Решено за %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>Решено за %1 (подсказок: %2, открытий: %3).</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>Следующая нерешённая</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>Новая случайная головоломка...</translation>
     </message>
 </context>
 <context>

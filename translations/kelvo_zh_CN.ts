@@ -147,6 +147,22 @@
         <source>Puzzles</source>
         <translation>谜题</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The last puzzle played, as you left it</source>
+        <translation>上次玩的谜题，保持离开时的样子</translation>
+    </message>
+    <message>
+        <source>Finished with hints or reveals: no best time until it is solved without them</source>
+        <translation>使用了提示或揭示：不用它们解出之前没有最佳时间</translation>
+    </message>
 </context>
 <context>
     <name>TContinueRecord</name>
@@ -247,6 +263,26 @@
     <message>
         <source>Click to put this away.</source>
         <translation>点击以隐藏。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>用时 %1 解出。</translation>
+    </message>
+    <message>
+        <source>Solved in %1 (hints used: %2, reveals used: %3).</source>
+        <translation>用时 %1 解出（提示 %2 次，揭示 %3 次）。</translation>
+    </message>
+    <message>
+        <source>Next unsolved</source>
+        <translation>下一个未解</translation>
+    </message>
+    <message>
+        <source>New Random Puzzle...</source>
+        <translation>新的随机谜题...</translation>
     </message>
 </context>
 <context>
