@@ -11,6 +11,8 @@ build=(cmake ninja-build pkg-config libcadical-dev)
 play=(
   g++
   qt6-base-dev qt6-qpa-plugins
+  qt6-l10n-tools qt6-tools-dev # lupdate and lrelease, and CMake's way to them
+  qt6-translations-l10n        # Qt's own texts (standard buttons) in the player's language
   fonts-liberation2 fonts-dejavu-core
 )
 test=(
@@ -32,6 +34,7 @@ test=(
   dbus-daemon         # dbus-run-session: a session bus of its own for the AT-SPI test
   at-spi2-core        # the accessibility bus that screen readers listen on
   python3-pyatspi     # reads the game's accessibility tree over AT-SPI
+  fonts-wqy-microhei  # Chinese and Japanese glyphs for the translated window's tests
 )
 fuzz=(
   clang              # builds the fuzz targets

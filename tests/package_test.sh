@@ -33,7 +33,9 @@ dpkg -c "$deb" | awk '{print $1, $6}'
 dpkg -x "$deb" "$work/root"
 usr="$work/root/usr"
 id=org.example.kelvo
-[[ "$(dpkg-deb --field "$deb" Recommends)" == qt6-wayland ]] || fail "Recommends: $(dpkg-deb --field "$deb" Recommends)"
+# Wayland's platform plugin, and Qt's own translations for the standard buttons.
+[[ "$(dpkg-deb --field "$deb" Recommends)" == "qt6-wayland, qt6-translations-l10n" ]] ||
+  fail "Recommends: $(dpkg-deb --field "$deb" Recommends)"
 for file in games/kelvo games/kelvo-cli share/applications/$id.desktop \
     share/icons/hicolor/scalable/apps/$id.svg share/mime/packages/$id.xml \
     share/metainfo/$id.metainfo.xml share/man/man6/kelvo.6.gz share/man/man6/kelvo-cli.6.gz \

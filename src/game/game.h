@@ -103,6 +103,7 @@ struct THint {
     bool LinesOnly = false;                // the step offered is a line
     std::vector<TMistake> Mistakes;        // hkMistakes
     std::string Conflict;                  // hkConflict: the rule the lines break
+    std::optional<TConflict> ConflictAt;   // hkConflict: the same, for a front end's own words
     std::optional<TStep> Step;             // hkStep
     std::vector<TStep> RestsOn;            // the closed sides a lines-only step rests on
     std::string Why;                       // hkStep: the step's reason, the same in every front end

@@ -101,6 +101,7 @@ THint FindHint(const TPuzzle &given, const TLoopCount &loops, TEntry entry, bool
     if (next.Conflict) {
         hint.Kind = hkConflict;
         hint.Conflict = ConflictSentence(*next.Conflict);
+        hint.ConflictAt = next.Conflict;
         hint.Text = "The lines break a rule: " + hint.Conflict;
     } else if (next.Step) {
         hint.Kind = hkStep;

@@ -40,9 +40,9 @@ const char *const kUnknownFileName = "Unknown";
 
 namespace {
 
-const char *const kSolvedTitle = "Find solution!";
-const char *const kAskSavePuzzle = "            Save puzzle and solution?";
-const char *const kAskSaveSolution = "\t   Save solution?";
+const char *const kSolvedTitle = QT_TRANSLATE_NOOP("TMainForm", "Find solution!");
+const char *const kAskSavePuzzle = QT_TRANSLATE_NOOP("TMainForm", "            Save puzzle and solution?");
+const char *const kAskSaveSolution = QT_TRANSLATE_NOOP("TMainForm", "\t   Save solution?");
 
 // The dialogs cannot be children of the main window (disabling it would
 // disable them too), so they are tied to it only as transient windows, which
@@ -55,15 +55,16 @@ void KeepAbove(QWidget &dialog, QWidget &owner)
         dialog.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
-TFileDialogSettings FileDialog(const char *title)
+TFileDialogSettings FileDialog(const QString &title)
 {
-    return {title, "kvz", "puzzle|*.kvz|All|*.*", "Puzzles", ""};
+    const QString filter = TMainForm::tr("puzzle") + QStringLiteral("|*.kvz|") + TMainForm::tr("All") + QStringLiteral("|*.*");
+    return {title.toStdString(), "kvz", filter.toStdString(), "Puzzles", ""};
 }
 
 } // namespace
 
 TMainForm::TMainForm(TDialogSeam *dialogs)
-    : OpenDialog(FileDialog("Open Puzzle")), SaveDialog(FileDialog("Save Puzzle"))
+    : OpenDialog(FileDialog(tr("Open Puzzle"))), SaveDialog(FileDialog(tr("Save Puzzle")))
 {
     if (!dialogs) {
         OwnDialogs = std::make_unique<TQtDialogs>(this);
@@ -89,30 +90,30 @@ TMainForm::~TMainForm() = default;
 // their captions as they are and get the desktop's usual shortcuts.
 void TMainForm::CreateMenus()
 {
-    File1 = menuBar()->addMenu("&File");
-    New1 = File1->addAction("New  Puzzle", this, &TMainForm::New1Click);
+    File1 = menuBar()->addMenu(tr("&File"));
+    New1 = File1->addAction(tr("New  Puzzle"), this, &TMainForm::New1Click);
     New1->setShortcut(QKeySequence::New);
-    Open1 = File1->addAction("Open Puzzle", this, [this] { Guarded([this] { Open1Click(); }); });
+    Open1 = File1->addAction(tr("Open Puzzle"), this, [this] { Guarded([this] { Open1Click(); }); });
     Open1->setShortcut(QKeySequence::Open);
-    Save1 = File1->addAction("Save Puzzle", this, [this] { Guarded([this] { Save1Click(); }); });
+    Save1 = File1->addAction(tr("Save Puzzle"), this, [this] { Guarded([this] { Save1Click(); }); });
     Save1->setShortcut(QKeySequence::Save);
-    SaveProgress1 = File1->addAction("Save Progress", this,
+    SaveProgress1 = File1->addAction(tr("Save Progress"), this,
                                      [this] { Guarded([this] { SaveProgress1Click(); }); });
     SaveProgress1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Exit1 = File1->addAction("Exit", this, &TMainForm::Exit1Click);
+    Exit1 = File1->addAction(tr("Exit"), this, &TMainForm::Exit1Click);
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Option1 = menuBar()->addMenu("&Options");
-    EditPlay = Option1->addAction("Play", this, &TMainForm::EditPlayClick);
-    ShowSolution = Option1->addAction("Show Solution", this, &TMainForm::ShowSolutionClick);
-    Reset = Option1->addAction("Reset", this, &TMainForm::ResetClick);
+    Option1 = menuBar()->addMenu(tr("&Options"));
+    EditPlay = Option1->addAction(QString::fromStdString(EditPlayCaption(pmEdit)), this, &TMainForm::EditPlayClick);
+    ShowSolution = Option1->addAction(tr("Show Solution"), this, &TMainForm::ShowSolutionClick);
+    Reset = Option1->addAction(tr("Reset"), this, &TMainForm::ResetClick);
 
     Game = std::make_unique<TGameCommands>(static_cast<TGameWindow &>(*this), Canvas);
     QMenu *gameMenu = Game->AddMenu(*menuBar());
     Desktop = std::make_unique<TDesktopCommands>(*this);
     Desktop->AddMenus(*menuBar(), *File1, Save1, *gameMenu);
 
-    About1 = menuBar()->addAction("&About", this, &TMainForm::About1Click);
+    About1 = menuBar()->addAction(tr("&About"), this, &TMainForm::About1Click);
 
     // F10 opens the menu bar, as on other desktops.
     auto *menuKey = new QAction(this);
@@ -121,8 +122,8 @@ void TMainForm::CreateMenus()
     addAction(menuKey);
 
     PopupMenu1 = new QMenu(this);
-    Copy1 = PopupMenu1->addAction("Copy", this, &TMainForm::Copy1Click);
-    Paste1 = PopupMenu1->addAction("Paste", this, &TMainForm::Paste1Click);
+    Copy1 = PopupMenu1->addAction(tr("Copy"), this, &TMainForm::Copy1Click);
+    Paste1 = PopupMenu1->addAction(tr("Paste"), this, &TMainForm::Paste1Click);
 }
 
 void TMainForm::CreateBoardArea()
@@ -408,14 +409,14 @@ void TMainForm::OfferToSaveSolution()
     Puzzle->StoreSolution();
     if (FileName == kUnknownFileName) {
         std::string chosen;
-        if (Dialogs->AskOkCancel(kAskSavePuzzle, kSolvedTitle) &&
+        if (Dialogs->AskOkCancel(tr(kAskSavePuzzle).toStdString(), tr(kSolvedTitle).toStdString()) &&
             Dialogs->ExecuteSave(SaveDialogFor(SaveDialog.Title), chosen)) {
             Puzzle->WriteToLines(Memo, false);
             Memo.SaveToFile(chosen);
             FileName = chosen;
             Desktop->Saved(chosen);
         }
-    } else if (Dialogs->AskOkCancel(kAskSaveSolution, kSolvedTitle)) {
+    } else if (Dialogs->AskOkCancel(tr(kAskSaveSolution).toStdString(), tr(kSolvedTitle).toStdString())) {
         Puzzle->WriteToLines(Memo, false);
         Memo.SaveToFile(FileName);
     }
@@ -488,7 +489,7 @@ TFileDialogSettings TMainForm::SaveDialogFor(const std::string &title) const
 void TMainForm::SaveTo(bool withProgress)
 {
     std::string chosen;
-    if (!Dialogs->ExecuteSave(SaveDialogFor(withProgress ? "Save Progress" : SaveDialog.Title), chosen))
+    if (!Dialogs->ExecuteSave(SaveDialogFor(withProgress ? tr("Save Progress").toStdString() : SaveDialog.Title), chosen))
         return;
     Puzzle->WriteToLines(Memo, withProgress);
     Memo.SaveToFile(chosen);

@@ -2,6 +2,9 @@
 
 #include "ui/modeless_dialog.h"
 
+#include <initializer_list>
+
+class QLabel;
 class QPushButton;
 class TCSpinEdit;
 
@@ -16,6 +19,9 @@ public:
     void CancelBtnClick();
 
 private:
+    void WidenForTexts(std::initializer_list<QLabel *> labels, std::initializer_list<QWidget *> edits,
+                       std::initializer_list<QWidget *> frames);
+
     friend struct TFormAccess; // the window tests' way in
 
     TCSpinEdit *CSR = nullptr;

@@ -8,7 +8,7 @@
 
 namespace {
 
-QLabel *TextLine(QWidget *parent, const char *text, int x, int y, int width, const QFont &font)
+QLabel *TextLine(QWidget *parent, const QString &text, int x, int y, int width, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(x, y, width, 18);
@@ -29,21 +29,21 @@ QFrame *Corner(QWidget *parent, int x, int y, int width, int height)
 } // namespace
 
 TAboutForm::TAboutForm(TMainForm &mainForm)
-    : TModelessDialog(mainForm, "About", 221, 90)
+    : TModelessDialog(mainForm, tr("About"), 221, 90)
 {
 
     const QFont courier("Courier New", 8);
-    TextLine(this, "Kelvo by:", 49, 0, 123, courier);
-    TextLine(this, "The Kelvo team", 49, 18, 123, font());
-    TextLine(this, "E-mail:kelvo@example.org", 1, 36, 220, courier);
-    TextLine(this, "https://example.org/kelvo", 0, 54, 221, courier);
-    TextLine(this, "Version: 1.0.0", 48, 72, 124, courier);
+    TextLine(this, tr("Kelvo by:"), 49, 0, 123, courier);
+    TextLine(this, tr("The Kelvo team"), 49, 18, 123, font());
+    TextLine(this, tr("E-mail:") + QStringLiteral("kelvo@example.org"), 1, 36, 220, courier);
+    TextLine(this, QStringLiteral("https://example.org/kelvo"), 0, 54, 221, courier);
+    TextLine(this, tr("Version: %1").arg(QStringLiteral("1.0.0")), 48, 72, 124, courier);
 
     Corner(this, 0, 0, 49, 36);
     Corner(this, 172, 0, 49, 36);
     Corner(this, 0, 72, 48, 18);
     QFrame *panel3 = Corner(this, 172, 72, 49, 18);
-    Button1 = new QPushButton("ok", panel3);
+    Button1 = new QPushButton(tr("ok"), panel3);
     Button1->setGeometry(1, 1, 47, 17);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }

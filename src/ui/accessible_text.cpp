@@ -29,10 +29,11 @@ QString BoardDescription(int rows, int cols, TPuzzleMode mode, bool hasSolution,
 
 QString CursorCellDescription(int row, int col, TCircleKind circle, const TLineState (&sides)[4])
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TBoardView", text); };
-    QString text = tr("cursor at row %1, column %2").arg(row).arg(col);
+    auto translated = [](const char *text) { return QCoreApplication::translate("TBoardView", text); };
+    QString text = QCoreApplication::translate("TBoardView", "cursor at row %1, column %2").arg(row).arg(col);
     if (circle != ckNone)
-        text += ", " + (circle == ckBlack ? tr("black circle") : tr("white circle"));
+        text += ", " + (circle == ckBlack ? QCoreApplication::translate("TBoardView", "black circle")
+                                          : QCoreApplication::translate("TBoardView", "white circle"));
     // In reading order: up, left, right, down.
     const char *const directions[4] = {QT_TRANSLATE_NOOP("TBoardView", "up"), QT_TRANSLATE_NOOP("TBoardView", "left"),
                                        QT_TRANSLATE_NOOP("TBoardView", "right"), QT_TRANSLATE_NOOP("TBoardView", "down")};
@@ -41,9 +42,9 @@ QString CursorCellDescription(int row, int col, TCircleKind circle, const TLineS
         QStringList toward;
         for (int side = 0; side < 4; ++side)
             if (sides[side] == state)
-                toward << tr(directions[side]);
+                toward << translated(directions[side]);
         if (!toward.isEmpty())
-            text += ", " + tr(label).arg(toward.join(' '));
+            text += ", " + translated(label).arg(toward.join(' '));
     }
     return text;
 }

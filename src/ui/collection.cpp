@@ -1,6 +1,7 @@
 #include "ui/collection.h"
 
 #include "platform/file_io.h"
+#include "ui/window_texts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,29 +34,31 @@ TPlayerRecords TCollectionFile::Load(std::string &note)
     QFile file(QString::fromStdString(FilePath));
     if (!file.exists())
         return records;
-    QString problem;
+    QString problem; // what the player is told, with %1 for the name the record is kept under
     QJsonObject root;
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = "cannot be read";
+        problem = TWindowTexts::tr(
+            "The record of your collection cannot be read; it was set aside as %1 and a new one begun.");
     } else {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(file.read(1 << 22), &error);
         root = document.object();
         if (error.error != QJsonParseError::NoError || !document.isObject())
-            problem = "is damaged";
+            problem = TWindowTexts::tr(
+                "The record of your collection is damaged; it was set aside as %1 and a new one begun.");
         else if (root["format"].toString() != kFormat)
-            problem = "is not Kelvo's";
+            problem = TWindowTexts::tr(
+                "The record of your collection is not Kelvo's; it was set aside as %1 and a new one begun.");
         else if (root["version"].toInt() > kVersion)
-            problem = "is from a newer Kelvo";
+            problem = TWindowTexts::tr(
+                "The record of your collection is from a newer Kelvo; it was set aside as %1 and a new one begun.");
     }
     file.close();
     if (!problem.isEmpty()) {
         const QString aside = QString::fromStdString(FilePath) + ".set-aside-" +
                               QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
         QFile::rename(QString::fromStdString(FilePath), aside);
-        note = QStringLiteral("The record of your collection %1; it was set aside as %2 and a new one begun.")
-                       .arg(problem, QFileInfo(aside).fileName())
-                       .toStdString();
+        note = problem.arg(QFileInfo(aside).fileName()).toStdString();
         return records;
     }
     const QJsonObject puzzles = root["puzzles"].toObject();

@@ -1,6 +1,7 @@
 #include "ui/collection_dialog.h"
 
 #include "ui/window_rules.h"
+#include "ui/window_texts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const char *const kLevelNames[] = {"1 easy", "2 medium", "3 hard", "4 expert"};
 constexpr int kEntryRole = Qt::UserRole; // an item's index into Entries; -1 on a level
 constexpr int kColumns = 5;              // puzzle, size, circles, state, best time
 
@@ -23,7 +23,7 @@ QString ShownName(const std::string &file)
 {
     const QString path = QString::fromStdString(file);
     const QString name = path.section('/', -1).remove(".kvz");
-    return path.contains('/') ? name : name + " (first set)";
+    return path.contains('/') ? name : TCollectionForm::tr("%1 (first set)").arg(name);
 }
 
 } // namespace
@@ -31,22 +31,22 @@ QString ShownName(const std::string &file)
 TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TCollectionEntry &)> open)
     : QDialog(parent), OpenEntry(std::move(open))
 {
-    setWindowTitle("Puzzle Collection");
+    setWindowTitle(tr("Puzzle Collection"));
     setWindowModality(Qt::WindowModal);
     Note = new QLabel(this);
     Note->setWordWrap(true);
     List = new QTreeWidget(this);
-    List->setAccessibleName("Puzzles");
-    List->setHeaderLabels({"Puzzle", "Size", "Circles", "State", tr("Best")});
+    List->setAccessibleName(tr("Puzzles"));
+    List->setHeaderLabels({tr("Puzzle"), tr("Size"), tr("Circles"), tr("State"), tr("Best")});
     List->setRootIsDecorated(true);
     List->setUniformRowHeights(true);
-    OpenBtn = new QPushButton("Open", this);
+    OpenBtn = new QPushButton(tr("Open"), this);
     OpenBtn->setDefault(true);
-    NextBtn = new QPushButton("Next unsolved", this);
+    NextBtn = new QPushButton(tr("Next unsolved"), this);
     ContinueBtn = new QPushButton(tr("Continue"), this);
     ContinueBtn->setToolTip(tr("The last puzzle played, as you left it"));
     ContinueBtn->hide();
-    CloseBtn = new QPushButton("Close", this);
+    CloseBtn = new QPushButton(tr("Close"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(NextBtn);
     buttons->addWidget(ContinueBtn);
@@ -89,7 +89,7 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
     int solved[4] = {}, total[4] = {};
     for (const TCollectionEntry &entry : Entries)
         if (!levels[entry.Level - 1])
-            levels[entry.Level - 1] = new QTreeWidgetItem({kLevelNames[entry.Level - 1]});
+            levels[entry.Level - 1] = new QTreeWidgetItem({LevelChoice(static_cast<TLevel>(entry.Level))});
     for (QTreeWidgetItem *level : levels)
         if (level) {
             level->setData(0, kEntryRole, -1);
@@ -104,7 +104,7 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
         auto *item = new QTreeWidgetItem(
             levels[level], {ShownName(entry.File),
                             QString("%1 x %2").arg(entry.Rows).arg(entry.Cols), QString::number(entry.Circles),
-                            QString::fromStdString(StateText(played)), QString::fromStdString(BestTimeText(played))});
+                            PlayerStateText(played), QString::fromStdString(BestTimeText(played))});
         item->setData(0, kEntryRole, static_cast<int>(i));
         item->setToolTip(0, QString::fromStdString(entry.File));
         item->setTextAlignment(2, Qt::AlignRight);
@@ -118,7 +118,7 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
     }
     for (int level = 0; level < 4; ++level)
         if (levels[level])
-            levels[level]->setText(3, QString("%1 of %2 solved").arg(solved[level]).arg(total[level]));
+            levels[level]->setText(3, tr("%1 of %2 solved").arg(solved[level]).arg(total[level]));
     if (!selected && List->topLevelItemCount() > 0)
         selected = List->topLevelItem(0)->child(0);
     if (selected) {
@@ -178,7 +178,7 @@ void TCollectionForm::NextBtnClick()
         hide();
         OpenEntry(*next);
     } else {
-        Note->setText(QString("Every puzzle of level %1 is solved.").arg(kLevelNames[entry->Level - 1]));
+        Note->setText(tr("Every puzzle of level %1 is solved.").arg(LevelChoice(static_cast<TLevel>(entry->Level))));
         Note->show();
     }
 }

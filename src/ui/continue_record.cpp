@@ -3,6 +3,7 @@
 #include "model/puzzle.h"
 #include "platform/strings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <exception>
 #include <filesystem>
@@ -46,6 +47,8 @@ bool TContinueRecord::Restore(TPuzzle &puzzle, std::string &note) const
         FileName + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
     std::error_code error;
     fs::rename(FileName, aside, error);
-    note = "The kept game could not be read; it was set aside as " + aside + ".";
+    note = QCoreApplication::translate("TContinueRecord", "The kept game could not be read; it was set aside as %1.")
+               .arg(QString::fromStdString(aside))
+               .toStdString();
     return false;
 }

@@ -5,6 +5,7 @@
 #include "ui/game_window.h"
 #include "ui/puzzle_title.h"
 #include "ui/random_puzzle_dialog.h"
+#include "ui/window_texts.h"
 
 #include <QDate>
 #include <QDir>
@@ -55,7 +56,7 @@ void TGameCommands::CollectionClick()
     const std::vector<TCollectionEntry> entries = ReadCollectionIndex(folder);
     std::string note = Store().Note();
     if (entries.empty())
-        note = "No puzzles were found in " + folder + ".";
+        note = tr("No puzzles were found in %1.").arg(QString::fromStdString(folder)).toStdString();
     NoteCollectionTime(); // the time so far, for the list
     CollectionForm->Fill(entries, Store().Records(), CollectionPuzzle ? CollectionPuzzle->File : "", note);
     CollectionForm->OfferContinue(ResumeGame && CanResume && CanResume() ? ResumeGame : std::function<void()>());
@@ -72,7 +73,7 @@ void TGameCommands::NextUnsolvedClick()
     if (const auto next = NextUnsolved(entries, CollectionPuzzle->File, Store().Records()))
         OpenCollectionPuzzle(*next);
     else
-        ShowText("Every puzzle of this level is solved.");
+        ShowText(tr("Every puzzle of this level is solved.").toStdString());
 }
 
 // Opened as a puzzle without a file, so that no save ever writes the
@@ -86,7 +87,7 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
         TStrings lines;
         lines.LoadFromFile(path);
         if (!Window.OpenWithoutFile(lines)) {
-            ShowText(entry.File + " is not a puzzle file.");
+            ShowText(tr("%1 is not a puzzle file.").arg(QString::fromStdString(entry.File)).toStdString());
             return;
         }
         CollectionPuzzle = entry;
@@ -98,7 +99,7 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
             Window.Refresh();
         }
         StartAttempt(record ? record->Play : TAttempt{}); // the clock goes on where it stopped
-        ShowText(entry.File + ": " + StateText(record) + ".");
+        ShowText(tr("%1: %2.").arg(QString::fromStdString(entry.File), PlayerStateText(record)).toStdString());
         UpdateActions();
     });
 }
@@ -133,7 +134,7 @@ void TGameCommands::SaveCollection()
     try {
         Records->Save();
     } catch (const std::exception &error) {
-        ShowText(std::string("The collection's record could not be saved: ") + error.what());
+        ShowText(tr("The collection's record could not be saved: %1").arg(QString::fromStdString(error.what())).toStdString());
     }
 }
 

@@ -16,7 +16,7 @@ TGameCommands::TGameCommands(TGameWindow &window, TCanvas &canvas) : Window(wind
     connect(&Job, &TBackgroundJob::BusyChanged, this, [this](bool busy) {
         CancelBtn->setVisible(busy);
         if (busy)
-            ShowText("Thinking...");
+            ShowText(tr("Thinking...").toStdString());
         UpdateActions();
     });
 
@@ -33,22 +33,22 @@ TGameCommands::~TGameCommands() = default;
 
 QMenu *TGameCommands::AddMenu(QMenuBar &bar)
 {
-    QMenu *game = bar.addMenu("&Game");
-    Undo1 = game->addAction("&Undo", this, &TGameCommands::UndoClick);
+    QMenu *game = bar.addMenu(tr("&Game"));
+    Undo1 = game->addAction(tr("&Undo"), this, &TGameCommands::UndoClick);
     Undo1->setShortcut(QKeySequence::Undo);
-    Redo1 = game->addAction("&Redo", this, &TGameCommands::RedoClick);
+    Redo1 = game->addAction(tr("&Redo"), this, &TGameCommands::RedoClick);
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     game->addSeparator();
-    Hint1 = game->addAction("&Hint", this, &TGameCommands::HintClick);
+    Hint1 = game->addAction(tr("&Hint"), this, &TGameCommands::HintClick);
     Hint1->setShortcut(QKeySequence(Qt::Key_H));
-    Check1 = game->addAction("&Check", this, &TGameCommands::CheckClick);
+    Check1 = game->addAction(tr("&Check"), this, &TGameCommands::CheckClick);
     Check1->setShortcut(QKeySequence(Qt::Key_C));
     game->addSeparator();
-    NewRandom1 = game->addAction("&New Random Puzzle...", this, &TGameCommands::NewRandomClick);
+    NewRandom1 = game->addAction(tr("&New Random Puzzle..."), this, &TGameCommands::NewRandomClick);
     NewRandom1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    Collection1 = game->addAction("&Puzzle Collection...", this, &TGameCommands::CollectionClick);
+    Collection1 = game->addAction(tr("&Puzzle Collection..."), this, &TGameCommands::CollectionClick);
     Collection1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    NextUnsolved1 = game->addAction("Ne&xt Unsolved Puzzle", this, &TGameCommands::NextUnsolvedClick);
+    NextUnsolved1 = game->addAction(tr("Ne&xt Unsolved Puzzle"), this, &TGameCommands::NextUnsolvedClick);
     NextUnsolved1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     UpdateActions();
     return game;

@@ -100,7 +100,7 @@ private:
     // `marks`, when given, draws the marks of what was entered.
     void Redrawn(const std::function<void()> &marks = {});
     void Analyse(TAnalysis::TWhat what);
-    void Show(const THint &result);
+    void Show(const THint &result, bool check);
     void ApplyPending();
     void SetMarks(std::vector<TMark> marks);
     void ShowText(const std::string &text);

@@ -1,6 +1,7 @@
 #include "ui/game_commands.h"
 
 #include "ui/game_window.h"
+#include "ui/hint_text.h"
 
 // Hint and Check: the game's answer worked out on a worker thread, shown as
 // marks and a sentence, and a pending hint entered on the board.
@@ -34,12 +35,12 @@ void TGameCommands::Analyse(TAnalysis::TWhat what)
                 return;
             if (work.What == TAnalysis::anHint)
                 NoteHint(result);
-            Show(result);
+            Show(result, work.What == TAnalysis::anCheck);
         };
     });
 }
 
-void TGameCommands::Show(const THint &result)
+void TGameCommands::Show(const THint &result, bool check)
 {
     std::vector<TMark> marks;
     for (const TMistake &m : result.Mistakes)
@@ -47,7 +48,7 @@ void TGameCommands::Show(const THint &result)
     if (result.Step)
         marks.push_back({result.Step->Row, result.Step->Col, result.Step->Side, result.Step->State, mkHint});
     SetMarks(std::move(marks));
-    ShowText(result.Text);
+    ShowText(THintText::Answer(result, check).toStdString());
 }
 
 void TGameCommands::ApplyPending()
@@ -63,7 +64,7 @@ void TGameCommands::ApplyPending()
         if (entered->Kind == hkStuck) {
             const TRevealedSide &side = *entered->Revealed;
             SetMarks({{side.Row, side.Col, side.Side, side.State, mkRevealed}});
-            ShowText(RevealedText(side));
+            ShowText(THintText::Revealed(side).toStdString());
         }
     });
 }

@@ -25,7 +25,7 @@ void TGameCommands::CreatePanel()
     HintText = new QLabel(HintPanel);
     HintText->setWordWrap(true);
     HintText->setTextInteractionFlags(Qt::NoTextInteraction);
-    CancelBtn = new QPushButton("Cancel", HintPanel);
+    CancelBtn = new QPushButton(tr("Cancel"), HintPanel);
     CancelBtn->setVisible(false);
     FinishBtn = new QPushButton(HintPanel);
     FinishBtn->setVisible(false);
@@ -101,7 +101,7 @@ void TGameCommands::ShowText(const std::string &text)
     HintText->setText(QString::fromStdString(text));
     Announce(*HintText, QString::fromStdString(text));
     HintPanel->setVisible(!text.empty());
-    HintPanel->setToolTip(text.empty() || Job.IsBusy() ? QString() : "Click to put this away.");
+    HintPanel->setToolTip(text.empty() || Job.IsBusy() ? QString() : tr("Click to put this away."));
     PlacePanel();
 }
 

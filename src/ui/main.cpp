@@ -4,6 +4,7 @@
 #include "ui/game_settings.h"
 #include "ui/qt_dialogs.h"
 #include "ui/startup.h"
+#include "ui/translations.h"
 #include "ui/window_rules.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
         return kNoDisplayExitCode;
     QApplication app(argc, argv);
     StartupDone();
+    InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName("Kelvo");
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVO_APP_ID));
     // Qt has taken its own options (-platform ...) out of argv by now.

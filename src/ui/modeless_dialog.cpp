@@ -4,7 +4,7 @@
 
 #include <QEvent>
 
-TModelessDialog::TModelessDialog(TMainForm &mainForm, const char *title, int width, int height)
+TModelessDialog::TModelessDialog(TMainForm &mainForm, const QString &title, int width, int height)
     : QDialog(nullptr), MainForm(mainForm)
 {
     setWindowTitle(title);

@@ -11,7 +11,7 @@ class TMainForm;
 class TModelessDialog : public QDialog {
     Q_OBJECT
 public:
-    TModelessDialog(TMainForm &mainForm, const char *title, int width, int height);
+    TModelessDialog(TMainForm &mainForm, const QString &title, int width, int height);
 
     virtual void FormActivate();
     void FormClose();

@@ -3,17 +3,7 @@
 #include "platform/printable.h"
 #include "ui/Unit1.h"
 #include "ui/window_rules.h"
-
-namespace {
-
-std::string Capitalised(std::string word)
-{
-    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
-        word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return word;
-}
-
-} // namespace
+#include "ui/window_texts.h"
 
 std::string CollectionTitle(const TCollectionEntry &entry)
 {
@@ -21,18 +11,23 @@ std::string CollectionTitle(const TCollectionEntry &entry)
     if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
         name.erase(dot);
     const bool graded = entry.Level >= lvEasy && entry.Level <= lvExpert;
-    const std::string level = graded ? Capitalised(LevelName(static_cast<TLevel>(entry.Level))) + " " : "";
-    return level + PrintableText(name);
+    if (!graded)
+        return PrintableText(name);
+    return TWindowTexts::tr("%1 %2", "level and puzzle name")
+        .arg(LevelTitle(static_cast<TLevel>(entry.Level)), QString::fromStdString(PrintableText(name)))
+        .toStdString();
 }
 
 std::string RandomTitle(int rows, int cols, TLevel level, std::uint32_t seed)
 {
-    return "Random " + SizeText(rows, cols) + " " + LevelName(level) + ", seed " + std::to_string(seed);
+    return TWindowTexts::tr("Random %1 %2, seed %3")
+        .arg(QString::fromStdString(SizeText(rows, cols)), LevelWord(level), QString::number(seed))
+        .toStdString();
 }
 
 std::string TitledCaption(const std::string &fileName, const std::string &title)
 {
-    if (title.empty() || fileName != kUnknownFileName)
+    if (fileName != kUnknownFileName)
         return CaptionText(fileName);
-    return "Black & White - " + title;
+    return KindText() + " - " + (title.empty() ? TWindowTexts::tr("Unknown").toStdString() : title);
 }

@@ -2,6 +2,7 @@
 
 #include "generator/removal_progress.h"
 #include "ui/game_settings.h"
+#include "ui/window_texts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,22 +34,22 @@ QSpinBox *SideBox(QWidget *parent, int value)
 TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const TRandomPuzzleResult &)> made)
     : QDialog(parent), Made(std::move(made))
 {
-    setWindowTitle("New Random Puzzle");
+    setWindowTitle(tr("New Random Puzzle"));
     setWindowModality(Qt::WindowModal);
 
     Rows = SideBox(this, 10);
     Cols = SideBox(this, 10);
     Level = new QComboBox(this);
-    for (const char *name : {"1 easy", "2 medium", "3 hard", "4 expert"})
-        Level->addItem(name);
+    for (TLevel level : {lvEasy, lvMedium, lvHard, lvExpert})
+        Level->addItem(LevelChoice(level));
     Level->setCurrentIndex(1);
     Symmetry = new QComboBox(this);
-    for (const char *name : {"none", "half turn", "quarter turn"})
+    for (const QString &name : {tr("none"), tr("half turn"), tr("quarter turn")})
         Symmetry->addItem(name);
     Seed = new QLineEdit(this);
     Seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,10}"), Seed));
-    Seed->setAccessibleName("Seed");
-    NewSeedBtn = new QPushButton("New seed", this);
+    Seed->setAccessibleName(tr("Seed"));
+    NewSeedBtn = new QPushButton(tr("New seed"), this);
     Command = new QLabel(this);
     Command->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Command->setWordWrap(true); // whole on a narrow or scaled screen
@@ -57,19 +58,19 @@ TRandomPuzzleForm::TRandomPuzzleForm(QWidget *parent, std::function<void(const T
     Progress->setAccessibleName("Progress");
     Note = new QLabel(this);
     Note->setWordWrap(true);
-    OkBtn = new QPushButton("Generate", this);
+    OkBtn = new QPushButton(tr("Generate"), this);
     OkBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
 
     auto *seedRow = new QHBoxLayout;
     seedRow->addWidget(Seed, 1);
     seedRow->addWidget(NewSeedBtn);
     auto *form = new QFormLayout;
-    form->addRow("Rows:", Rows);
-    form->addRow("Columns:", Cols);
-    form->addRow("Level:", Level);
-    form->addRow("Symmetry:", Symmetry);
-    form->addRow("Seed:", seedRow);
+    form->addRow(tr("Rows:"), Rows);
+    form->addRow(tr("Columns:"), Cols);
+    form->addRow(tr("Level:"), Level);
+    form->addRow(tr("Symmetry:"), Symmetry);
+    form->addRow(tr("Seed:"), seedRow);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkBtn);
@@ -163,7 +164,8 @@ void TRandomPuzzleForm::UpdateState()
     Seed->text().toULongLong(&seedOk);
     seedOk = seedOk && Seed->text().toULongLong() <= 0xFFFFFFFFull;
     OkBtn->setEnabled(!busy && problem.empty() && seedOk);
-    Command->setText(QString::fromStdString(problem.empty() ? "Same as: " + GenerateCommandLine(options) : problem));
+    Command->setText(problem.empty() ? tr("Same as: %1").arg(QString::fromStdString(GenerateCommandLine(options)))
+                                     : ProblemText(options, roBadOptions, 0));
     if (busy)
         ProgressTimer->start();
     else
@@ -174,7 +176,7 @@ void TRandomPuzzleForm::ShowProgress()
 {
     const int total = Removal.Total, done = Removal.Done;
     Progress->setValue(total > 0 ? std::min(done * 100 / total, 100) : 0);
-    Note->setText(QString("Try %1 of at most %2...").arg(Try.load()).arg(kMaxGradeTries));
+    Note->setText(tr("Try %1 of at most %2...").arg(Try.load()).arg(kMaxGradeTries));
 }
 
 void TRandomPuzzleForm::OkBtnClick()
@@ -184,17 +186,17 @@ void TRandomPuzzleForm::OkBtnClick()
     const TRandomPuzzleOptions options = Options();
     StoreChoices();
     Try = 0;
-    Note->setText("Making the puzzle...");
+    Note->setText(tr("Making the puzzle..."));
     Job.Start([this, options](const std::atomic<bool> &cancelled) -> TBackgroundJob::TDelivery {
         TRandomPuzzleControl control;
         control.Stop = [&cancelled] { return cancelled.load(); };
         control.Tried = [this](int n) { Try = n; };
         control.Removal = &Removal;
         TRandomPuzzleResult result = MakeRandomPuzzle(options, control);
-        return [this, result = std::move(result)] {
+        return [this, options, result = std::move(result)] {
             Progress->setValue(100);
             if (!result.Puzzle) {
-                Note->setText(QString::fromStdString(result.Problem));
+                Note->setText(ProblemText(options, result.Outcome, result.Seed));
                 return;
             }
             Note->clear();
@@ -204,12 +206,31 @@ void TRandomPuzzleForm::OkBtnClick()
     });
 }
 
+QString TRandomPuzzleForm::ProblemText(const TRandomPuzzleOptions &options, TRandomOutcome outcome,
+                                       std::uint32_t seed)
+{
+    const QString rows = QString::number(options.Rows), cols = QString::number(options.Cols);
+    switch (outcome) {
+    case roBadOptions:
+        if (options.Rows * options.Cols % 2 != 0)
+            return tr("A board of %1 x %2 has an odd number of cells, so no loop can pass through every cell.")
+                .arg(rows, cols);
+        return tr("A quarter-turn symmetry needs a square board.");
+    case roUnproven:
+        return tr("The puzzle from seed %1 could not be proven to have one loop. Try another seed.").arg(seed);
+    case roNoLevel:
+        return tr("No %1 puzzle of %2 x %3 came out of %4 seeds from %5. Try another size, level or seed.")
+            .arg(LevelWord(options.Level), rows, cols, QString::number(kMaxGradeTries), QString::number(options.Seed));
+    default: return {};
+    }
+}
+
 void TRandomPuzzleForm::CancelBtnClick()
 {
     if (Job.IsBusy()) {
         Job.Cancel();
         Progress->setValue(0);
-        Note->setText("Cancelled.");
+        Note->setText(tr("Cancelled."));
         return;
     }
     hide();

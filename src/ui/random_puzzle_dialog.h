@@ -33,6 +33,10 @@ public:
 protected:
     void reject() override; // Escape and the close box: as Cancel
 
+    // Why no puzzle came, in the player's language: the game's own words
+    // when nothing is translated.
+    static QString ProblemText(const TRandomPuzzleOptions &options, TRandomOutcome outcome, std::uint32_t seed);
+
 private:
     void UpdateState();
     void ShowProgress();

@@ -1,6 +1,7 @@
 #include "ui/window_rules.h"
 
 #include "platform/printable.h"
+#include "ui/window_texts.h"
 
 #include <algorithm>
 
@@ -111,17 +112,17 @@ std::string SizeText(int rows, int cols)
 
 std::string ModeText(TPuzzleMode mode)
 {
-    return mode == pmEdit ? "Edit" : "Play";
+    return (mode == pmEdit ? TWindowTexts::tr("Edit", "mode") : TWindowTexts::tr("Play", "mode")).toStdString();
 }
 
 std::string SolutionText(bool hasSolution)
 {
-    return hasSolution ? "Solution" : "No solution";
+    return (hasSolution ? TWindowTexts::tr("Solution") : TWindowTexts::tr("No solution")).toStdString();
 }
 
 std::string EditPlayCaption(TPuzzleMode mode)
 {
-    return mode == pmEdit ? "Play" : "Edit";
+    return (mode == pmEdit ? TWindowTexts::tr("Play", "command") : TWindowTexts::tr("Edit", "command")).toStdString();
 }
 
 TWindowSize FittedDialogSize(TWindowSize wanted, TWindowSize least, TWindowSize available)
@@ -136,9 +137,14 @@ std::string FilePart(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string KindText()
+{
+    return TWindowTexts::tr("Black & White").toStdString();
+}
+
 std::string CaptionText(const std::string &fileName)
 {
-    return "Black & White - " + FilePart(fileName);
+    return KindText() + " - " + FilePart(fileName);
 }
 
 TMenuStates MenuStates(TPuzzleMode mode, bool hasSolution)
@@ -156,10 +162,12 @@ std::string ErrorBoxText(const std::string &message)
 
 std::string NotAPuzzleText(const std::string &fileName)
 {
-    return "\"" + PrintableText(fileName) + "\" is not a Kelvo puzzle.";
+    return TWindowTexts::tr("\"%1\" is not a Kelvo puzzle.").arg(QString::fromStdString(PrintableText(fileName))).toStdString();
 }
 
 std::string FieldPlaceText(const std::string &fileName, int line)
 {
-    return "In \"" + PrintableText(fileName) + "\", line " + std::to_string(line) + ".";
+    return TWindowTexts::tr("In \"%1\", line %2.")
+        .arg(QString::fromStdString(PrintableText(fileName)), QString::number(line))
+        .toStdString();
 }

@@ -106,6 +106,8 @@ std::string EditPlayCaption(TPuzzleMode mode);
 
 // The file part of a path; both "/" and "\" separate folders.
 std::string FilePart(const std::string &path);
+// The kind of puzzle the caption names: "Black & White".
+std::string KindText();
 std::string CaptionText(const std::string &fileName);
 
 struct TMenuStates {
