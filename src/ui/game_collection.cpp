@@ -94,7 +94,7 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
             puzzle.CheckRules(false);
             Window.Refresh();
         }
-        ShowText(entry.File + ": " + StateText(record) + ".");
+        ShowNote(entry.File + ": " + StateText(record) + ".");
         UpdateActions();
     });
 }

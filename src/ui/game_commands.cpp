@@ -94,13 +94,30 @@ void TGameCommands::Changed()
 
 void TGameCommands::Forget()
 {
+    LeavePuzzle();
+    if (Play)
+        Play->NewPuzzle();
+    UpdateActions();
+}
+
+void TGameCommands::LeavePuzzle()
+{
     CancelWork();
     SaveCollection();
     CollectionPuzzle.reset();
-    if (Play)
-        Play->NewPuzzle();
     Marks.clear(); // the board is drawn afresh anyway
     ShowText("");
+}
+
+void TGameCommands::BeginModeSwitch()
+{
+    LeavePuzzle();
+    Session().BeginModeSwitch();
+}
+
+void TGameCommands::EndModeSwitch()
+{
+    Session().EndModeSwitch();
     UpdateActions();
 }
 
