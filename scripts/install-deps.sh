@@ -29,6 +29,9 @@ test=(
   weston              # a Wayland compositor (headless) for the Wayland window test
   qt6-wayland         # Qt's Wayland platform
   lintian             # judges the Debian package as a distribution would
+  dbus-daemon         # dbus-run-session: a session bus of its own for the AT-SPI test
+  at-spi2-core        # the accessibility bus that screen readers listen on
+  python3-pyatspi     # reads the game's accessibility tree over AT-SPI
 )
 fuzz=(
   clang              # builds the fuzz targets

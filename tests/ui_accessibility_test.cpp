@@ -107,3 +107,27 @@ TEST_F(AccessibilityTest, CheckResultsAreAnnounced)
     QTRY_VERIFY_WITH_TIMEOUT(!Ui.HintText()->text().isEmpty() && !Ui.Game().IsBusy(), 10000);
     EXPECT_EQ(Ui.HintText()->accessibleName(), Ui.HintText()->text());
 }
+
+// The keyboard cursor's cell is read out with the board: its circle, the
+// lines and crosses toward its neighbours.
+TEST_F(AccessibilityTest, TheCursorsCellIsPartOfTheDescription)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(Board());
+    ASSERT_NE(board, nullptr);
+    Form.EditPlayClick();
+    Click(0, 1, Qt::LeftButton);
+    ASSERT_NE(Puzzle.Cell(0, 1).GetCircle(), ckNone);
+    const std::string circle = Puzzle.Cell(0, 1).GetCircle() == ckBlack ? "black circle" : "white circle";
+    Form.EditPlayClick();
+    Drag(0, 0, 0, 3);
+    const std::string board3 = "6 by 6 board, play mode, no solution known, 3 lines drawn";
+    EXPECT_EQ(board->text(QAccessible::Description).toStdString(), board3) << "no cursor before a key";
+    Key(Qt::Key_Right); // shows the cursor where it is
+    EXPECT_EQ(board->text(QAccessible::Description).toStdString(), board3 + ", cursor at row 1, column 1, lines right");
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down, Qt::ShiftModifier); // crosses the side below
+    EXPECT_EQ(board->text(QAccessible::Description).toStdString(),
+              board3 + ", cursor at row 1, column 2, " + circle + ", lines left right, no line down");
+    Click(5, 5, Qt::LeftButton); // the mouse hides the cursor
+    EXPECT_EQ(board->text(QAccessible::Description).toStdString(), board3);
+}

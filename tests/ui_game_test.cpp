@@ -594,6 +594,20 @@ TEST_F(CollectionTest, TheStateNoteLeavesTheBoardInSightAndGoesAway)
     }
 }
 
+// Open Puzzle starts where the player last opened a file; the collection
+// stays with the bundled puzzles.
+TEST_F(CollectionTest, AFileOpenedElsewhereLeavesTheCollectionWhereItIs)
+{
+    const std::string elsewhere = PathOf("mine.kvz");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Bundled("2-medium/06x06-01.kvz")), QString::fromStdString(elsewhere)));
+    Open(elsewhere);
+    Form.Open1Click(); // cancelled: the dialog now starts beside the file opened
+    ASSERT_EQ(Dialogs.OpenSettings.size(), 2U);
+    EXPECT_EQ(Dialogs.OpenSettings[0].InitialDir, std::string(KELVO_PUZZLES_DIR));
+    EXPECT_EQ(Dialogs.OpenSettings[1].InitialDir, Dir.path().toStdString());
+    EXPECT_EQ(StateOf(Form, "2-medium/06x06-01.kvz"), "Not started");
+}
+
 TEST_F(CollectionTest, ChangesAreWrittenAMomentLater)
 {
     OpenFromBrowser(Form, "2-medium/06x06-01.kvz");

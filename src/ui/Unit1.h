@@ -66,6 +66,8 @@ public:
     bool BoardKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     // The cursor's square on the drawing area while it is shown.
     std::optional<QRect> CursorRect() const;
+    // The keyboard cursor's cell while it is shown.
+    std::optional<TGridPos> CursorCell() const;
     // A press of the mouse at (x, y) hides the cursor and takes it there.
     void MouseTakesCursor(int x, int y);
     void CenterMainWindow();
@@ -121,8 +123,16 @@ public:
     // Another puzzle took the board's place (the New Puzzle dialog): the
     // Game menu forgets what it knew of the old one.
     void PuzzleReplaced();
-    // The folder that Open Puzzle shows first.
-    void SetOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
+    // The bundled puzzles: Open Puzzle shows them first, the collection
+    // reads them.
+    void SetOpenFolder(const std::string &folder)
+    {
+        OpenDialog.InitialDir = folder;
+        CollectionFolder = folder;
+    }
+    // Where Open Puzzle starts from now on (the folder last opened from);
+    // the collection keeps its folder.
+    void SetLastOpenFolder(const std::string &folder) { OpenDialog.InitialDir = folder; }
     // The folder of How to Play.
     void SetHelpFolder(const std::string &folder);
     // Zoom, window size, folders and recent files come from `settings` and
@@ -180,7 +190,7 @@ private:
     void LinesChanged() override;
     void Refresh() override { RefreshMainWindow(); }
     bool OpenWithoutFile(const TStrings &lines) override;
-    std::string PuzzleFolder() const override { return OpenDialog.InitialDir; }
+    std::string PuzzleFolder() const override { return CollectionFolder; }
     // Runs a key's drag from one cell to its neighbour through the mouse's
     // handlers, so that it is undone, checked and finished as a drag is.
     void KeyDrag(TGridPos from, TGridPos to, bool crosses);
@@ -191,6 +201,7 @@ private:
 
     std::string FileName;
     std::string PuzzleTitle;
+    std::string CollectionFolder;
     bool CenterOnRefresh = true;
     bool CrossDrag = false; // the drag under way marks crosses
     TBoardCursor Cursor;

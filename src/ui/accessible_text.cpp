@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
+#include <utility>
 
 QString Counted(const QString &translated, int count, const char *englishOne, const char *englishMany)
 {
@@ -23,6 +25,35 @@ QString BoardDescription(int rows, int cols, TPuzzleMode mode, bool hasSolution,
     const QString drawn = Counted(QCoreApplication::translate("TBoardView", "%n line(s) drawn", nullptr, lines),
                                   lines, "1 line drawn", "%1 lines drawn");
     return size + ", " + modeText + ", " + solution + ", " + drawn;
+}
+
+QString CursorCellDescription(int row, int col, TCircleKind circle, const TLineState (&sides)[4])
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("TBoardView", text); };
+    QString text = tr("cursor at row %1, column %2").arg(row).arg(col);
+    if (circle != ckNone)
+        text += ", " + (circle == ckBlack ? tr("black circle") : tr("white circle"));
+    // In reading order: up, left, right, down.
+    const char *const directions[4] = {QT_TRANSLATE_NOOP("TBoardView", "up"), QT_TRANSLATE_NOOP("TBoardView", "left"),
+                                       QT_TRANSLATE_NOOP("TBoardView", "right"), QT_TRANSLATE_NOOP("TBoardView", "down")};
+    for (const auto &[state, label] : {std::pair{lsLine, QT_TRANSLATE_NOOP("TBoardView", "lines %1")},
+                                       std::pair{lsNone, QT_TRANSLATE_NOOP("TBoardView", "no line %1")}}) {
+        QStringList toward;
+        for (int side = 0; side < 4; ++side)
+            if (sides[side] == state)
+                toward << tr(directions[side]);
+        if (!toward.isEmpty())
+            text += ", " + tr(label).arg(toward.join(' '));
+    }
+    return text;
+}
+
+void DescriptionChanged(QWidget &widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(&widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 namespace {

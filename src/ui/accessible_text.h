@@ -15,6 +15,15 @@ QString Counted(const QString &translated, int count, const char *englishOne, co
 // solution is known and how many sides hold a line.
 QString BoardDescription(int rows, int cols, TPuzzleMode mode, bool hasSolution, int lines);
 
+// What a screen reader says of the keyboard cursor's cell (rows and columns
+// counted from 1): its circle, the sides toward its neighbours that hold a
+// line and those crossed. `sides` is indexed by TSide.
+QString CursorCellDescription(int row, int col, TCircleKind circle, const TLineState (&sides)[4]);
+
+// Tells a screen reader that the widget's description changed (the cursor
+// moved, a line came or went).
+void DescriptionChanged(QWidget &widget);
+
 // Lets the board widget (class `className`) answer a screen reader's
 // question for its description with `describe()`, asked anew each time.
 void DescribeWidgetsOf(const char *className, QString (*describe)(QObject &widget));

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "ui/accessible_text.h"
 #include "ui/board_view.h"
 
 #include <QScrollArea>
@@ -29,6 +30,7 @@ bool TMainForm::BoardKeyDown(int qtKey, Qt::KeyboardModifiers modifiers)
     }
     ScrollToCursor();
     Board->update();
+    DescriptionChanged(*Board);
     return true;
 }
 
@@ -41,13 +43,21 @@ void TMainForm::KeyDrag(TGridPos from, TGridPos to, bool crosses)
     FormMouseUp(mbLeft, end.GetX() + half, end.GetY() + half);
 }
 
-std::optional<QRect> TMainForm::CursorRect() const
+std::optional<TGridPos> TMainForm::CursorCell() const
 {
     if (!Cursor.IsShown() || !Puzzle)
         return std::nullopt;
     TBoardCursor kept = Cursor;
     kept.Fit(Puzzle->GetRows(), Puzzle->GetCols());
-    const TCell &cell = Puzzle->Cell(kept.Pos().Row, kept.Pos().Col);
+    return kept.Pos();
+}
+
+std::optional<QRect> TMainForm::CursorRect() const
+{
+    const std::optional<TGridPos> at = CursorCell();
+    if (!at)
+        return std::nullopt;
+    const TCell &cell = Puzzle->Cell(at->Row, at->Col);
     const int pitch = CellPitch(Puzzle->GetScale());
     return QRect(cell.GetX(), cell.GetY(), pitch, pitch);
 }

@@ -89,7 +89,7 @@ void TDesktopCommands::UseSettings(TGameSettings *settings)
     if (const auto size = Settings->WindowSize())
         Form.SetOuterSize({size->first, size->second});
     if (const std::string folder = Settings->OpenFolder(); IsFolder(folder))
-        Form.SetOpenFolder(folder);
+        Form.SetLastOpenFolder(folder);
     Recent = Settings->RecentFiles();
     FillRecentMenu();
     if (Continue1)
@@ -129,7 +129,7 @@ void TDesktopCommands::Opened(const std::string &fileName)
         return; // a puzzle of the collection or a random one
     if (Settings)
         Settings->SetOpenFolder(FolderOf(fileName));
-    Form.SetOpenFolder(FolderOf(fileName));
+    Form.SetLastOpenFolder(FolderOf(fileName));
     Remember(fileName);
 }
 
@@ -206,7 +206,14 @@ QString TDesktopCommands::BoardDescription() const
         for (int c = 0; c < puzzle.GetCols(); ++c)
             for (int side : {sdRight, sdBottom})
                 lines += puzzle.Cell(r, c).GetSide(side) == lsLine;
-    return ::BoardDescription(puzzle.GetRows(), puzzle.GetCols(), puzzle.GetMode(), puzzle.GetHasSolution(), lines);
+    QString text = ::BoardDescription(puzzle.GetRows(), puzzle.GetCols(), puzzle.GetMode(), puzzle.GetHasSolution(), lines);
+    if (const std::optional<TGridPos> at = Form.CursorCell()) {
+        const TCell &cell = puzzle.Cell(at->Row, at->Col);
+        const TLineState sides[4] = {cell.GetSide(sdTop), cell.GetSide(sdLeft), cell.GetSide(sdRight),
+                                     cell.GetSide(sdBottom)};
+        text += ", " + CursorCellDescription(at->Row + 1, at->Col + 1, cell.GetCircle(), sides);
+    }
+    return text;
 }
 
 void TDesktopCommands::WindowClosing()

@@ -35,7 +35,7 @@ public:
     // What the caption and status call the puzzle without a file (its level
     // and name, or its seed); forgotten when another puzzle comes.
     virtual void SetPuzzleTitle(const std::string &title) = 0;
-    // The folder that Open Puzzle shows first (the bundled puzzles).
+    // The bundled puzzles' folder, whatever folder Open Puzzle shows.
     virtual std::string PuzzleFolder() const = 0;
 
 protected:

@@ -24,9 +24,11 @@ public:
     std::vector<std::string> Messages;
     int SaveDialogs = 0;
     std::vector<TFileDialogSettings> SaveSettings; // of every Save dialog asked for
+    std::vector<TFileDialogSettings> OpenSettings; // of every Open dialog asked for
 
-    bool ExecuteOpen(const TFileDialogSettings &, std::string &fileName) override
+    bool ExecuteOpen(const TFileDialogSettings &settings, std::string &fileName) override
     {
+        OpenSettings.push_back(settings);
         return Take(OpenFiles, fileName);
     }
     bool ExecuteSave(const TFileDialogSettings &settings, std::string &fileName) override
