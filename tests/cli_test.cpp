@@ -1,4 +1,5 @@
 #include "exact/exact_solver.h"
+#include "game/game.h"
 #include "generator/random_loop.h"
 #include "model/puzzle.h"
 #include "platform/strings.h"
@@ -913,6 +914,12 @@ TEST(CliCollection, TheIndexDescribesEveryBundledPuzzle)
         const TLoopCount loops = CountLoops(puzzle, 2, 1);
         ASSERT_EQ(loops.Count, 1);
         EXPECT_EQ(loops.Loops.front(), puzzle.GetSolution());
+        // Hints and checks read the loop that deep solving draws, or that
+        // the count finds within what it decided: the same one.
+        const TLoopCount deduced = CountPuzzleLoops(puzzle);
+        EXPECT_EQ(deduced.Count, 1);
+        EXPECT_EQ(deduced.Stopped, csNone);
+        EXPECT_EQ(deduced.Loops, loops.Loops);
 
         for (int r = 0; r < row.Rows; ++r)
             for (int c = 0; c < row.Cols; ++c) {

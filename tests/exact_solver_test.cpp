@@ -1,4 +1,5 @@
 #include "exact/exact_solver.h"
+#include "exact/loop_count.h"
 #include "exact/nearby_loop.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
@@ -92,11 +93,16 @@ TEST(ExactSolver, AgreesWithBruteForceOnRandomCircles)
             }
             SCOPED_TRACE(CirclesPicture(board));
             const int expected = CountByBruteForce(board, allLoops);
-            const TLoopCount found = CountLoops(board, 2000, 3);
-            EXPECT_EQ(found.Count, expected);
-            ASSERT_EQ(found.Loops.size(), static_cast<size_t>(std::min(expected, 3)));
-            for (const TIntGrid &loop : found.Loops)
-                EXPECT_TRUE(Fits(board, loop));
+            // The count that deep solving starts (where it draws the whole
+            // loop, it counts nothing) finds the same loops.
+            for (const bool deduceFirst : {false, true}) {
+                const TLoopCount found =
+                    deduceFirst ? CountLoopsAfterDeduction(board, 2000, 3) : CountLoops(board, 2000, 3);
+                EXPECT_EQ(found.Count, expected) << deduceFirst;
+                ASSERT_EQ(found.Loops.size(), static_cast<size_t>(std::min(expected, 3))) << deduceFirst;
+                for (const TIntGrid &loop : found.Loops)
+                    EXPECT_TRUE(Fits(board, loop)) << deduceFirst;
+            }
         }
     }
 }
@@ -120,9 +126,10 @@ TEST(ExactSolver, BoardsWithoutLoop)
         SCOPED_TRACE(c.Why);
         TPuzzle board;
         MakeBoard(board, c.Rows, c.Cols, c.Circles);
-        const TLoopCount found = CountLoops(board, 2);
-        EXPECT_EQ(found.Count, 0);
-        EXPECT_TRUE(found.Loops.empty());
+        for (const TLoopCount &found : {CountLoops(board, 2), CountLoopsAfterDeduction(board, 2, 2)}) {
+            EXPECT_EQ(found.Count, 0);
+            EXPECT_TRUE(found.Loops.empty());
+        }
         if (c.Rows > 1 && c.Cols > 1) {
             EXPECT_EQ(CountByBruteForce(board, TBruteForce(c.Rows, c.Cols).Loops), 0);
         }

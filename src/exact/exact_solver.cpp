@@ -26,7 +26,8 @@ private:
 // not several is learned lazily, one cut per ring seen in a model.
 class TLoopFormula {
 public:
-    TLoopFormula(const TPuzzle &puzzle, const TCountControl &control);
+    // With `withSides`, the puzzle's decided inner sides are facts too.
+    TLoopFormula(const TPuzzle &puzzle, const TCountControl &control, bool withSides = false);
 
     // Finds the next loop that no earlier call returned, tells that there is
     // none left, or that the control stopped the search (`Stopped` says why).
@@ -37,6 +38,7 @@ private:
     // Variable of a cell's side, or 0 for an outer side.
     int Var(int row, int col, TSide side) const;
     void AddCellRules(int row, int col, TCircleKind circle);
+    void AddSideFacts(const TPuzzle &puzzle);
     void ForbidPairs(int row, int col, TCircleKind circle);
     TNext FindLoop();
     void AddClause(const std::vector<int> &literals);
@@ -55,7 +57,7 @@ private:
     std::vector<char> Line; // model value per variable
 };
 
-TLoopFormula::TLoopFormula(const TPuzzle &puzzle, const TCountControl &control)
+TLoopFormula::TLoopFormula(const TPuzzle &puzzle, const TCountControl &control, bool withSides)
     : Rows(puzzle.GetRows()), Cols(puzzle.GetCols()), Control(control), StopAsked(control.Stop)
 {
     Sat.set("quiet", 1);
@@ -63,6 +65,20 @@ TLoopFormula::TLoopFormula(const TPuzzle &puzzle, const TCountControl &control)
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
             AddCellRules(r, c, puzzle.Cell(r, c).GetCircle());
+    if (withSides)
+        AddSideFacts(puzzle);
+}
+
+void TLoopFormula::AddSideFacts(const TPuzzle &puzzle)
+{
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            for (TSide side : {sdRight, sdBottom}) {
+                const int v = Var(r, c, side);
+                const TLineState state = puzzle.Cell(r, c).GetSide(side);
+                if (v && state != lsUnknown)
+                    AddClause({state == lsLine ? v : -v});
+            }
 }
 
 int TLoopFormula::Var(int row, int col, TSide side) const
@@ -240,7 +256,9 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep)
     return CountLoops(puzzle, limit, keep, TCountControl{});
 }
 
-TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control)
+namespace {
+
+TLoopCount CountInFormula(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control, bool withSides)
 {
     TLoopCount result;
     // A loop alternates between the two colours of a chessboard, so it needs
@@ -248,7 +266,7 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountCo
     if (puzzle.GetRows() < 2 || puzzle.GetCols() < 2 || puzzle.GetRows() * puzzle.GetCols() % 2 != 0)
         return result;
 
-    TLoopFormula formula(puzzle, control);
+    TLoopFormula formula(puzzle, control, withSides);
     TIntGrid loop;
     while (result.Count < limit) {
         const TNext next = formula.NextLoop(loop);
@@ -263,4 +281,16 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountCo
             control.Found(result.Count);
     }
     return result;
+}
+
+} // namespace
+
+TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control)
+{
+    return CountInFormula(puzzle, limit, keep, control, false);
+}
+
+TLoopCount CountLoopsWithin(const TPuzzle &facts, int limit, int keep, const TCountControl &control)
+{
+    return CountInFormula(facts, limit, keep, control, true);
 }

@@ -50,3 +50,8 @@ struct TCountControl {
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit = 2, int keep = 2);
 TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control);
 
+
+// The same count where the puzzle's decided inner sides are facts: sides
+// that every loop of the circles keeps (as the solver deduces them from the
+// circles alone) give the same loops with less search.
+TLoopCount CountLoopsWithin(const TPuzzle &facts, int limit, int keep, const TCountControl &control = {});

@@ -2,10 +2,12 @@
 
 #include "exact/frontier_count.h"
 #include "platform/stop.h"
+#include "propagation/fast_board.h"
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -62,7 +64,57 @@ TLoopCount FromFrontier(const TFrontierCount &swept)
     return count;
 }
 
+// What deep solving decides from the circles alone.
+struct TDeduction {
+    TPuzzle Board;      // every side it decided
+    bool Whole = false; // one loop through every cell
+};
+
+// Nothing when the solver meets a contradiction (no loop fits, which the
+// count then tells as it always has) or a stop.
+std::optional<TDeduction> DeduceFromCircles(const TPuzzle &puzzle, const TCountControl &control)
+{
+    TDeduction deduced{puzzle};
+    deduced.Board.ClearLines();
+    TFastBoard fast;
+    if (!fast.Load(deduced.Board))
+        return std::nullopt;
+    try {
+        std::optional<TStopScope> scope;
+        if (control.Stop)
+            scope.emplace(control.Stop);
+        if (!fast.DeepSolveToEnd())
+            return std::nullopt;
+    } catch (const EStopped &) {
+        return std::nullopt; // the count then stops at once with its partial answer
+    }
+    fast.Store(deduced.Board);
+    deduced.Whole = fast.IsSolvedLoop();
+    return deduced;
+}
+
 } // namespace
+
+TLoopCount CountLoopsAfterDeduction(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control)
+{
+    const bool evenCells = puzzle.GetRows() * puzzle.GetCols() % 2 == 0;
+    std::optional<TDeduction> deduced;
+    if (evenCells && limit >= 1)
+        deduced = DeduceFromCircles(puzzle, control);
+    if (!deduced)
+        return CountLoops(puzzle, limit, keep, control);
+    if (!deduced->Whole)
+        return CountLoopsWithin(deduced->Board, limit, keep, control);
+    TLoopCount only;
+    only.Count = 1;
+    if (keep > 0) {
+        deduced->Board.StoreSolution();
+        only.Loops.push_back(deduced->Board.GetSolution());
+    }
+    if (control.Found)
+        control.Found(1);
+    return only;
+}
 
 TLoopCount CountLoopsUpTo(const TPuzzle &puzzle, int limit, const TCountControl &control)
 {

@@ -22,3 +22,10 @@ struct TAllLoops {
     bool OneByOne = false;    // the frontier passed its bound, so the loops were enumerated
 };
 TAllLoops CountAllLoops(const TPuzzle &puzzle, const TCountControl &control = {});
+
+// The same answer as CountLoops(puzzle, limit, keep, control), sooner: the
+// solver's deductions from the circles alone come first. Each holds for
+// every loop that fits, so where they draw a whole loop it is the only one
+// and nothing is counted; elsewhere the sides they decided enter the count
+// as facts, and the count searches only what they leave open.
+TLoopCount CountLoopsAfterDeduction(const TPuzzle &puzzle, int limit, int keep, const TCountControl &control = {});

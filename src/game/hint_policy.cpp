@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "exact/loop_count.h"
 #include "reasoning/line_hint.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::optional<THint> NoOneLoop(const TLoopCount &loops)
 
 TLoopCount CountPuzzleLoops(const TPuzzle &puzzle, const TCountControl &control)
 {
-    return CountLoops(puzzle, 2, 1, control);
+    return CountLoopsAfterDeduction(puzzle, 2, 1, control);
 }
 
 bool IsOnlyLoopStored(const TPuzzle &puzzle)
