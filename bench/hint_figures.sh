@@ -16,14 +16,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
-# cpu_ms CLI FILE: the median user + system CPU of `CLI hint FILE`.
+# cpu_ms CLI FILE: the median user + system CPU of `CLI hint FILE`, in
+# milliseconds (the children's rusage, to the microsecond).
 cpu_ms() {
-  local times=()
-  for ((i = 0; i < runs; ++i)); do
-    /usr/bin/time -f '%U %S' -o "$work/time" "$1" hint "$2" >/dev/null 2>&1 || true
-    times+=("$(awk '{printf "%.0f", ($1 + $2) * 1000}' "$work/time")")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+  python3 - "$runs" "$1" "$2" <<'PY'
+import resource, subprocess, sys
+runs, cli, file = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+times = []
+for _ in range(runs):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run([cli, "hint", file], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    times.append((after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000)
+print("%.0f" % sorted(times)[(runs - 1) // 2])
+PY
 }
 
 # instructions CLI FILE: callgrind's count of `CLI hint FILE`, in millions.
@@ -48,8 +54,9 @@ for level in ${LEVELS:-1-easy 2-medium 3-hard 4-expert}; do
       file=$empty; [[ $board == half ]] && file=$half
       o=$(cpu_ms "$old" "$file") n=$(cpu_ms "$new" "$file")
       oi=$(instructions "$old" "$file") ni=$(instructions "$new" "$file")
-      ratio=$(awk -v a="$o" -v b="$n" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
-      iratio=$(awk -v a="$oi" -v b="$ni" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }' 2>/dev/null || echo -)
+      ratio=$(awk -v a="$o" -v b="$n" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+      iratio=-
+      [[ $ni != - ]] && iratio=$(awk -v a="$oi" -v b="$ni" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
       printf '%-26s %-6s %9s %9s %8s %10s %10s %6s\n' "$level/$size" "$board" "$o" "$n" "$ratio" "$oi" "$ni" "$iratio"
     done
   done

@@ -111,6 +111,17 @@ TEST(FrontierCount, AgreesWithTheEnumerationOnRandomCircles)
         EXPECT_EQ(CountByFrontier(CirclesOf(board), 2).Capped, static_cast<std::uint64_t>(std::min(enumerated, 2)));
         EXPECT_EQ(CountLoopsUpTo(board, 2).Count, std::min(enumerated, 2));
         ++kinds[std::min(enumerated, 2)];
+
+        // The same circles with the left half's mirrored onto the right:
+        // a board that reads the same from the right, which the sweep
+        // counts with one frontier for each pair of mirror images.
+        TPuzzle mirrored = board;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols / 2; ++c)
+                mirrored.Cell(r, cols - 1 - c).SetCircle(board.Cell(r, c).GetCircle());
+        SCOPED_TRACE(CirclesPicture(mirrored));
+        ASSERT_EQ(CountByFrontier(CirclesOf(mirrored), 0).Exact,
+                  std::to_string(CountLoops(mirrored, 100000, 0).Count));
     }
     for (int kind : kinds)
         EXPECT_GT(kind, 15);

@@ -487,6 +487,115 @@ TEST(Collection, RecordsAreReadOnceAndWrittenOnlyWhenChanged)
     EXPECT_EQ(storage.Kept.at("a.kvz").SolvedOn, "2026-12-02");
 }
 
+// ---- play time and finishes -------------------------------------------------
+
+TEST(PlayTime, TextInMinutesAndSecondsThenHours)
+{
+    const struct {
+        int Seconds;
+        const char *Text;
+    } cases[] = {{0, "0:00"}, {7, "0:07"}, {59, "0:59"}, {60, "1:00"}, {192, "3:12"}, {3599, "59:59"},
+                 {3600, "1:00:00"}, {36061, "10:01:01"}, {-5, "0:00"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PlayTimeText(c.Seconds), c.Text) << c.Seconds;
+}
+
+TEST(PlayTime, TheClockRunsOnlyWhileThePlayerCanPlay)
+{
+    EXPECT_TRUE(ClockRuns(true, false, pmPlay, true, false));
+    const struct {
+        const char *Name;
+        bool Active, Minimised;
+        TPuzzleMode Mode;
+        bool Circles, Finished;
+    } stopped[] = {{"window inactive", false, false, pmPlay, true, false},
+                   {"minimised", true, true, pmPlay, true, false},
+                   {"edit mode", true, false, pmEdit, true, false},
+                   {"no circles", true, false, pmPlay, false, false},
+                   {"finished", true, false, pmPlay, true, true}};
+    for (const auto &c : stopped)
+        EXPECT_FALSE(ClockRuns(c.Active, c.Minimised, c.Mode, c.Circles, c.Finished)) << c.Name;
+
+    TPlayClock clock;
+    clock.Reset(65); // resumed where a record left it
+    EXPECT_EQ(clock.Seconds(1000), 65);
+    clock.SetRunning(true, 1000);
+    clock.SetRunning(true, 5000); // a second start changes nothing
+    EXPECT_EQ(clock.Seconds(11999), 75);
+    clock.SetRunning(false, 12000);
+    clock.SetRunning(false, 50000);
+    EXPECT_EQ(clock.Seconds(90000), 76); // paused: no time passes
+    clock.SetRunning(true, 90000);
+    EXPECT_EQ(clock.Seconds(94500), 80);
+    EXPECT_TRUE(clock.IsRunning());
+    clock.Reset(0);
+    EXPECT_FALSE(clock.IsRunning());
+    EXPECT_EQ(clock.Seconds(200000), 0);
+}
+
+TEST(PlayTime, AnAttemptFinishesOnceAndBeginsAgainWhenItsLinesAreGone)
+{
+    TAttempt attempt{100, 2, 0, false};
+    EXPECT_EQ(AttemptAfterChange(attempt, false, true), acNone);
+    EXPECT_EQ(AttemptAfterChange(attempt, true, true), acFinished);
+    EXPECT_TRUE(attempt.Finished);
+    EXPECT_EQ(AttemptAfterChange(attempt, false, true), acNone); // undone: still the finished attempt
+    EXPECT_EQ(AttemptAfterChange(attempt, true, true), acNone);  // redone: no second finish
+    EXPECT_EQ((attempt), (TAttempt{100, 2, 0, true}));
+    EXPECT_EQ(AttemptAfterChange(attempt, false, false), acRestarted);
+    EXPECT_EQ((attempt), (TAttempt{}));
+    EXPECT_EQ(AttemptAfterChange(attempt, true, true), acFinished);
+}
+
+TEST(PlayTime, ARecordKeepsTheBestFairTimeAndMarksAFinishWithHelp)
+{
+    const TAttempt fair{200, 0, 0, true}, faster{150, 0, 0, true}, slower{300, 0, 0, true},
+        hinted{90, 3, 0, true}, revealed{80, 0, 1, true};
+    TPlayerRecord record = WithFinish({}, hinted, "2026-12-01");
+    EXPECT_EQ(record.SolvedOn, "2026-12-01");
+    EXPECT_TRUE(record.Assisted);
+    EXPECT_FALSE(record.BestSeconds);
+    EXPECT_EQ(PuzzleState(&record), psSolvedWithHelp);
+    EXPECT_EQ(StateText(&record), "Solved with help 2026-12-01");
+    EXPECT_EQ(BestTimeText(&record), "");
+
+    record = WithFinish(record, fair, "2026-12-02");
+    EXPECT_EQ(record.SolvedOn, "2026-12-01"); // the first day is kept
+    EXPECT_FALSE(record.Assisted);
+    EXPECT_EQ(StateText(&record), "Solved 2026-12-01");
+    EXPECT_EQ(BestTimeText(&record), "3:20");
+    for (const TAttempt &attempt : {slower, revealed, faster})
+        record = WithFinish(record, attempt, "2026-12-03");
+    EXPECT_EQ(record.BestSeconds, 150);
+    EXPECT_EQ(PuzzleState(&record), psSolved); // help after a fair solve takes nothing away
+    EXPECT_EQ(record.Play, faster);
+
+    TPlayerRecord older; // solved before times were kept: still a solve
+    older.SolvedOn = "2026-01-01";
+    older = WithFinish(older, revealed, "2026-12-04");
+    EXPECT_EQ(PuzzleState(&older), psSolved);
+    EXPECT_FALSE(older.BestSeconds);
+
+    // A finish with help is no fair solve: the next unsolved puzzle may be it.
+    const std::vector<TCollectionEntry> entries{{"a.kvz", 6, 6, 9, 2}, {"b.kvz", 6, 6, 9, 2}};
+    TPlayerRecords records{{"a.kvz", record}, {"b.kvz", WithFinish({}, hinted, "2026-12-05")}};
+    ASSERT_TRUE(NextUnsolved(entries, "a.kvz", records));
+    EXPECT_EQ(NextUnsolved(entries, "a.kvz", records)->File, "b.kvz");
+}
+
+TEST(PlayTime, TheCollectionNotesAttemptsAndFinishes)
+{
+    TMemoryStorage storage;
+    TCollection collection(storage);
+    EXPECT_TRUE(collection.NoteAttempt("a.kvz", {30, 1, 0, false}));
+    EXPECT_FALSE(collection.NoteAttempt("a.kvz", {30, 1, 0, false}));
+    EXPECT_TRUE(collection.Finish("a.kvz", {45, 1, 0, true}, "2026-12-06"));
+    EXPECT_EQ(collection.Find("a.kvz")->SolvedOn, "2026-12-06");
+    EXPECT_TRUE(collection.Find("a.kvz")->Assisted);
+    collection.Save();
+    EXPECT_EQ(storage.Kept.at("a.kvz").Play, (TAttempt{45, 1, 0, true}));
+}
+
 // ---- the C surface ---------------------------------------------------------
 
 TEST(GameC, PlaysAPuzzleFromItsText)

@@ -1,3 +1,4 @@
+#include "support/collection_browser.h"
 #include "support/window_fixture.h"
 
 #include "reasoning/reasoning.h"
@@ -514,17 +515,7 @@ protected:
             .toStdString();
     }
     // The browser's row of `file`, the browser shown.
-    static QTreeWidgetItem *ItemOf(TMainForm &form, const std::string &file)
-    {
-        TFormAccess ui{form};
-        ui.Game().CollectionClick();
-        QTreeWidget *list = ui.CollectionForm()->findChild<QTreeWidget *>();
-        for (int level = 0; level < list->topLevelItemCount(); ++level)
-            for (int i = 0; i < list->topLevelItem(level)->childCount(); ++i)
-                if (list->topLevelItem(level)->child(i)->toolTip(0).toStdString() == file)
-                    return list->topLevelItem(level)->child(i);
-        return nullptr;
-    }
+    static QTreeWidgetItem *ItemOf(TMainForm &form, const std::string &file) { return CollectionItem(form, file); }
     static std::string StateOf(TMainForm &form, const std::string &file)
     {
         QTreeWidgetItem *item = ItemOf(form, file);
@@ -565,7 +556,9 @@ TEST_F(CollectionTest, LinesAndSolvedStatesSurviveARestart)
     TMainForm restarted(&dialogs);
     restarted.SetOpenFolder(KELVO_PUZZLES_DIR);
     EXPECT_EQ(StateOf(restarted, started), "In progress");
-    EXPECT_EQ(StateOf(restarted, solved), "Solved " + QDate::currentDate().toString(Qt::ISODate).toStdString());
+    // Show Solution reveals every side: a finish with help.
+    EXPECT_EQ(StateOf(restarted, solved),
+              "Solved with help " + QDate::currentDate().toString(Qt::ISODate).toStdString());
     OpenFromBrowser(restarted, started);
     EXPECT_EQ(SidesPicture(restarted.GetPuzzle()), lines);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -59,6 +60,28 @@ int LeftEndOf(TKey key, int pos)
         else if (plug == kLeftEnd && --depth == 0)
             return i;
     }
+}
+
+// The same frontier between two rows, seen in a mirror: the strands' ends
+// at positions 1 .. width (position 0 is the first cell's outer side) in
+// the opposite order, each left end a right end.
+TKey Mirrored(TKey key, int width)
+{
+    TKey mirrored = 0;
+    for (int pos = 1; pos <= width; ++pos)
+        if (const int plug = Plug(key, pos))
+            mirrored |= TKey(kLeftEnd + kRightEnd - plug) << (2 * (width + 1 - pos));
+    return mirrored;
+}
+
+// Whether each row's circles read the same from the right.
+bool IsMirrorSymmetric(const TCircleGrid &board)
+{
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols / 2; ++c)
+            if (board.Circles[r * board.Cols + c] != board.Circles[r * board.Cols + board.Cols - 1 - c])
+                return false;
+    return true;
 }
 
 // Counts that stop growing at a cap (at most 2^62, so a sum never wraps).
@@ -168,8 +191,8 @@ public:
         Entries.clear();
         if (Slots.empty())
             Resize(16);
-        else
-            std::fill(Slots.begin(), Slots.end(), TSlot{});
+        else // every byte set: kEmpty in each slot's index
+            std::memset(static_cast<void *>(Slots.data()), 0xFF, Slots.size() * sizeof(TSlot));
     }
 
     template <class TMath>
@@ -177,7 +200,8 @@ public:
     {
         if (Entries.size() * 2 >= Slots.size())
             Resize(Slots.size() * 2);
-        Insert(key, Hash(key), value, math);
+        const std::uint64_t hash = Hash(key);
+        Insert(key, hash, hash >> Shift, value, math);
     }
 
     // The same for `count` (at most kMaxBatch) states at once, their slots
@@ -193,8 +217,21 @@ public:
             hashes[i] = Hash(keys[i]);
             __builtin_prefetch(&Slots[hashes[i] >> Shift]);
         }
+        // Then the entry each is likely to meet, so that both of a probe's
+        // reads from memory overlap with those of the others. Slots only
+        // fill, so a probe may go on from where this one stopped.
+        std::size_t starts[kMaxBatch];
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto tag = static_cast<std::uint32_t>(hashes[i]);
+            std::size_t slot = hashes[i] >> Shift;
+            while (Slots[slot].Index != kEmpty && Slots[slot].Tag != tag)
+                slot = (slot + 1) & Mask;
+            starts[i] = slot;
+            if (Slots[slot].Index != kEmpty)
+                __builtin_prefetch(&Entries[Slots[slot].Index]);
+        }
         for (std::size_t i = 0; i < count; ++i)
-            Insert(keys[i], hashes[i], *values[i], math);
+            Insert(keys[i], hashes[i], starts[i], *values[i], math);
     }
 
     std::size_t Bytes() const { return Entries.capacity() * sizeof(TEntry) + Slots.capacity() * sizeof(TSlot); }
@@ -219,10 +256,10 @@ private:
     template <class> friend class TStateTable;
 
     template <class TMath>
-    void Insert(TKey key, std::uint64_t hash, const TValue &value, TMath &math)
+    void Insert(TKey key, std::uint64_t hash, std::size_t from, const TValue &value, TMath &math)
     {
         const auto tag = static_cast<std::uint32_t>(hash);
-        for (std::size_t slot = hash >> Shift;; slot = (slot + 1) & Mask) {
+        for (std::size_t slot = from;; slot = (slot + 1) & Mask) {
             TSlot &probe = Slots[slot];
             if (probe.Index == kEmpty) {
                 probe = {static_cast<std::uint32_t>(Entries.size()), tag};
@@ -266,7 +303,7 @@ public:
     using TValue = typename TMath::TValue;
 
     TSweep(const TCircleGrid &board, const TFrontierControl &control, TMath &math)
-        : Board(board), Control(control), Math(math)
+        : Board(board), Control(control), Math(math), Symmetric(IsMirrorSymmetric(board))
     {
     }
 
@@ -333,8 +370,13 @@ private:
         // Successors wait in a small batch, so that the table's slots for
         // all of them are fetched from memory together.
         std::size_t pending = 0;
+        // Between two rows of a board that reads the same from the right, a
+        // frontier and its mirror image lead to as many loops: one of the
+        // two stands for both, which halves the states.
+        const bool mirror = Symmetric && !canRight;
         auto put = [&](TKey base, int down, int right, const TValue &value) {
-            PendingKeys[pending] = (base | TKey(down) << (2 * col) | TKey(right) << (2 * col + 2)) << move;
+            const TKey key = (base | TKey(down) << (2 * col) | TKey(right) << (2 * col + 2)) << move;
+            PendingKeys[pending] = mirror ? std::min(key, Mirrored(key, Board.Cols)) : key;
             PendingValues[pending] = &value;
             if (++pending == kBatch) {
                 Next.AddBatch(PendingKeys, PendingValues, pending, Math);
@@ -391,6 +433,7 @@ private:
     const TCircleGrid &Board;
     const TFrontierControl &Control;
     TMath &Math;
+    const bool Symmetric;
     std::uint64_t Work = 0;
     TStateTable<TValue> Next;
     static constexpr std::size_t kBatch = 32;

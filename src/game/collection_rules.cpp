@@ -85,7 +85,7 @@ bool HasLines(const std::string &lines)
 TPuzzleState PuzzleState(const TPlayerRecord *record)
 {
     if (record && !record->SolvedOn.empty())
-        return psSolved;
+        return record->Assisted ? psSolvedWithHelp : psSolved;
     return record && HasLines(record->Lines) ? psInProgress : psNotStarted;
 }
 
@@ -93,9 +93,31 @@ std::string StateText(const TPlayerRecord *record)
 {
     switch (PuzzleState(record)) {
     case psSolved: return "Solved " + record->SolvedOn;
+    case psSolvedWithHelp: return "Solved with help " + record->SolvedOn;
     case psInProgress: return "In progress";
     default: return "Not started";
     }
+}
+
+std::string BestTimeText(const TPlayerRecord *record)
+{
+    return record && record->BestSeconds ? PlayTimeText(*record->BestSeconds) : std::string();
+}
+
+TPlayerRecord WithFinish(TPlayerRecord record, const TAttempt &attempt, const std::string &today)
+{
+    const bool solvedFairly = !record.SolvedOn.empty() && !record.Assisted; // also before times were kept
+    if (record.SolvedOn.empty())
+        record.SolvedOn = today;
+    if (IsFair(attempt)) {
+        record.BestSeconds = std::min(record.BestSeconds.value_or(attempt.Seconds), attempt.Seconds);
+        record.Assisted = false;
+    } else {
+        record.Assisted = !solvedFairly;
+    }
+    record.Play = attempt;
+    record.Play.Finished = true;
+    return record;
 }
 
 std::optional<TCollectionEntry> NextUnsolved(const std::vector<TCollectionEntry> &entries, const std::string &file,
@@ -171,6 +193,26 @@ bool TCollection::Update(const std::string &file, const TPuzzle &board, const st
         if (copy.GetMode() == pmPlay && copy.IsSolved(false))
             record.SolvedOn = today;
     }
+    return Keep(file, record);
+}
+
+bool TCollection::NoteAttempt(const std::string &file, const TAttempt &attempt)
+{
+    if (!Records().count(file) && attempt == TAttempt{})
+        return false; // a puzzle only looked at keeps no record
+    TPlayerRecord record = Entries->count(file) ? Entries->at(file) : TPlayerRecord{};
+    record.Play = attempt;
+    return Keep(file, record);
+}
+
+bool TCollection::Finish(const std::string &file, const TAttempt &attempt, const std::string &today)
+{
+    Records();
+    return Keep(file, WithFinish(Entries->count(file) ? Entries->at(file) : TPlayerRecord{}, attempt, today));
+}
+
+bool TCollection::Keep(const std::string &file, const TPlayerRecord &record)
+{
     const auto found = Entries->find(file);
     if (found != Entries->end() && found->second == record)
         return false;

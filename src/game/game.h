@@ -284,6 +284,53 @@ struct TRandomPuzzleControl {
 // Tries seeds from options.Seed on until one gives the level, then proves its loop the only one.
 TRandomPuzzleResult MakeRandomPuzzle(const TRandomPuzzleOptions &options, const TRandomPuzzleControl &control = {});
 
+// ---- Play time and help taken -----------------------------------------------
+
+// One attempt at a puzzle: the time played, the help taken, whether it
+// ended in the loop. A finished attempt stays finished (the board may go
+// back and forth by undo and redo) until its lines are all taken away.
+struct TAttempt {
+    int Seconds = 0;
+    int Hints = 0;   // hints shown with a step or mistakes
+    int Reveals = 0; // sides revealed, and the whole solution shown
+    bool Finished = false;
+
+    bool operator==(const TAttempt &) const = default;
+};
+
+enum TAttemptChange {
+    acNone,     // nothing to say
+    acFinished, // the loop is complete for the first time in this attempt: say so once
+    acRestarted // a finished attempt's lines are all gone: a new one begins, time and help from zero
+};
+// What a change of the board means for the attempt: `solved`, the loop is
+// complete in play mode; `anyLines`, the board holds a line or a cross.
+TAttemptChange AttemptAfterChange(TAttempt &attempt, bool solved, bool anyLines);
+// Whether the attempt took no hint and no reveal.
+inline bool IsFair(const TAttempt &attempt) { return attempt.Hints == 0 && attempt.Reveals == 0; }
+
+// "0:07", "3:12", "59:59", "1:00:00": minutes and seconds, hours once there are any.
+std::string PlayTimeText(int seconds);
+// The clock runs while the player can play: the window active and not
+// minimised, in play mode, a puzzle with circles, and the attempt not finished.
+bool ClockRuns(bool windowActive, bool minimised, TPuzzleMode mode, bool hasCircles, bool finished);
+
+// A stopwatch over a clock the caller reads (milliseconds of a monotonic clock).
+class TPlayClock {
+public:
+    // Starts over at `seconds`, stopped.
+    void Reset(int seconds);
+    // Runs or stops at `now`; a second start or stop changes nothing.
+    void SetRunning(bool running, std::int64_t now);
+    bool IsRunning() const { return Since.has_value(); }
+    // Whole seconds played up to `now`.
+    int Seconds(std::int64_t now) const;
+
+private:
+    std::int64_t Banked = 0;           // milliseconds before the last start
+    std::optional<std::int64_t> Since; // when it was started, while it runs
+};
+
 // ---- The collection's rules ------------------------------------------------
 
 // A bundled puzzle, as the collection's index lists it.
@@ -296,23 +343,33 @@ struct TCollectionEntry {
 };
 
 // The player's lines on one puzzle: per cell the digit of its right and
-// bottom side as the progress section has it, rows joined by '/'.
+// bottom side as the progress section has it, rows joined by '/'; the
+// attempt under way and the best finish.
 struct TPlayerRecord {
     std::string Lines;
     std::string SolvedOn; // "2026-12-16" once the loop was completed; kept
+    TAttempt Play = {};   // the attempt under way (or the one that finished last)
+    std::optional<int> BestSeconds = std::nullopt; // the fastest finish without hints or reveals
+    bool Assisted = false; // solved, but never yet without hints or reveals
 
     bool operator==(const TPlayerRecord &) const = default;
 };
 using TPlayerRecords = std::map<std::string, TPlayerRecord>;
 
-enum TPuzzleState { psNotStarted, psInProgress, psSolved };
+// psSolvedWithHelp: finished only with hints or reveals, which is no fair solve.
+enum TPuzzleState { psNotStarted, psInProgress, psSolved, psSolvedWithHelp };
 
 // The entries of an index text (tab-separated, a header naming "file", "size", "circles", "level").
 std::vector<TCollectionEntry> ParseCollectionIndex(const std::string &text);
 // Where the player stands on a puzzle.
 TPuzzleState PuzzleState(const TPlayerRecord *record);
-// "Not started", "In progress" or "Solved 2026-12-16".
+// "Not started", "In progress", "Solved 2026-12-16" or "Solved with help 2026-12-16".
 std::string StateText(const TPlayerRecord *record);
+// The best fair time as PlayTimeText gives it; "" when there is none.
+std::string BestTimeText(const TPlayerRecord *record);
+// A record after a finished attempt: the first day solved, the best time of a
+// fair finish, and whether every finish so far took help.
+TPlayerRecord WithFinish(TPlayerRecord record, const TAttempt &attempt, const std::string &today);
 // The first unsolved puzzle after `file` with its level, going round; nothing when all are solved.
 std::optional<TCollectionEntry> NextUnsolved(const std::vector<TCollectionEntry> &entries, const std::string &file,
                                              const TPlayerRecords &records);
@@ -344,12 +401,19 @@ public:
     const TPlayerRecord *Find(const std::string &file);
     // Notes the board's lines (and the day its loop is first complete); true when that changed a record.
     bool Update(const std::string &file, const TPuzzle &board, const std::string &today);
+    // Notes the attempt under way; true when that changed a record.
+    bool NoteAttempt(const std::string &file, const TAttempt &attempt);
+    // Notes a finished attempt (WithFinish) before its lines; true when that changed a record.
+    bool Finish(const std::string &file, const TAttempt &attempt, const std::string &today);
     // Writes the records through the storage when they changed since the last write.
     void Save();
     // The storage's line about records it could not read ("" when none).
     const std::string &Note();
 
 private:
+    // Keeps `record` for `file`; true when it differs from what was kept.
+    bool Keep(const std::string &file, const TPlayerRecord &record);
+
     TRecordStorage &Storage;
     std::optional<TPlayerRecords> Entries;
     std::string LoadNote;

@@ -179,7 +179,10 @@ std::string RecordsJson(const TPlayerRecords &records)
 
 const char *StateName(TPuzzleState state)
 {
-    return state == psSolved ? "solved" : state == psInProgress ? "in-progress" : "not-started";
+    return state == psSolved           ? "solved"
+           : state == psSolvedWithHelp ? "solved-with-help"
+           : state == psInProgress     ? "in-progress"
+                                       : "not-started";
 }
 
 // Records held in memory for the browser, which keeps their JSON itself.

@@ -152,7 +152,9 @@ void TMainForm::CreateStatusBar()
         statusBar()->addWidget(StatusPanels[i], i < 2 ? 0 : 1);
     }
     TitlePanel = new QLabel(this);
+    TitlePanel->setMinimumWidth(1); // on a narrow window it gives way first (the caption has it too)
     statusBar()->addPermanentWidget(TitlePanel);
+    statusBar()->addPermanentWidget(Game->TimePanel()); // shown while a puzzle is played
     FitStatusPanels();
 }
 
@@ -160,14 +162,15 @@ void TMainForm::FitStatusPanels()
 {
     constexpr int kLeastWidths[3] = {35, 50, 50};
     constexpr int kPadding = 6;
-    const std::vector<std::string> longest[2] = {
-        {SizeText(kLargestBoardSide, kLargestBoardSide)}, {ModeText(pmPlay), ModeText(pmEdit)}};
+    // The last one too, so that the panels beside it (title, time) never cut its text.
+    const std::vector<std::string> longest[3] = {{SizeText(kLargestBoardSide, kLargestBoardSide)},
+                                                 {ModeText(pmPlay), ModeText(pmEdit)},
+                                                 {SolutionText(true), SolutionText(false)}};
     for (int i = 0; i < 3; ++i) {
         const QFontMetrics metrics(StatusPanels[i]->font());
         int textWidth = 0;
-        if (i < 2)
-            for (const std::string &text : longest[i])
-                textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(text)));
+        for (const std::string &text : longest[i])
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(text)));
         const int width = StatusPanelWidth(kLeastWidths[i], textWidth, kPadding);
         if (i < 2)
             StatusPanels[i]->setFixedWidth(width);
@@ -382,8 +385,21 @@ void TMainForm::FormMouseUp(TMouseButton, int, int)
         Game->EndChange();
         DrawOverlays();
         if (Puzzle->IsSolved(true) && Puzzle->GetMode() == pmPlay)
-            OfferToSaveSolution();
+            LoopCompleted();
     });
+}
+
+// A collection or random puzzle has no file to save to: the solution is
+// stored as the prompt stores it, and the game's notice says it is solved.
+void TMainForm::LoopCompleted()
+{
+    if (!Game->TakesFinish()) {
+        OfferToSaveSolution();
+        return;
+    }
+    Puzzle->SetHasSolution(true);
+    Puzzle->StoreSolution();
+    RefreshMainWindow();
 }
 
 void TMainForm::OfferToSaveSolution()
@@ -517,6 +533,7 @@ void TMainForm::EditPlayClick()
 
 void TMainForm::ShowSolutionClick()
 {
+    Game->NoteSolutionShown();
     Game->BeginChange();
     Puzzle->ShowSolution();
     Game->EndChange();

@@ -191,6 +191,11 @@ private:
     void Refresh() override { RefreshMainWindow(); }
     bool OpenWithoutFile(const TStrings &lines) override;
     std::string PuzzleFolder() const override { return CollectionFolder; }
+    std::string GetPuzzleTitle() const override { return PuzzleTitle; }
+    bool HasFile() const override { return FileName != kUnknownFileName; }
+    // The loop is complete in play mode: the solved prompt, or the game's own
+    // finish of a collection or random puzzle.
+    void LoopCompleted();
     // Runs a key's drag from one cell to its neighbour through the mouse's
     // handlers, so that it is undone, checked and finished as a drag is.
     void KeyDrag(TGridPos from, TGridPos to, bool crosses);

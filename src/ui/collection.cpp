@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,8 +61,16 @@ TPlayerRecords TCollectionFile::Load(std::string &note)
     const QJsonObject puzzles = root["puzzles"].toObject();
     for (auto it = puzzles.begin(); it != puzzles.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        TPlayerRecord record{entry["lines"].toString().toStdString(), entry["solved"].toString().toStdString()};
-        if (!record.Lines.empty() || !record.SolvedOn.empty())
+        TPlayerRecord record;
+        record.Lines = entry["lines"].toString().toStdString();
+        record.SolvedOn = entry["solved"].toString().toStdString();
+        // Times and help came later: a record without them reads as before.
+        record.Play = {std::max(entry["seconds"].toInt(), 0), std::max(entry["hints"].toInt(), 0),
+                       std::max(entry["reveals"].toInt(), 0), entry["finished"].toBool()};
+        if (entry["best"].isDouble() && entry["best"].toInt(-1) >= 0)
+            record.BestSeconds = entry["best"].toInt();
+        record.Assisted = entry["assisted"].toBool() && !record.SolvedOn.empty();
+        if (!record.Lines.empty() || !record.SolvedOn.empty() || record.Play.Seconds > 0)
             records[it.key().toStdString()] = record; // an entry that says nothing is skipped alone
     }
     return records;
@@ -73,6 +83,17 @@ void TCollectionFile::Save(const TPlayerRecords &records)
         QJsonObject entry{{"lines", QString::fromStdString(record.Lines)}};
         if (!record.SolvedOn.empty())
             entry["solved"] = QString::fromStdString(record.SolvedOn);
+        const std::pair<const char *, int> counts[] = {
+            {"seconds", record.Play.Seconds}, {"hints", record.Play.Hints}, {"reveals", record.Play.Reveals}};
+        for (const auto &[name, value] : counts)
+            if (value > 0)
+                entry[name] = value;
+        if (record.Play.Finished)
+            entry["finished"] = true;
+        if (record.BestSeconds)
+            entry["best"] = *record.BestSeconds;
+        if (record.Assisted)
+            entry["assisted"] = true;
         puzzles[QString::fromStdString(file)] = entry;
     }
     const QJsonObject root{{"format", kFormat}, {"version", kVersion}, {"puzzles", puzzles}};

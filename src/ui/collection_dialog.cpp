@@ -15,6 +15,7 @@ namespace {
 
 const char *const kLevelNames[] = {"1 easy", "2 medium", "3 hard", "4 expert"};
 constexpr int kEntryRole = Qt::UserRole; // an item's index into Entries; -1 on a level
+constexpr int kColumns = 5;              // puzzle, size, circles, state, best time
 
 // The file's name without ".kvz"; those of the first set, which lie in the
 // folder itself and not in a folder of their level, say so.
@@ -36,15 +37,19 @@ TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TColl
     Note->setWordWrap(true);
     List = new QTreeWidget(this);
     List->setAccessibleName("Puzzles");
-    List->setHeaderLabels({"Puzzle", "Size", "Circles", "State"});
+    List->setHeaderLabels({"Puzzle", "Size", "Circles", "State", tr("Best")});
     List->setRootIsDecorated(true);
     List->setUniformRowHeights(true);
     OpenBtn = new QPushButton("Open", this);
     OpenBtn->setDefault(true);
     NextBtn = new QPushButton("Next unsolved", this);
+    ContinueBtn = new QPushButton(tr("Continue"), this);
+    ContinueBtn->setToolTip(tr("The last puzzle played, as you left it"));
+    ContinueBtn->hide();
     CloseBtn = new QPushButton("Close", this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(NextBtn);
+    buttons->addWidget(ContinueBtn);
     buttons->addStretch(1);
     buttons->addWidget(OpenBtn);
     buttons->addWidget(CloseBtn);
@@ -62,6 +67,7 @@ TCollectionForm::TCollectionForm(QWidget *parent, std::function<void(const TColl
 
     connect(OpenBtn, &QPushButton::clicked, this, &TCollectionForm::OpenBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TCollectionForm::NextBtnClick);
+    connect(ContinueBtn, &QPushButton::clicked, this, &TCollectionForm::ContinueBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(List, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item->data(0, kEntryRole).toInt() >= 0)
@@ -98,12 +104,15 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
         auto *item = new QTreeWidgetItem(
             levels[level], {ShownName(entry.File),
                             QString("%1 x %2").arg(entry.Rows).arg(entry.Cols), QString::number(entry.Circles),
-                            QString::fromStdString(StateText(played))});
+                            QString::fromStdString(StateText(played)), QString::fromStdString(BestTimeText(played))});
         item->setData(0, kEntryRole, static_cast<int>(i));
         item->setToolTip(0, QString::fromStdString(entry.File));
         item->setTextAlignment(2, Qt::AlignRight);
+        item->setTextAlignment(4, Qt::AlignRight);
+        if (PuzzleState(played) == psSolvedWithHelp)
+            item->setToolTip(3, tr("Finished with hints or reveals: no best time until it is solved without them"));
         ++total[level];
-        solved[level] += played && !played->SolvedOn.empty();
+        solved[level] += PuzzleState(played) == psSolved; // a finish with help is no fair solve
         if (entry.File == current)
             selected = item;
     }
@@ -117,7 +126,7 @@ void TCollectionForm::Fill(const std::vector<TCollectionEntry> &entries,
         List->setCurrentItem(selected);
     }
     List->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 4; ++column)
+    for (int column = 1; column < kColumns; ++column)
         List->resizeColumnToContents(column);
     UpdateButtons();
 }
@@ -144,6 +153,20 @@ void TCollectionForm::OpenBtnClick()
         hide();
         OpenEntry(*entry);
     }
+}
+
+void TCollectionForm::OfferContinue(std::function<void()> resume)
+{
+    Resume = std::move(resume);
+    ContinueBtn->setVisible(static_cast<bool>(Resume));
+}
+
+void TCollectionForm::ContinueBtnClick()
+{
+    if (!Resume)
+        return;
+    hide();
+    Resume();
 }
 
 void TCollectionForm::NextBtnClick()

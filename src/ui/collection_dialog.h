@@ -11,7 +11,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // Puzzle Collection: the bundled puzzles grouped by level, each with its
-// size, circles and the player's state; Open and Next unsolved.
+// size, circles, the player's state and best time; Open, Next unsolved and
+// Continue.
 class TCollectionForm : public QDialog {
     Q_OBJECT
 public:
@@ -21,8 +22,11 @@ public:
     // Shows the list as it stands; `current` is selected, `note` shown above.
     void Fill(const std::vector<TCollectionEntry> &entries, const std::map<std::string, TPlayerRecord> &records,
               const std::string &current, const std::string &note);
+    // `resume` brings the last puzzle played back (Game > Continue); none hides the button.
+    void OfferContinue(std::function<void()> resume);
     void OpenBtnClick();
     void NextBtnClick();
+    void ContinueBtnClick();
     // The entry selected, if any.
     std::optional<TCollectionEntry> Selected() const;
 
@@ -38,5 +42,7 @@ private:
     QTreeWidget *List = nullptr;
     QPushButton *OpenBtn = nullptr;
     QPushButton *NextBtn = nullptr;
+    QPushButton *ContinueBtn = nullptr;
+    std::function<void()> Resume;
     QPushButton *CloseBtn = nullptr;
 };

@@ -2,7 +2,20 @@
 
 #include <string>
 
+#include "game/game.h"
+
 class TPuzzle;
+
+// What Continue brings back beside the board: which puzzle it was (a
+// collection puzzle keeps its record up to date) and its attempt's time and help.
+struct TContinuePlay {
+    std::string CollectionFile; // "" unless the puzzle came from the collection
+    std::string Title;          // what the caption called a puzzle without a file
+    bool Random = false;        // a random puzzle
+    TAttempt Attempt;
+
+    bool operator==(const TContinuePlay &) const = default;
+};
 
 // The last puzzle played, kept when the window closes: the puzzle with its
 // lines, in the puzzle file format, in the player's data folder.

@@ -65,6 +65,7 @@ void TDesktopCommands::AddMenus(QMenuBar &bar, QMenu &file, QAction *before, QMe
     game.insertAction(first, Continue1);
     game.insertSeparator(first);
     Continue1->setEnabled(false);
+    Form.Game->SetContinue([this] { ContinueClick(); }, [this] { return Continue1->isEnabled(); });
 
     Help1 = bar.addMenu(tr("Help"));
     HowToPlay1 = Help1->addAction(tr("How to Play"), this, &TDesktopCommands::HowToPlayClick);
@@ -116,6 +117,11 @@ void TDesktopCommands::ContinueClick()
         std::error_code error;
         Form.SetFileName(!file.empty() && fs::is_regular_file(file, error) ? file : kUnknownFileName);
         Form.RefreshMainWindow();
+        TContinuePlay play = Settings->ContinuePlay();
+        if (Form.GetFileName() != kUnknownFileName)
+            play = {{}, {}, false, play.Attempt}; // the player's own file
+        Form.Game->Resume(play); // the clock, and a collection puzzle's record
+        Continue1->setEnabled(false); // the kept game is on the board now: going back to it would lose moves
     });
     if (!note.empty()) {
         Continue1->setEnabled(false);
@@ -231,6 +237,7 @@ void TDesktopCommands::WindowClosing()
         try {
             TContinueRecord(ContinueFile()).Keep(puzzle);
             Settings->SetContinueFileName(Form.GetFileName() == kUnknownFileName ? "" : Form.GetFileName());
+            Settings->SetContinuePlay(Form.Game->Played());
         } catch (const std::exception &) {
             // nothing to ask on the way out: the record is simply not kept
         }

@@ -32,6 +32,7 @@ void TGameCommands::OpenGenerated(const TRandomPuzzleResult &result)
         if (!Window.OpenWithoutFile(lines))
             return;
         Session().SetLoops(StoredLoopAsCount(puzzle)); // proven by its making
+        RandomPuzzle = true;
         Window.SetPuzzleTitle(RandomTitle(puzzle.GetRows(), puzzle.GetCols(), level, result.Seed));
     });
 }
@@ -55,7 +56,9 @@ void TGameCommands::CollectionClick()
     std::string note = Store().Note();
     if (entries.empty())
         note = "No puzzles were found in " + folder + ".";
+    NoteCollectionTime(); // the time so far, for the list
     CollectionForm->Fill(entries, Store().Records(), CollectionPuzzle ? CollectionPuzzle->File : "", note);
+    CollectionForm->OfferContinue(ResumeGame && CanResume && CanResume() ? ResumeGame : std::function<void()>());
     CollectionForm->show();
     CollectionForm->raise();
     CollectionForm->activateWindow();
@@ -94,17 +97,31 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
             puzzle.CheckRules(false);
             Window.Refresh();
         }
+        StartAttempt(record ? record->Play : TAttempt{}); // the clock goes on where it stopped
         ShowNote(entry.File + ": " + StateText(record) + ".");
         UpdateActions();
     });
+}
+
+std::string TGameCommands::Today()
+{
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
 
 void TGameCommands::NoteCollectionLines()
 {
     if (!CollectionPuzzle)
         return;
-    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    if (Store().Update(CollectionPuzzle->File, Window.PlayedPuzzle(), today))
+    const bool lines = Store().Update(CollectionPuzzle->File, Window.PlayedPuzzle(), Today());
+    NoteCollectionTime();
+    if (lines)
+        SaveTimer->start();
+}
+
+void TGameCommands::NoteCollectionTime()
+{
+    Attempt.Seconds = Clock.Seconds(Now());
+    if (CollectionPuzzle && Store().NoteAttempt(CollectionPuzzle->File, Attempt))
         SaveTimer->start();
 }
 
@@ -122,5 +139,6 @@ void TGameCommands::SaveCollection()
 
 void TGameCommands::WindowClosing()
 {
+    NoteCollectionTime();
     SaveCollection();
 }

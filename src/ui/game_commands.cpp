@@ -21,6 +21,7 @@ TGameCommands::TGameCommands(TGameWindow &window, TCanvas &canvas) : Window(wind
     });
 
     CreatePanel();
+    CreateTimer();
 
     SaveTimer = new QTimer(this);
     SaveTimer->setSingleShot(true);
@@ -86,9 +87,9 @@ void TGameCommands::EndChange()
 
 void TGameCommands::Changed()
 {
-    NoteCollectionLines();
     SetMarks({});
     ShowText("");
+    AfterBoardChange();
     UpdateActions();
 }
 
@@ -103,10 +104,13 @@ void TGameCommands::Forget()
 void TGameCommands::LeavePuzzle()
 {
     CancelWork();
+    NoteCollectionTime(); // the time played on the puzzle that goes (its lines are noted already)
     SaveCollection();
     CollectionPuzzle.reset();
+    RandomPuzzle = false;
     Marks.clear(); // the board is drawn afresh anyway
     ShowText("");
+    StartAttempt({});
 }
 
 void TGameCommands::BeginModeSwitch()
@@ -126,6 +130,7 @@ void TGameCommands::Refreshed()
     DrawMarks();
     PlacePanel();
     UpdateActions();
+    UpdateClock(); // the mode or the circles may have changed
 }
 
 void TGameCommands::UndoClick()
@@ -147,7 +152,6 @@ void TGameCommands::RedoClick()
 // As after a release: the rule tint, then the solved test and its prompt.
 void TGameCommands::Redrawn(const std::function<void()> &marks)
 {
-    NoteCollectionLines();
     Marks.clear();
     ShowText("");
     UpdateActions();
@@ -155,6 +159,7 @@ void TGameCommands::Redrawn(const std::function<void()> &marks)
         Window.PlayedPuzzle().Draw();
         if (marks)
             marks();
+        AfterBoardChange();
         Window.LinesChanged();
     });
 }

@@ -3,8 +3,10 @@
 #include "game/game.h"
 #include "ui/background_job.h"
 #include "ui/collection.h"
+#include "ui/continue_record.h"
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -64,6 +66,23 @@ public:
     // The main window closes: the collection's record is written.
     void WindowClosing();
 
+    // The finish of a collection or random puzzle without a file is the
+    // game's own (a notice with the time); every other puzzle keeps the
+    // solved prompt.
+    bool TakesFinish() const;
+    // Show Solution was asked on the board: a reveal of every side.
+    void NoteSolutionShown();
+    // Which puzzle is played and its attempt, for Continue...
+    TContinuePlay Played() const;
+    // ...and back, on the puzzle just restored on the board.
+    void Resume(const TContinuePlay &play);
+    // The Continue of the Game menu, offered in the collection browser too.
+    void SetContinue(std::function<void()> resume, std::function<bool()> available);
+    // The status panel with the time of the attempt, for the window's status bar.
+    QLabel *TimePanel() const { return TimeLabel; }
+    // The clock the timer reads, in milliseconds (a monotonic one unless a test sets another).
+    void SetClock(std::function<std::int64_t()> now);
+
     bool IsBusy() const { return Job.IsBusy(); }
     void CancelWork();
 
@@ -105,7 +124,23 @@ private:
     void OpenCollectionPuzzle(const TCollectionEntry &entry);
     // Notes the lines of a collection puzzle; written a moment later.
     void NoteCollectionLines();
+    // The day as the records keep it: "2026-12-16".
+    static std::string Today();
+    // Notes the attempt's time and help alone.
+    void NoteCollectionTime();
     void SaveCollection();
+    // After each change of the lines: the attempt (finished once, or begun
+    // again), the collection's record, the clock, the notice of a finish.
+    void AfterBoardChange();
+    // The clock runs or stops as the window and the board allow; the panel follows.
+    void UpdateClock();
+    void ShowTime();
+    // The time and help of a finish, with the way to the next puzzle.
+    void ShowFinish();
+    // A new attempt at `seconds`, as a record or Continue left it.
+    void StartAttempt(const TAttempt &attempt);
+    void NoteHint(const THint &hint);
+    void CreateTimer();
 
     friend struct TFormAccess;
 
@@ -119,6 +154,15 @@ private:
     std::optional<TCollection> Records; // read when first needed
     std::optional<TCollectionEntry> CollectionPuzzle; // the puzzle on the board
     QTimer *SaveTimer = nullptr;
+    bool RandomPuzzle = false; // a generated puzzle is on the board
+
+    TAttempt Attempt;
+    TPlayClock Clock;
+    std::function<std::int64_t()> Now;
+    QTimer *Ticker = nullptr;
+    QLabel *TimeLabel = nullptr;
+    std::function<void()> ResumeGame;
+    std::function<bool()> CanResume;
 
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;
@@ -134,4 +178,5 @@ private:
     QPushButton *CancelBtn = nullptr;
     QTimer *NoteTimer = nullptr; // puts a note away
     static constexpr int kNoteShownMs = 5000;
+    QPushButton *FinishBtn = nullptr; // on the notice of a finish: the next puzzle
 };

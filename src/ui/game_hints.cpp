@@ -30,8 +30,11 @@ void TGameCommands::Analyse(TAnalysis::TWhat what)
         control.Stop = [&cancelled] { return cancelled.load(); };
         THint result = ::Analyse(work, control);
         return [this, work, result = std::move(result)] {
-            if (Session().Accept(work, result)) // else the board changed meanwhile: the answer is stale
-                Show(result);
+            if (!Session().Accept(work, result)) // the board changed meanwhile: the answer is stale
+                return;
+            if (work.What == TAnalysis::anHint)
+                NoteHint(result);
+            Show(result);
         };
     });
 }
@@ -54,6 +57,8 @@ void TGameCommands::ApplyPending()
         Analyse(TAnalysis::anHint); // nothing to enter: ask again
         return;
     }
+    if (entered->Kind == hkStuck && !Attempt.Finished)
+        ++Attempt.Reveals;
     Redrawn([&] {
         if (entered->Kind == hkStuck) {
             const TRevealedSide &side = *entered->Revealed;

@@ -30,9 +30,18 @@ void TGameCommands::CreatePanel()
     HintText->setTextInteractionFlags(Qt::NoTextInteraction);
     CancelBtn = new QPushButton("Cancel", HintPanel);
     CancelBtn->setVisible(false);
+    FinishBtn = new QPushButton(HintPanel);
+    FinishBtn->setVisible(false);
     layout->addWidget(HintText, 1);
     layout->addWidget(CancelBtn, 0, Qt::AlignTop);
+    layout->addWidget(FinishBtn, 0, Qt::AlignTop);
     connect(CancelBtn, &QPushButton::clicked, this, &TGameCommands::CancelWork);
+    connect(FinishBtn, &QPushButton::clicked, this, [this] {
+        if (CollectionPuzzle)
+            NextUnsolvedClick();
+        else
+            NewRandomClick();
+    });
     HintPanel->hide();
     HintPanel->installEventFilter(this);
 
@@ -50,6 +59,10 @@ bool TGameCommands::eventFilter(QObject *watched, QEvent *event)
         PlacePanel(); // the view takes back any room the panel had
         return true;
     }
+    const QEvent::Type type = event->type();
+    if (watched == &Window.Widget() &&
+        (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate || type == QEvent::WindowStateChange))
+        UpdateClock(); // the clock stops while the player is elsewhere
     return QObject::eventFilter(watched, event);
 }
 
@@ -94,6 +107,7 @@ void TGameCommands::DrawMarks()
 void TGameCommands::ShowText(const std::string &text)
 {
     NoteTimer->stop();
+    FinishBtn->hide(); // the finish's notice shows it again
     HintText->setText(QString::fromStdString(text));
     Announce(*HintText, QString::fromStdString(text));
     HintPanel->setVisible(!text.empty());

@@ -101,6 +101,30 @@ void TGameSettings::SetContinueFileName(const std::string &fileName)
     Store->setValue(QStringLiteral("continue/file"), QString::fromStdString(fileName));
 }
 
+TContinuePlay TGameSettings::ContinuePlay() const
+{
+    TContinuePlay play;
+    play.CollectionFile = Store->value(QStringLiteral("continue/collection")).toString().toStdString();
+    play.Title = Store->value(QStringLiteral("continue/title")).toString().toStdString();
+    play.Random = Store->value(QStringLiteral("continue/random")).toBool();
+    play.Attempt.Seconds = std::max(Number(QStringLiteral("continue/seconds")).value_or(0), 0);
+    play.Attempt.Hints = std::max(Number(QStringLiteral("continue/hints")).value_or(0), 0);
+    play.Attempt.Reveals = std::max(Number(QStringLiteral("continue/reveals")).value_or(0), 0);
+    play.Attempt.Finished = Store->value(QStringLiteral("continue/finished")).toBool();
+    return play;
+}
+
+void TGameSettings::SetContinuePlay(const TContinuePlay &play)
+{
+    Store->setValue(QStringLiteral("continue/collection"), QString::fromStdString(play.CollectionFile));
+    Store->setValue(QStringLiteral("continue/title"), QString::fromStdString(play.Title));
+    Store->setValue(QStringLiteral("continue/random"), play.Random);
+    Store->setValue(QStringLiteral("continue/seconds"), play.Attempt.Seconds);
+    Store->setValue(QStringLiteral("continue/hints"), play.Attempt.Hints);
+    Store->setValue(QStringLiteral("continue/reveals"), play.Attempt.Reveals);
+    Store->setValue(QStringLiteral("continue/finished"), play.Attempt.Finished);
+}
+
 std::vector<std::string> TGameSettings::RecentFiles() const
 {
     std::vector<std::string> files;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/continue_record.h"
+
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -38,6 +40,10 @@ public:
     // The file of the puzzle kept for Continue; empty when it had none.
     std::string ContinueFileName() const;
     void SetContinueFileName(const std::string &fileName);
+
+    // Which puzzle the kept one was, and its attempt.
+    TContinuePlay ContinuePlay() const;
+    void SetContinuePlay(const TContinuePlay &play);
 
     std::vector<std::string> RecentFiles() const;
     void SetRecentFiles(const std::vector<std::string> &files);

@@ -20,7 +20,7 @@ void TMainForm::UpdateBoard()
 void TMainForm::LinesChanged()
 {
     if (Puzzle->IsSolved(true) && Puzzle->GetMode() == pmPlay)
-        OfferToSaveSolution();
+        LoopCompleted();
     else
         RefreshMainWindow();
 }

@@ -35,6 +35,10 @@ public:
     // What the caption and status call the puzzle without a file (its level
     // and name, or its seed); forgotten when another puzzle comes.
     virtual void SetPuzzleTitle(const std::string &title) = 0;
+    // The caption's title of the puzzle without a file ("" when none).
+    virtual std::string GetPuzzleTitle() const = 0;
+    // Whether the puzzle was read from or saved to a file of the player's.
+    virtual bool HasFile() const = 0;
     // The bundled puzzles' folder, whatever folder Open Puzzle shows.
     virtual std::string PuzzleFolder() const = 0;
 

@@ -11,6 +11,7 @@
 #include "ui/random_puzzle_dialog.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QRect>
 
 class QAction;
@@ -65,6 +66,9 @@ struct TFormAccess {
     TRandomPuzzleForm *RandomPuzzleForm() const { return Form.Game->RandomPuzzleForm; }
     TCollectionForm *CollectionForm() const { return Form.Game->CollectionForm; }
     QAction *NextUnsolved1() const { return Form.Game->NextUnsolved1; }
+    QPushButton *FinishBtn() const { return Form.Game->FinishBtn; }
+    bool HintPanelShown() const { return !Form.Game->HintPanel->isHidden(); }
+    QPushButton *CollectionContinueBtn() const { return Form.Game->CollectionForm->ContinueBtn; }
     TAboutForm &AboutForm() const { return *Form.AboutForm; }
     TDesktopCommands &Desktop() const { return *Form.Desktop; }
     QMenu *OpenRecent1() const { return Form.Desktop->OpenRecent1; }
