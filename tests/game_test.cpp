@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -255,6 +256,52 @@ TEST(GameSession, RunsAreDrawnErasedAndUndone)
     EXPECT_TRUE(session.IsClean());
     session.NewPuzzle();
     EXPECT_FALSE(session.CanUndo());
+}
+
+// To edit mode and back: the lines the switch cleared are one step back,
+// with the history before them; not when the circles changed meanwhile,
+// nor after another puzzle came.
+TEST(GameSession, TheLinesThatTheWayToEditClearedComeBackWithUndo)
+{
+    struct Case {
+        const char *Name;
+        std::function<void(TGameSession &)> InEdit;
+        bool LinesBack;
+    };
+    const Case cases[] = {
+        {"nothing edited", [](TGameSession &) {}, true},
+        {"a circle put in and taken away", [](TGameSession &s) { s.EditCircle(1, 1, mbLeft); s.EditCircle(1, 1, mbLeft); }, true},
+        {"a circle edited", [](TGameSession &s) { s.EditCircle(1, 1, mbRight); }, false},
+        {"another puzzle", [](TGameSession &s) { s.NewPuzzle(); }, false},
+    };
+    for (const Case &c : cases) {
+        TPuzzle board = Board(4, 4);
+        TGameSession session(board);
+        ASSERT_TRUE(session.DragRun(0, 0, 0, 3));
+        ASSERT_TRUE(session.DragRun(0, 0, 3, 0));
+        const TBoardState played = CaptureBoard(board);
+        session.SwitchMode(pmEdit);
+        EXPECT_EQ(board.Cell(0, 0).GetSide(sdRight), lsUnknown) << c.Name;
+        EXPECT_FALSE(session.CanUndo()) << c.Name << ": edit mode has a history of its own";
+        c.InEdit(session);
+        session.SwitchMode(pmPlay);
+        EXPECT_EQ(board.GetMode(), pmPlay);
+        EXPECT_EQ(board.Cell(0, 0).GetSide(sdRight), lsUnknown) << c.Name;
+        TPuzzle cleared = Board(4, 4);
+        cleared.SaveProgress();
+        EXPECT_EQ(board.GetProgress(), cleared.GetProgress()) << c.Name << ": the snapshot holds the cleared lines";
+        EXPECT_EQ(session.CanUndo(), c.LinesBack) << c.Name;
+        if (!c.LinesBack)
+            continue;
+        ASSERT_TRUE(session.Undo());
+        EXPECT_EQ(CaptureBoard(board), played) << c.Name;
+        ASSERT_TRUE(session.Undo()); // the steps before the switch follow
+        EXPECT_EQ(board.Cell(1, 0).GetSide(sdTop), lsUnknown) << c.Name;
+        EXPECT_EQ(board.Cell(0, 1).GetSide(sdLeft), lsLine) << c.Name;
+        ASSERT_TRUE(session.Redo());
+        ASSERT_TRUE(session.Redo());
+        EXPECT_NE(CaptureBoard(board), played) << c.Name << ": redo clears the lines again";
+    }
 }
 
 TEST(GameSession, HintMarksThenEntersAndUndoTakesItBack)

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <sys/resource.h>
 
@@ -191,6 +192,40 @@ TEST_F(GameTest, AnotherPuzzleClearsTheHistory)
         EXPECT_FALSE(Ui.Undo1()->isEnabled()) << name;
         EXPECT_FALSE(Ui.Redo1()->isEnabled()) << name;
     }
+}
+
+// The switch to Edit clears the lines as ever; back in play, Ctrl+Z brings
+// them back, drawn, and the switch's other effects stay.
+TEST_F(GameTest, TheLinesThatTheSwitchToEditClearedComeBackWithCtrlZ)
+{
+    Open(Bundled("06x06-01.kvz"));
+    Drag(0, 0, 0, 3);
+    Drag(2, 1, 4, 1);
+    const std::string lines = SidesPicture(Puzzle);
+    const TColor onLine = Between(0, 0, 0, 1);
+    Form.EditPlayClick();
+    EXPECT_EQ(Status(1), "Edit");
+    EXPECT_FALSE(Ui.Undo1()->isEnabled());
+    Form.EditPlayClick();
+    EXPECT_EQ(Status(1), "Play");
+    EXPECT_EQ(Ui.EditPlay()->text(), "Edit");
+    EXPECT_NE(SidesPicture(Puzzle), lines);
+    EXPECT_NE(Between(0, 0, 0, 1), onLine);
+    ASSERT_TRUE(Ui.Undo1()->isEnabled());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(SidesPicture(Puzzle), lines);
+    EXPECT_EQ(Between(0, 0, 0, 1), onLine);
+    EXPECT_EQ(Form.GetFileName(), kUnknownFileName); // the file stays forgotten
+    EXPECT_FALSE(Puzzle.GetHasSolution());
+    Key(Qt::Key_Z, Qt::ControlModifier); // and the drags before go back one by one
+    EXPECT_EQ(Puzzle.Cell(2, 1).GetSide(sdBottom), lsUnknown);
+    EXPECT_EQ(Puzzle.Cell(0, 0).GetSide(sdRight), lsLine);
+
+    // A changed circle makes another puzzle: its old lines do not come back.
+    Form.EditPlayClick();
+    Click(0, 0, Puzzle.Cell(0, 0).GetCircle() == ckNone ? Qt::LeftButton : Qt::RightButton);
+    Form.EditPlayClick();
+    EXPECT_FALSE(Ui.Undo1()->isEnabled());
 }
 
 TEST_F(GameTest, RedoThatCompletesTheLoopAsksToSaveAsADragDoes)
@@ -526,6 +561,30 @@ TEST_F(CollectionTest, LinesAndSolvedStatesSurviveARestart)
               "Solved with help " + QDate::currentDate().toString(Qt::ISODate).toStdString());
     OpenFromBrowser(restarted, started);
     EXPECT_EQ(SidesPicture(restarted.GetPuzzle()), lines);
+}
+
+// The note on an opened puzzle's state leaves the whole board in sight and
+// goes away by itself, or at the first move.
+TEST_F(CollectionTest, TheStateNoteLeavesTheBoardInSightAndGoesAway)
+{
+    for (const bool move : {false, true}) {
+        OpenFromBrowser(Form, "2-medium/06x06-01.kvz");
+        const QFrame &panel = *Ui.HintPanel();
+        ASSERT_TRUE(panel.isVisible());
+        EXPECT_EQ(HintText(), "2-medium/06x06-01.kvz: Not started.");
+        const QRect board = QRect(Puzzle.GetLeft(), Puzzle.GetTop(), Puzzle.FieldWidth(), Puzzle.FieldHeight())
+                                .translated(Ui.Board()->mapTo(Ui.BoardScroll(), QPoint(0, 0)));
+        EXPECT_FALSE(board.intersects(panel.geometry()));
+        EXPECT_TRUE(Ui.BoardScroll()->viewport()->geometry().contains(board));
+        if (move)
+            Drag(0, 0, 0, 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.isVisible(); }, 10000));
+        EXPECT_EQ(std::chrono::steady_clock::now() - start < std::chrono::seconds(1), move);
+        EXPECT_EQ(Ui.BoardScroll()->viewport()->geometry(), Ui.BoardScroll()->rect()) << "the room is given back";
+        if (move)
+            Ui.Game().UndoClick();
+    }
 }
 
 // Open Puzzle starts where the player last opened a file; the collection

@@ -1,4 +1,5 @@
 #include "ui/input_codes.h"
+#include "ui/panel_place.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_rules.h"
 
@@ -241,6 +242,26 @@ TEST(InputCodes, MouseButtons)
 TEST(QtDialogs, FilterPairsBecomeNameFilters)
 {
     EXPECT_EQ(QtNameFilters("puzzle|*.kvz|All|*.*"), (QStringList{"puzzle (*.kvz)", "All (*)"}));
+}
+
+// A view 200 high, a panel 40 high 6 from the edge: at the bottom it takes
+// rows 154..194, at the top 6..46.
+TEST(WindowRules, HintPanelFloatsWhereItLeavesTheKeptRowsFreeElseTakesRoom)
+{
+    struct Case { const char *Name; int KeptTop, KeptBottom; TPanelPlace Expected; };
+    const Case cases[] = {
+        {"nothing kept", 0, 0, {psBottom, false}},
+        {"kept above the bottom panel", 20, 154, {psBottom, false}},
+        {"kept reaches into it", 60, 155, {psTop, false}},
+        {"kept below the top panel", 46, 190, {psTop, false}},
+        {"kept reaches into both, upper half", 40, 155, {psBottom, true}},
+        {"kept reaches into both, lower half", 45, 170, {psTop, true}},
+        {"the whole view kept", 0, 200, {psBottom, true}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PanelPlace(200, 40, c.KeptTop, c.KeptBottom, 6), c.Expected) << c.Name;
+    // A panel taller than the view can float nowhere.
+    EXPECT_EQ(PanelPlace(50, 60, 0, 1, 6), (TPanelPlace{psBottom, true}));
 }
 
 } // namespace

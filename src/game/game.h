@@ -176,8 +176,13 @@ public:
     // Edit mode: a click on a cell, as the window's (left white, right black, any button on a circle removes it).
     bool EditCircle(int row, int col, TMouseButton button);
     // Play or edit, as the window's Edit/Play command leaves the board: lines cleared, the solution forgotten on
-    // the way to edit mode; a new history.
+    // the way to edit mode; a new history, but for a return to play with the circles unchanged (see below).
     void SwitchMode(TPuzzleMode mode);
+    // A switch between play and edit that a front end makes between these two. Leaving play keeps the history
+    // and the lines aside; back in play with the same circles, that history returns with the clearing of the
+    // lines as its last step, so that Undo brings them back. Otherwise the history starts anew.
+    void BeginModeSwitch();
+    void EndModeSwitch();
     // Marks the start of a change made straight on the board (a drag, a command).
     void BeginChange();
     // Ends it: one step of the history when the board changed; true then.
@@ -227,6 +232,11 @@ private:
         THint Answer;
     };
     std::optional<TPending> Pending;
+    struct TKeptPlay {
+        TPlayHistory History;
+        TBoardState Board; // as play mode left it
+    };
+    std::optional<TKeptPlay> KeptPlay; // while in edit mode
 };
 
 // ---- Random puzzles of a level ---------------------------------------------

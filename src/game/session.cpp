@@ -9,6 +9,7 @@ void TGameSession::NewPuzzle()
     CountedCircles.reset();
     Counted = {};
     Pending.reset();
+    KeptPlay.reset();
 }
 
 namespace {
@@ -65,13 +66,37 @@ bool TGameSession::EditCircle(int row, int col, TMouseButton button)
 
 void TGameSession::SwitchMode(TPuzzleMode mode)
 {
+    BeginModeSwitch();
     if (mode == pmEdit && Board.GetMode() == pmPlay)
         Board.SetHasSolution(false);
     Board.SetMode(mode);
     Board.ClearLines();
     Board.CheckRules(false);
     Board.SaveProgress();
+    EndModeSwitch();
+}
+
+void TGameSession::BeginModeSwitch()
+{
+    if (Board.GetMode() == pmPlay)
+        KeptPlay = TKeptPlay{History, CaptureBoard(Board)};
+}
+
+void TGameSession::EndModeSwitch()
+{
+    std::optional<TKeptPlay> kept = std::move(KeptPlay);
     NewPuzzle();
+    if (!kept)
+        return;
+    if (Board.GetMode() == pmEdit) {
+        KeptPlay = std::move(kept);
+        return;
+    }
+    const TBoardState now = CaptureBoard(Board);
+    if (now.Rows != kept->Board.Rows || now.Cols != kept->Board.Cols || CirclesOf(now) != CirclesOf(kept->Board))
+        return; // another puzzle now: its lines would not fit
+    History = std::move(kept->History);
+    History.Changed(kept->Board, now);
 }
 
 void TGameSession::BeginChange()

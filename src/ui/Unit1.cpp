@@ -129,7 +129,7 @@ void TMainForm::CreateMenus()
 void TMainForm::CreateBoardArea()
 {
     Board = new TBoardView(*this, Canvas);
-    BoardScroll = new QScrollArea(this);
+    BoardScroll = new TBoardScroll(this);
     BoardScroll->setFrameShape(QFrame::NoFrame);
     BoardScroll->setWidgetResizable(true); // the board fills the area when smaller
     BoardScroll->setWidget(Board);
@@ -515,6 +515,7 @@ void TMainForm::Exit1Click()
 
 void TMainForm::EditPlayClick()
 {
+    Game->BeginModeSwitch();
     if (Puzzle->GetMode() == pmPlay) {
         Puzzle->SetMode(pmEdit);
         Puzzle->SetHasSolution(false);
@@ -524,8 +525,8 @@ void TMainForm::EditPlayClick()
         Puzzle->SetMode(pmPlay);
     }
     EditPlay->setText(QString::fromStdString(EditPlayCaption(Puzzle->GetMode())));
-    Game->Forget();
     Puzzle->ClearLines();
+    Game->EndModeSwitch();
     Puzzle->CheckRules(true);
     RefreshMainWindow();
     Puzzle->SaveProgress();

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class TAboutForm;
+class TBoardScroll;
 class TBoardView;
 class TDesktopCommands;
 class TGameSettings;
@@ -181,7 +182,7 @@ private:
 
     // What the Game menu may ask of the window (game_window.cpp).
     QWidget &Widget() override { return *this; }
-    QWidget &BoardArea() override;
+    TBoardScroll &BoardArea() override;
     bool HasPuzzle() const override { return Puzzle != nullptr; }
     TPuzzle &PlayedPuzzle() override { return *Puzzle; }
     void UpdateBoard() override;
@@ -220,7 +221,7 @@ private:
     TFileDialogSettings SaveDialog;
 
     TBoardView *Board = nullptr;
-    QScrollArea *BoardScroll = nullptr; // scrolls a board larger than the screen
+    TBoardScroll *BoardScroll = nullptr; // scrolls a board larger than the screen
     QMenu *File1 = nullptr;
     QAction *New1 = nullptr;
     QAction *Open1 = nullptr;

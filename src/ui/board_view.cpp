@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/input_codes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,4 +71,33 @@ void TBoardView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     if (const auto button = MouseButtonOf(event->button()))
         Form.FormMouseUp(*button, p.x(), p.y());
+}
+
+TBoardScroll::TBoardScroll(QWidget *parent) : QScrollArea(parent) {}
+
+QRect TBoardScroll::ViewWithRoom() const
+{
+    return viewport()->geometry().marginsAdded(viewportMargins());
+}
+
+void TBoardScroll::KeepRoom(int top, int bottom)
+{
+    if (viewportMargins() == QMargins(0, top, 0, bottom))
+        return;
+    setViewportMargins(0, top, 0, bottom);
+    // The scroll bars follow the view's new size now, not at the next resize.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layout);
+}
+
+void TBoardScroll::ShowArea(const QRect &area)
+{
+    const QSize view = viewport()->size();
+    if (area.width() <= view.width() && area.height() <= view.height())
+        ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1, area.height() / 2 + 1);
+}
+
+QRect TBoardScroll::OnScreen(const QRect &area) const
+{
+    return area.translated(widget()->mapTo(this, QPoint(0, 0)));
 }

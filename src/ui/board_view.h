@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScrollArea>
 #include <QWidget>
 
 class TImageCanvas;
@@ -22,4 +23,20 @@ protected:
 private:
     TMainForm &Form;
     const TImageCanvas &Canvas;
+};
+
+// The scroll area the board lies in. Room above or below the view can be
+// kept free for a panel, so that the panel covers none of the board.
+class TBoardScroll : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TBoardScroll(QWidget *parent);
+    // The view with the room kept beside it, in this widget's coordinates.
+    QRect ViewWithRoom() const;
+    // Keeps `top` and `bottom` pixels of the view free; 0, 0 gives them back.
+    void KeepRoom(int top, int bottom);
+    // Scrolls `area` of the board into view when the view can hold it whole.
+    void ShowArea(const QRect &area);
+    // `area` of the board in this widget's coordinates.
+    QRect OnScreen(const QRect &area) const;
 };

@@ -99,7 +99,7 @@ void TGameCommands::OpenCollectionPuzzle(const TCollectionEntry &entry)
             Window.Refresh();
         }
         StartAttempt(record ? record->Play : TAttempt{}); // the clock goes on where it stopped
-        ShowText(tr("%1: %2.").arg(QString::fromStdString(entry.File), PlayerStateText(record)).toStdString());
+        ShowNote(tr("%1: %2.").arg(QString::fromStdString(entry.File), PlayerStateText(record)).toStdString());
         UpdateActions();
     });
 }

@@ -95,16 +95,33 @@ void TGameCommands::Changed()
 
 void TGameCommands::Forget()
 {
+    LeavePuzzle();
+    if (Play)
+        Play->NewPuzzle();
+    UpdateActions();
+}
+
+void TGameCommands::LeavePuzzle()
+{
     CancelWork();
     NoteCollectionTime(); // the time played on the puzzle that goes (its lines are noted already)
     SaveCollection();
     CollectionPuzzle.reset();
     RandomPuzzle = false;
-    if (Play)
-        Play->NewPuzzle();
     Marks.clear(); // the board is drawn afresh anyway
     ShowText("");
     StartAttempt({});
+}
+
+void TGameCommands::BeginModeSwitch()
+{
+    LeavePuzzle();
+    Session().BeginModeSwitch();
+}
+
+void TGameCommands::EndModeSwitch()
+{
+    Session().EndModeSwitch();
     UpdateActions();
 }
 

@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QRect;
 class TCanvas;
 class TGameWindow;
 class QTimer;
@@ -44,6 +45,11 @@ public:
     // Another puzzle (opened, started, generated, resized, the mode changed):
     // no history, no marks, no hint pending.
     void Forget();
+    // The Edit/Play switch runs between these two: like another puzzle, but
+    // back in play with the same circles, Undo brings back the lines that
+    // the way to edit mode cleared.
+    void BeginModeSwitch();
+    void EndModeSwitch();
     // After every refresh of the window: marks drawn again, menu states.
     void Refreshed();
     // The marks alone, on a board just drawn again (the part in view of a
@@ -93,6 +99,9 @@ private:
         TMarkKind Kind;
     };
     void CreatePanel();
+    // What every other puzzle, or a switch of mode, ends: the work, the
+    // collection's record, the marks and the panel.
+    void LeavePuzzle();
     TGameSession &Session();
     // After the session changed the board: marks and the panel go.
     void Changed();
@@ -104,7 +113,11 @@ private:
     void ApplyPending();
     void SetMarks(std::vector<TMark> marks);
     void ShowText(const std::string &text);
+    // A note that goes away by itself after a few seconds (or at the next change).
+    void ShowNote(const std::string &text);
     void PlacePanel();
+    QRect KeptArea() const;
+    int PanelHeight(int width) const;
     void UpdateActions();
     void OpenGenerated(const TRandomPuzzleResult &result);
     TCollection &Store();
@@ -163,5 +176,7 @@ private:
     QFrame *HintPanel = nullptr; // the last word of Hint and Check, over the board
     QLabel *HintText = nullptr;
     QPushButton *CancelBtn = nullptr;
+    QTimer *NoteTimer = nullptr; // puts a note away
+    static constexpr int kNoteShownMs = 5000;
     QPushButton *FinishBtn = nullptr; // on the notice of a finish: the next puzzle
 };

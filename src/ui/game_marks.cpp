@@ -4,13 +4,16 @@
 #include "model/cell.h"
 #include "platform/canvas.h"
 #include "ui/accessible_text.h"
+#include "ui/board_view.h"
 #include "ui/game_window.h"
+#include "ui/panel_place.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 // The marks over the board and the panel with the last word of Hint and Check.
@@ -41,6 +44,11 @@ void TGameCommands::CreatePanel()
     });
     HintPanel->hide();
     HintPanel->installEventFilter(this);
+
+    NoteTimer = new QTimer(this);
+    NoteTimer->setSingleShot(true);
+    NoteTimer->setInterval(kNoteShownMs);
+    connect(NoteTimer, &QTimer::timeout, this, [this] { ShowText(""); });
 }
 
 // A click on the panel puts it away; the marks stay.
@@ -48,6 +56,7 @@ bool TGameCommands::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == HintPanel && event->type() == QEvent::MouseButtonPress && !Job.IsBusy()) {
         HintPanel->hide();
+        PlacePanel(); // the view takes back any room the panel had
         return true;
     }
     const QEvent::Type type = event->type();
@@ -97,6 +106,7 @@ void TGameCommands::DrawMarks()
 
 void TGameCommands::ShowText(const std::string &text)
 {
+    NoteTimer->stop();
     FinishBtn->hide(); // the finish's notice shows it again
     HintText->setText(QString::fromStdString(text));
     Announce(*HintText, QString::fromStdString(text));
@@ -105,22 +115,73 @@ void TGameCommands::ShowText(const std::string &text)
     PlacePanel();
 }
 
-// At the bottom of the board's area, or at its top while the marks lie in
-// the lower half of the board, so that the panel never hides them.
+void TGameCommands::ShowNote(const std::string &text)
+{
+    ShowText(text);
+    NoteTimer->start();
+}
+
+// What the panel must leave in sight, on the board: the step offered (or
+// the side revealed), else every mark, else with no marks the whole board.
+QRect TGameCommands::KeptArea() const
+{
+    const TPuzzle &puzzle = Window.PlayedPuzzle();
+    const int pitch = CellPitch(puzzle.GetScale());
+    const bool anyStep = std::any_of(Marks.begin(), Marks.end(), [](const TMark &m) { return m.Kind != mkMistake; });
+    QRect kept;
+    for (const TMark &mark : Marks) {
+        if ((anyStep && mark.Kind == mkMistake) || mark.Row >= puzzle.GetRows() || mark.Col >= puzzle.GetCols())
+            continue;
+        const TCell &cell = puzzle.Cell(mark.Row, mark.Col);
+        // The cell and its neighbour across the marked side.
+        const QRect cells(cell.GetX(), cell.GetY(), pitch * (mark.Side == sdRight ? 2 : 1),
+                          pitch * (mark.Side == sdBottom ? 2 : 1));
+        kept = kept.united(cells);
+    }
+    if (kept.isNull())
+        kept = QRect(puzzle.GetLeft(), puzzle.GetTop(), puzzle.FieldWidth(), puzzle.FieldHeight());
+    return kept;
+}
+
+int TGameCommands::PanelHeight(int width) const
+{
+    const QLayout *layout = HintPanel->layout();
+    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : HintPanel->sizeHint().height();
+}
+
+// The panel floats at the bottom of the board's view, or at its top, where
+// it leaves the marked step (or, with no marks, the board) in sight; where
+// neither does, the view gives up room for it. A marked step out of sight
+// is scrolled into view first.
 void TGameCommands::PlacePanel()
 {
+    TBoardScroll &scroll = Window.BoardArea();
+    scroll.KeepRoom(0, 0);
     if (!HintPanel->isVisible())
         return;
-    const QWidget *area = &Window.BoardArea();
     constexpr int kMargin = 6;
-    const int width = std::max(area->width() - 2 * kMargin, 80);
-    const int height = HintPanel->layout()->hasHeightForWidth() ? HintPanel->layout()->totalHeightForWidth(width)
-                                                                 : HintPanel->sizeHint().height();
-    const int rows = Window.PlayedPuzzle().GetRows();
-    const bool marksBelow = !Marks.empty() && std::all_of(Marks.begin(), Marks.end(), [&](const TMark &m) {
-        return 2 * m.Row + (m.Side == sdBottom) >= rows;
-    });
-    const int top = marksBelow ? kMargin : std::max(area->height() - height - kMargin, 0);
-    HintPanel->setGeometry(kMargin, top, width, height);
+    const QRect kept = KeptArea();
+    if (!Marks.empty())
+        scroll.ShowArea(kept);
+    QRect view = scroll.ViewWithRoom();
+    int width = std::max(view.width() - 2 * kMargin, 80);
+    int height = std::min(PanelHeight(width), view.height() / 2);
+    // "Thinking..." floats for the moment the answer takes.
+    const QRect keptOnScreen = Job.IsBusy() ? QRect() : scroll.OnScreen(kept).intersected(view);
+    const TPanelPlace place = PanelPlace(view.height(), height, keptOnScreen.top() - view.top(),
+                                         keptOnScreen.bottom() + 1 - view.top(), kMargin);
+    if (place.KeepsRoom) {
+        // Twice: a scroll bar that comes with the smaller view narrows the panel.
+        for (int pass = 0; pass < 2; ++pass) {
+            const int room = height + 2 * kMargin;
+            scroll.KeepRoom(place.Side == psTop ? room : 0, place.Side == psBottom ? room : 0);
+            view = scroll.ViewWithRoom();
+            width = std::max(view.width() - 2 * kMargin, 80);
+            height = std::min(PanelHeight(width), view.height() / 2);
+        }
+        scroll.ShowArea(kept);
+    }
+    const int top = place.Side == psTop ? view.top() + kMargin : view.bottom() + 1 - kMargin - height;
+    HintPanel->setGeometry(view.left() + kMargin, top, width, height);
     HintPanel->raise();
 }

@@ -6,7 +6,7 @@
 
 // The main window as the Game menu sees it.
 
-QWidget &TMainForm::BoardArea()
+TBoardScroll &TMainForm::BoardArea()
 {
     return *BoardScroll;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class QWidget;
+class TBoardScroll;
 class TPuzzle;
 class TStrings;
 
@@ -13,8 +14,9 @@ class TGameWindow {
 public:
     // The window, as the parent of the menu's dialogs.
     virtual QWidget &Widget() = 0;
-    // The scrolled area the board lies in; the hint panel floats over it.
-    virtual QWidget &BoardArea() = 0;
+    // The scrolled area the board lies in; the hint panel floats over it or
+    // takes room beside its view.
+    virtual TBoardScroll &BoardArea() = 0;
     // Whether the one puzzle exists yet (not while the menus are made).
     virtual bool HasPuzzle() const = 0;
     // The one puzzle.

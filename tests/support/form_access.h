@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QRect>
 
 class QAction;
 class QLabel;
@@ -53,6 +54,15 @@ struct TFormAccess {
     QAction *Hint1() const { return Form.Game->Hint1; }
     QAction *Check1() const { return Form.Game->Check1; }
     QLabel *HintText() const { return Form.Game->HintText; }
+    QFrame *HintPanel() const { return Form.Game->HintPanel; }
+    // Marks a line on `side` of a cell as Hint marks its step, with `text`.
+    void ShowHint(int row, int col, TSide side, const std::string &text) const
+    {
+        Form.Game->SetMarks({{row, col, side, lsLine, TGameCommands::mkHint}});
+        Form.Game->ShowText(text);
+    }
+    // What the hint panel leaves in sight, on the board.
+    QRect HintKept() const { return Form.Game->KeptArea(); }
     TRandomPuzzleForm *RandomPuzzleForm() const { return Form.Game->RandomPuzzleForm; }
     TCollectionForm *CollectionForm() const { return Form.Game->CollectionForm; }
     QAction *NextUnsolved1() const { return Form.Game->NextUnsolved1; }
