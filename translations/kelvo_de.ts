@@ -840,6 +840,10 @@
         <translation>Gelöst am %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Mit Hilfe gelöst am %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>Begonnen</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Resuelto el %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Resuelto con ayuda el %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>En curso</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Résolue le %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Résolue avec aide le %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>En cours</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Risolto il %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Risolto con aiuto il %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>In corso</translation>
     </message>

@@ -833,6 +833,10 @@
         <translation>解決 %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>ヒントで解決 %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>途中</translation>
     </message>

@@ -840,6 +840,10 @@
         <translation>Opgelost op %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Met hulp opgelost op %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>Bezig</translation>
     </message>

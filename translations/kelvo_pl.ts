@@ -847,6 +847,10 @@
         <translation>Rozwiązana %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Rozwiązana z pomocą %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>W toku</translation>
     </message>

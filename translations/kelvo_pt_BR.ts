@@ -840,6 +840,10 @@
         <translation>Resolvido em %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Resolvido com ajuda em %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>Em andamento</translation>
     </message>

@@ -847,6 +847,10 @@
         <translation>Решена %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>Решена с подсказками %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>Начата</translation>
     </message>

@@ -833,6 +833,10 @@
         <translation>已解 %1</translation>
     </message>
     <message>
+        <source>Solved with help %1</source>
+        <translation>借助提示已解 %1</translation>
+    </message>
+    <message>
         <source>In progress</source>
         <translation>进行中</translation>
     </message>

@@ -33,6 +33,7 @@ QString PlayerStateText(const TPlayerRecord *record)
 {
     switch (PuzzleState(record)) {
     case psSolved: return TWindowTexts::tr("Solved %1").arg(QString::fromStdString(record->SolvedOn));
+    case psSolvedWithHelp: return TWindowTexts::tr("Solved with help %1").arg(QString::fromStdString(record->SolvedOn));
     case psInProgress: return TWindowTexts::tr("In progress");
     default: return TWindowTexts::tr("Not started");
     }
