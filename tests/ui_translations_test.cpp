@@ -28,6 +28,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -345,6 +346,24 @@ public:
     }
 };
 
+// The menus of the bar whose titles have no keyboard mnemonic, or one that
+// an earlier menu already has (Alt+letter opens one menu only).
+std::vector<std::string> MnemonicProblems(const QMenuBar &bar)
+{
+    std::vector<std::string> problems;
+    std::set<int> taken;
+    for (const QAction *action : bar.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty())
+            problems.push_back(action->text().toStdString() + ": none");
+        else if (!taken.insert(key[0].toCombined()).second)
+            problems.push_back(action->text().toStdString() + ": taken");
+    }
+    return problems;
+}
+
 // The two dialogs laid out by hand, New Puzzle and About, opened from the window.
 void CheckFixedDialogs(TMainForm &form, TFormAccess &ui, TFitCheck &check)
 {
@@ -375,6 +394,7 @@ TEST_P(TranslatedWindowTest, TextsFitWhereTheyAreShown)
     ASSERT_NE(form.windowTitle(), QStringLiteral("Black & White - Unknown")); // the caption speaks the language
     TFitCheck check;
     check.Menus(*form.menuBar(), form.screen()->availableGeometry().width());
+    EXPECT_TRUE(MnemonicProblems(*form.menuBar()).empty()) << ::testing::PrintToString(MnemonicProblems(*form.menuBar()));
 
     // The status panels in play and edit mode, with and without a solution.
     for (int round = 0; round < 2; ++round) {
@@ -414,6 +434,7 @@ TEST(UntranslatedWindowTest, EnglishTextsFit)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle().toStdString(), "Black & White - Unknown");
+    EXPECT_TRUE(MnemonicProblems(*form.menuBar()).empty()) << ::testing::PrintToString(MnemonicProblems(*form.menuBar()));
     TFitCheck check;
     CheckFixedDialogs(form, ui, check);
     EXPECT_TRUE(check.Cut.empty()) << ::testing::PrintToString(check.Cut);

@@ -183,8 +183,8 @@
         <translation>Verdergaan</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hulp</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
     </message>
     <message>
         <source>How to Play</source>

@@ -184,8 +184,8 @@
         <translation>Kontynuuj</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moc</translation>
     </message>
     <message>
         <source>How to Play</source>

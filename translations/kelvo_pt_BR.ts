@@ -183,8 +183,8 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>How to Play</source>

@@ -67,7 +67,7 @@ void TDesktopCommands::AddMenus(QMenuBar &bar, QMenu &file, QAction *before, QMe
     Continue1->setEnabled(false);
     Form.Game->SetContinue([this] { ContinueClick(); }, [this] { return Continue1->isEnabled(); });
 
-    Help1 = bar.addMenu(tr("Help"));
+    Help1 = bar.addMenu(tr("&Help"));
     HowToPlay1 = Help1->addAction(tr("How to Play"), this, &TDesktopCommands::HowToPlayClick);
     HowToPlay1->setShortcut(QKeySequence::HelpContents);
 }
