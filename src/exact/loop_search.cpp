@@ -172,6 +172,14 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountCo
     return search.Result;
 }
 
+// The facts are sides that every loop of the circles keeps, so the loops
+// are those of the circles alone, which the search above starts from by its
+// own deep solve.
+TLoopCount CountLoopsWithin(const TPuzzle &facts, int limit, int keep, const TCountControl &control)
+{
+    return CountLoops(facts, limit, keep, control);
+}
+
 // Without a SAT solver there is no quick look for a nearby second loop; the
 // deep solve that follows a "none found" gives the same verdict.
 TNearbyLoopSearch::TNearbyLoopSearch(int rows, int cols, std::vector<TSideMask> known)
