@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,22 +20,42 @@ TCircleGrid EmptyGrid(int rows, int cols)
 }
 
 // Hamiltonian cycles of a 4 x n grid (OEIS A006864) from their recurrence
-// a(n) = 2a(n-1) + 2a(n-2) - 2a(n-3) + a(n-4), with the digits of a number
-// far past 64 bits; unsigned wrap-around cancels out, as every a(n) fits.
+// a(n) = 2a(n-1) + 2a(n-2) - 2a(n-3) + a(n-4), in decimal digits of any
+// length (nine to a limb, lowest first).
 std::string FourByN(int n)
 {
-    __extension__ using TWide = unsigned __int128;
-    TWide a[4] = {1, 2, 6, 14}; // n = 2 .. 5
+    using TNumber = std::vector<std::int64_t>;
+    constexpr std::int64_t kBase = 1000000000;
+    // sum of factor * term, every partial sum kept at or above zero
+    auto combine = [&](std::initializer_list<std::pair<int, const TNumber *>> terms) {
+        TNumber sum;
+        for (const auto &[factor, term] : terms) {
+            sum.resize(std::max(sum.size(), term->size()) + 1, 0);
+            for (std::size_t i = 0; i < term->size(); ++i)
+                sum[i] += factor * (*term)[i];
+        }
+        for (std::size_t i = 0; i + 1 < sum.size(); ++i) {
+            std::int64_t carry = sum[i] / kBase;
+            sum[i] %= kBase;
+            if (sum[i] < 0)
+                sum[i] += kBase, --carry;
+            sum[i + 1] += carry;
+        }
+        while (sum.size() > 1 && sum.back() == 0)
+            sum.pop_back();
+        return sum;
+    };
+    TNumber a[4] = {{1}, {2}, {6}, {14}}; // n = 2 .. 5
     for (int k = 6; k <= n; ++k) {
-        const TWide next = 2 * a[3] + 2 * a[2] - 2 * a[1] + a[0];
-        a[0] = a[1], a[1] = a[2], a[2] = a[3], a[3] = next;
+        TNumber next = combine({{2, &a[3]}, {2, &a[2]}, {1, &a[0]}, {-2, &a[1]}});
+        a[0] = a[1], a[1] = a[2], a[2] = a[3], a[3] = std::move(next);
     }
-    TWide value = a[std::min(n, 5) - 2];
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
+    const TNumber &value = a[std::min(n, 5) - 2];
+    std::string digits = std::to_string(value.back());
+    for (std::size_t i = value.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(value[i]);
+        digits += std::string(9 - limb.size(), '0') + limb;
+    }
     return digits;
 }
 
@@ -59,11 +81,13 @@ TEST(FrontierCount, ReproducesTheKnownCountsOfEmptySquares)
     }
 }
 
-// Past 64 bits: 4 x 60 has about 2.6e23 loops, 60 x 4 as many.
+// Past 64 bits: 4 x 60 has about 2.6e23 loops, 60 x 4 as many; 250 x 4
+// about 1.9e100, in 334 bits, so that the values widen four times over a
+// sweep long enough for the state index to go round its generations.
 TEST(FrontierCount, CountsPastSixtyFourBits)
 {
     EXPECT_EQ(FourByN(8), "236");
-    for (auto [rows, cols] : {std::pair{4, 8}, {4, 60}, {60, 4}}) {
+    for (auto [rows, cols] : {std::pair{4, 8}, {4, 60}, {60, 4}, {250, 4}}) {
         const TFrontierCount found = CountByFrontier(EmptyGrid(rows, cols), 0);
         EXPECT_EQ(found.Exact, FourByN(std::max(rows, cols))) << rows << "x" << cols;
     }

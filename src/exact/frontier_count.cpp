@@ -1,12 +1,11 @@
 #include "exact/frontier_count.h"
+#include "exact/frontier_states.h"
 
 #include "platform/stop.h"
 #include "model/puzzle.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -25,7 +24,7 @@ namespace {
 // seOverflow: a sum did not fit (never expected: the count starts over wider).
 enum TSweepEnd { seDone, seStopped, seMemory, seWiden, seOverflow };
 
-using TKey = std::uint64_t;
+using frontier::TKey;
 constexpr int kLeftEnd = 1, kRightEnd = 2;
 
 int Plug(TKey key, int pos)
@@ -101,18 +100,11 @@ struct TWideMath {
     using TValue = std::array<std::uint64_t, N>;
     static constexpr int kBits = 64 * N;
     bool Overflow = false;
-    // The highest bit set in `value`, plus one.
-    static int BitLength(const TValue &value)
+    // The same value in M limbs.
+    template <int M>
+    static std::array<std::uint64_t, M> Widened(const TValue &value)
     {
-        for (int i = N - 1; i >= 0; --i)
-            if (value[i])
-                return 64 * i + std::bit_width(value[i]);
-        return 0;
-    }
-    // The same value in twice as many limbs.
-    static std::array<std::uint64_t, 2 * N> Widened(const TValue &value)
-    {
-        std::array<std::uint64_t, 2 * N> wide{};
+        std::array<std::uint64_t, M> wide{};
         std::copy(value.begin(), value.end(), wide.begin());
         return wide;
     }
@@ -122,7 +114,8 @@ struct TWideMath {
         one[0] = 1;
         return one;
     }
-    void Add(TValue &sum, const TValue &value)
+    // Adds `value` to `sum`; true when the sum did not fit.
+    static bool AddCarry(TValue &sum, const TValue &value)
     {
         std::uint64_t carry = 0;
         for (int i = 0; i < N; ++i) {
@@ -130,8 +123,9 @@ struct TWideMath {
             sum[i] = withCarry + value[i];
             carry = (withCarry < carry) | (sum[i] < withCarry);
         }
-        Overflow |= carry != 0;
+        return carry != 0;
     }
+    void Add(TValue &sum, const TValue &value) { Overflow |= AddCarry(sum, value); }
 };
 
 template <int N>
@@ -163,139 +157,6 @@ std::string Decimal(std::array<std::uint64_t, N> value)
     return digits;
 }
 
-// A slot of a state table: the entry's number (kEmpty for none) and bits
-// of its key's hash.
-constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-struct TStateSlot {
-    std::uint32_t Index = kEmpty;
-    std::uint32_t Tag = 0;
-};
-
-// Frontier states and their values, found by key through open addressing.
-// Each state is one entry, key and value side by side; a slot holds the
-// entry's number and a few more bits of the key's hash, so a probe reads
-// the slot and, only where those bits agree, the one entry it names.
-template <class TValue>
-class TStateTable {
-public:
-    struct TEntry {
-        TKey Key;
-        TValue Value;
-    };
-    std::vector<TEntry> Entries;
-
-    std::size_t Size() const { return Entries.size(); }
-
-    void Clear()
-    {
-        Entries.clear();
-        if (Slots.empty())
-            Resize(16);
-        else // every byte set: kEmpty in each slot's index
-            std::memset(static_cast<void *>(Slots.data()), 0xFF, Slots.size() * sizeof(TSlot));
-    }
-
-    template <class TMath>
-    void Add(TKey key, const TValue &value, TMath &math)
-    {
-        if (Entries.size() * 2 >= Slots.size())
-            Resize(Slots.size() * 2);
-        const std::uint64_t hash = Hash(key);
-        Insert(key, hash, hash >> Shift, value, math);
-    }
-
-    // The same for `count` (at most kMaxBatch) states at once, their slots
-    // fetched first.
-    static constexpr std::size_t kMaxBatch = 64;
-    template <class TMath>
-    void AddBatch(const TKey *keys, const TValue *const *values, std::size_t count, TMath &math)
-    {
-        while ((Entries.size() + count) * 2 >= Slots.size())
-            Resize(Slots.size() * 2);
-        std::uint64_t hashes[kMaxBatch];
-        for (std::size_t i = 0; i < count; ++i) {
-            hashes[i] = Hash(keys[i]);
-            __builtin_prefetch(&Slots[hashes[i] >> Shift]);
-        }
-        // Then the entry each is likely to meet, so that both of a probe's
-        // reads from memory overlap with those of the others. Slots only
-        // fill, so a probe may go on from where this one stopped.
-        std::size_t starts[kMaxBatch];
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto tag = static_cast<std::uint32_t>(hashes[i]);
-            std::size_t slot = hashes[i] >> Shift;
-            while (Slots[slot].Index != kEmpty && Slots[slot].Tag != tag)
-                slot = (slot + 1) & Mask;
-            starts[i] = slot;
-            if (Slots[slot].Index != kEmpty)
-                __builtin_prefetch(&Entries[Slots[slot].Index]);
-        }
-        for (std::size_t i = 0; i < count; ++i)
-            Insert(keys[i], hashes[i], starts[i], *values[i], math);
-    }
-
-    std::size_t Bytes() const { return Entries.capacity() * sizeof(TEntry) + Slots.capacity() * sizeof(TSlot); }
-
-    // Takes the states of `other`, each value turned by `convert`; `other`
-    // is left empty.
-    template <class TOther, class TConvert>
-    void TakeFrom(TStateTable<TOther> &other, TConvert convert)
-    {
-        Entries.clear();
-        Entries.reserve(other.Entries.size());
-        for (const auto &entry : other.Entries)
-            Entries.push_back({entry.Key, convert(entry.Value)});
-        other.Entries = {};
-        Slots = std::move(other.Slots);
-        Mask = other.Mask;
-        Shift = other.Shift;
-        other.Slots = {};
-    }
-
-private:
-    template <class> friend class TStateTable;
-
-    template <class TMath>
-    void Insert(TKey key, std::uint64_t hash, std::size_t from, const TValue &value, TMath &math)
-    {
-        const auto tag = static_cast<std::uint32_t>(hash);
-        for (std::size_t slot = from;; slot = (slot + 1) & Mask) {
-            TSlot &probe = Slots[slot];
-            if (probe.Index == kEmpty) {
-                probe = {static_cast<std::uint32_t>(Entries.size()), tag};
-                Entries.push_back({key, value});
-                return;
-            }
-            if (probe.Tag == tag && Entries[probe.Index].Key == key) {
-                math.Add(Entries[probe.Index].Value, value);
-                return;
-            }
-        }
-    }
-
-    using TSlot = TStateSlot;
-
-    static std::uint64_t Hash(TKey key) { return key * 0x9E3779B97F4A7C15u; }
-
-    void Resize(std::size_t size)
-    {
-        Slots.assign(size, TSlot{});
-        Mask = size - 1;
-        Shift = 64 - std::countr_zero(size);
-        for (std::size_t i = 0; i < Entries.size(); ++i) {
-            const std::uint64_t hash = Hash(Entries[i].Key);
-            std::size_t slot = hash >> Shift;
-            while (Slots[slot].Index != kEmpty)
-                slot = (slot + 1) & Mask;
-            Slots[slot] = {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(hash)};
-        }
-    }
-
-    std::vector<TSlot> Slots;
-    std::size_t Mask = 0;
-    int Shift = 64;
-};
-
 // One sweep over a board no wider than it is tall (Cols <= Rows).
 template <class TMath>
 class TSweep {
@@ -314,7 +175,8 @@ public:
     {
         if (from == 0) {
             Current.Clear();
-            Current.Add(0, TMath::One(), Math);
+            Current.Add(0, TMath::One());
+            CurrentSum = TMath::One();
         }
         const int cells = Board.Rows * Board.Cols;
         for (int cell = from; cell < cells && Current.Size() > 0; ++cell) {
@@ -323,7 +185,8 @@ public:
             if constexpr (TMath::kBits > 0)
                 if (!RoomForOneMoreCell(total)) {
                     NextCell = cell;
-                    Next = {}; // the wider sweep has its own
+                    Index.Free(); // the wider sweep has its own
+                    Pool.Trim();
                     return seWiden;
                 }
             Work += Current.Size();
@@ -331,32 +194,64 @@ public:
                 return seMemory;
             if (const TSweepEnd end = Step(cell / Board.Cols, cell % Board.Cols, total); end != seDone)
                 return end;
-            std::swap(Current, Next);
+            swap(Current, Next);
+            PeakStates = std::max(PeakStates, Current.Size());
+            CurrentSum = NextSum;
+            CurrentSumFits = NextSumFits;
             if (Control.Cell)
                 Control.Cell(cell + 1, cells);
         }
         return seDone;
     }
 
+    // Takes the states of a narrower sweep stopped with seWiden, each
+    // value turned by `widen`, to go on from the cell it stopped at.
+    template <class TNarrower, class TWiden>
+    void TakeFrom(TNarrower &narrower, TWiden widen)
+    {
+        Current.Clear();
+        CurrentSum = {};
+        CurrentSumFits = true;
+        PeakStates = narrower.PeakStates;
+        PeakBytes = narrower.PeakBytes;
+        narrower.Current.Drain([&](const auto &entry) {
+            Current.Add(entry.Key, widen(entry.Value));
+            CurrentSumFits &= !TMath::AddCarry(CurrentSum, Current[Current.Size() - 1].Value);
+        });
+    }
+
     int NextCell = 0;
-    TStateTable<TValue> Current;
+    std::size_t PeakStates = 0;
+    std::size_t PeakBytes = 0;
 
 private:
+    template <class> friend class TSweep;
+
+    std::size_t Bytes()
+    {
+        const std::size_t bytes = Pool.Bytes() + Index.Bytes();
+        PeakBytes = std::max(PeakBytes, bytes);
+        return bytes;
+    }
+
     // Each state passes its value to at most two states of the next cell,
-    // so no value, and no addition to the total, can exceed the sum of the
-    // values now: with one bit to spare the width holds one more cell.
+    // none of which gets more than once from it, so no value, and no
+    // addition to the total, can exceed the sum of the values now.
     bool RoomForOneMoreCell(const TValue &total) const
     {
-        int widest = TMath::BitLength(total);
-        for (const auto &entry : Current.Entries)
-            widest = std::max(widest, TMath::BitLength(entry.Value));
-        const int sumBits = widest + static_cast<int>(std::bit_width(Current.Size()));
-        return sumBits + 2 <= TMath::kBits;
+        TValue sum = CurrentSum;
+        return CurrentSumFits && !TMath::AddCarry(sum, total);
     }
 
     bool Fits(TCircleKind circle, bool turns) const
     {
         return circle == ckNone || (circle == ckBlack) == turns;
+    }
+
+    void Flush(std::size_t &pending)
+    {
+        Index.AddBatch(Next, PendingKeys, PendingValues, pending, Math);
+        pending = 0;
     }
 
     TSweepEnd Step(int row, int col, TValue &total)
@@ -367,34 +262,41 @@ private:
         // from the left into the next row's first cell is position 0.
         const int move = canRight ? 0 : 2;
         const TKey here = TKey{15} << (2 * col);
-        // Successors wait in a small batch, so that the table's slots for
+        // Successors wait in a small batch, so that the index's slots for
         // all of them are fetched from memory together.
         std::size_t pending = 0;
         // Between two rows of a board that reads the same from the right, a
         // frontier and its mirror image lead to as many loops: one of the
         // two stands for both, which halves the states.
         const bool mirror = Symmetric && !canRight;
+        NextSum = {};
+        NextSumFits = true;
         auto put = [&](TKey base, int down, int right, const TValue &value) {
             const TKey key = (base | TKey(down) << (2 * col) | TKey(right) << (2 * col + 2)) << move;
             PendingKeys[pending] = mirror ? std::min(key, Mirrored(key, Board.Cols)) : key;
             PendingValues[pending] = &value;
-            if (++pending == kBatch) {
-                Next.AddBatch(PendingKeys, PendingValues, pending, Math);
-                pending = 0;
-            }
+            if constexpr (TMath::kBits > 0)
+                NextSumFits &= !TMath::AddCarry(NextSum, value);
+            if (++pending == kBatch)
+                Flush(pending);
         };
 
         Next.Clear();
+        Index.Clear();
         const std::size_t states = Current.Size();
         for (std::size_t i = 0; i < states; ++i) {
-            if ((i & 0xFFFF) == 0xFFFF) {
+            if ((i & (TPool::kSize - 1)) == 0 && i > 0) {
+                // The chunk behind is read: its values go to the batch
+                // first, then its memory to the states ahead.
+                Flush(pending);
+                Current.Release((i >> TPool::kBits) - 1);
                 if ((Control.Stop && Control.Stop()) || StopAsked())
                     return seStopped;
-                if (Current.Bytes() + Next.Bytes() > Control.MaxBytes)
+                if (Bytes() > Control.MaxBytes)
                     return seMemory;
             }
-            const TKey key = Current.Entries[i].Key;
-            const TValue &value = Current.Entries[i].Value;
+            const TKey key = Current[i].Key;
+            const TValue &value = Current[i].Value;
             const int left = Plug(key, col), up = Plug(key, col + 1);
             const TKey base = key & ~here;
             if (!left && !up) {
@@ -424,20 +326,27 @@ private:
                 }
             }
         }
-        Next.AddBatch(PendingKeys, PendingValues, pending, Math);
+        Flush(pending);
+        Current.Clear();
         if (Math.Overflow)
             return seOverflow;
-        return Current.Bytes() + Next.Bytes() > Control.MaxBytes ? seMemory : seDone;
+        return Bytes() > Control.MaxBytes ? seMemory : seDone;
     }
 
+    using TPool = frontier::TChunkPool<TValue>;
     const TCircleGrid &Board;
     const TFrontierControl &Control;
     TMath &Math;
     const bool Symmetric;
     std::uint64_t Work = 0;
-    TStateTable<TValue> Next;
+    TPool Pool;
+    frontier::TEntries<TValue> Current{Pool}, Next{Pool};
+    frontier::TStateIndex Index;
+    // The sum of the values of each cell's states, while it fits.
+    TValue CurrentSum{}, NextSum{};
+    bool CurrentSumFits = true, NextSumFits = true;
     static constexpr std::size_t kBatch = 32;
-    static_assert(kBatch <= TStateTable<TValue>::kMaxBatch);
+    static_assert(kBatch <= frontier::TStateIndex::kMaxBatch);
     TKey PendingKeys[kBatch];
     const TValue *PendingValues[kBatch];
 };
@@ -449,34 +358,39 @@ TFrontierCount Stopped(TSweepEnd end)
     return stopped;
 }
 
-// Exact counts start in one limb per value and go on in twice as many
-// wherever the values might outgrow them, without starting over.
-template <int N>
-TFrontierCount CountExactly(const TCircleGrid &board, const TFrontierControl &control,
-                            TSweep<TWideMath<N / 2>> *narrower = nullptr,
-                            const typename TWideMath<N / 2>::TValue *narrowerTotal = nullptr)
+// The next width of exact values: a limb more, or half as many more.
+constexpr int Wider(int limbs)
 {
-    TWideMath<N> math;
-    typename TWideMath<N>::TValue total{};
-    TSweep<TWideMath<N>> sweep(board, control, math);
-    int from = 0;
-    if constexpr (N > 1) {
-        if (narrower) {
-            sweep.Current.TakeFrom(narrower->Current, &TWideMath<N / 2>::Widened);
-            total = TWideMath<N / 2>::Widened(*narrowerTotal);
-            from = narrower->NextCell;
-        }
-    }
+    return limbs < 4 ? limbs + 1 : limbs + limbs / 2;
+}
+constexpr int kMostLimbs = 64;
+
+// Exact counts start in one limb per value and go on in more wherever the
+// values might outgrow them, without starting over.
+template <int N>
+TFrontierCount CountExactly(const TCircleGrid &board, const TFrontierControl &control, TSweep<TWideMath<N>> &sweep,
+                            typename TWideMath<N>::TValue &total, int from)
+{
     const TSweepEnd end = sweep.Run(total, from);
-    if constexpr (N < 64) {
-        if (end == seWiden)
-            return CountExactly<N * 2>(board, control, &sweep, &total);
-        if (end == seOverflow)
-            return CountExactly<N * 2>(board, control);
+    if constexpr (Wider(N) <= kMostLimbs) {
+        constexpr int M = Wider(N);
+        TWideMath<M> math;
+        TSweep<TWideMath<M>> wider(board, control, math);
+        auto wideTotal = TWideMath<N>::template Widened<M>(total);
+        if (end == seWiden) {
+            wider.TakeFrom(sweep, &TWideMath<N>::template Widened<M>);
+            return CountExactly<M>(board, control, wider, wideTotal, sweep.NextCell);
+        }
+        if (end == seOverflow) { // never expected: start over, wider
+            wideTotal = {};
+            return CountExactly<M>(board, control, wider, wideTotal, 0);
+        }
     }
     if (end != seDone)
         return Stopped(end);
     TFrontierCount result;
+    result.PeakStates = sweep.PeakStates;
+    result.PeakBytes = sweep.PeakBytes;
     const bool small = std::all_of(total.begin() + 1, total.end(), [](std::uint64_t limb) { return limb == 0; });
     result.Capped = small ? total[0] : std::numeric_limits<std::uint64_t>::max();
     result.Exact = Decimal<N>(total);
@@ -517,13 +431,18 @@ TFrontierCount CountByFrontier(const TCircleGrid &board, std::uint64_t cap, cons
     if (std::min(board.Rows, board.Cols) > kMaxFrontierWidth)
         return Stopped(seMemory);
     const TCircleGrid upright = Upright(board);
-    if (cap == 0)
-        return CountExactly<1>(upright, control);
+    if (cap == 0) {
+        TWideMath<1> math;
+        TSweep<TWideMath<1>> sweep(upright, control, math);
+        TWideMath<1>::TValue total{};
+        return CountExactly<1>(upright, control, sweep, total, 0);
+    }
 
     TCappedMath math{std::min<std::uint64_t>(cap, std::uint64_t{1} << 62)};
     std::uint64_t total = 0;
-    const TSweepEnd end = TSweep<TCappedMath>(upright, control, math).Run(total);
+    TSweep<TCappedMath> sweep(upright, control, math);
+    const TSweepEnd end = sweep.Run(total);
     if (end != seDone)
         return Stopped(end);
-    return {csNone, total, {}};
+    return {csNone, total, {}, sweep.PeakStates, sweep.PeakBytes};
 }

@@ -29,6 +29,10 @@ struct TFrontierCount {
     TCountStop Stopped = csNone;
     std::uint64_t Capped = 0; // the number of loops, or the cap when there are more
     std::string Exact;        // every digit of the number, when counted without a cap
+    // The most states the frontier held at once, and the most memory its
+    // tables took.
+    std::size_t PeakStates = 0;
+    std::size_t PeakBytes = 0;
 };
 
 // Limits of one frontier count; `Stop` is asked once per cell and now and
