@@ -146,6 +146,15 @@ TEST(FrontierCount, AgreesWithTheEnumerationOnRandomCircles)
         SCOPED_TRACE(CirclesPicture(mirrored));
         ASSERT_EQ(CountByFrontier(CirclesOf(mirrored), 0).Exact,
                   std::to_string(CountLoops(mirrored, 100000, 0).Count));
+
+        // And with one row's own circles back: mirror images share a state
+        // only in the rows beyond it, the board turned to sweep it first.
+        TPuzzle partly = mirrored;
+        const int kept = random() % rows;
+        for (int c = 0; c < cols; ++c)
+            partly.Cell(kept, c).SetCircle(board.Cell(kept, c).GetCircle());
+        SCOPED_TRACE(CirclesPicture(partly));
+        ASSERT_EQ(CountByFrontier(CirclesOf(partly), 0).Exact, std::to_string(CountLoops(partly, 100000, 0).Count));
     }
     for (int kind : kinds)
         EXPECT_GT(kind, 15);

@@ -73,14 +73,16 @@ TKey Mirrored(TKey key, int width)
     return mirrored;
 }
 
-// Whether each row's circles read the same from the right.
-bool IsMirrorSymmetric(const TCircleGrid &board)
+// The first row from which on every row's circles read the same from the
+// right (Rows when the last row's do not).
+int MirrorRowsFrom(const TCircleGrid &board)
 {
-    for (int r = 0; r < board.Rows; ++r)
+    int from = board.Rows;
+    for (; from > 0; --from)
         for (int c = 0; c < board.Cols / 2; ++c)
-            if (board.Circles[r * board.Cols + c] != board.Circles[r * board.Cols + board.Cols - 1 - c])
-                return false;
-    return true;
+            if (board.Circles[(from - 1) * board.Cols + c] != board.Circles[from * board.Cols - 1 - c])
+                return from;
+    return from;
 }
 
 // Counts that stop growing at a cap (at most 2^62, so a sum never wraps).
@@ -164,7 +166,7 @@ public:
     using TValue = typename TMath::TValue;
 
     TSweep(const TCircleGrid &board, const TFrontierControl &control, TMath &math)
-        : Board(board), Control(control), Math(math), Symmetric(IsMirrorSymmetric(board))
+        : Board(board), Control(control), Math(math), MirrorFrom(MirrorRowsFrom(board))
     {
     }
 
@@ -265,10 +267,10 @@ private:
         // Successors wait in a small batch, so that the index's slots for
         // all of them are fetched from memory together.
         std::size_t pending = 0;
-        // Between two rows of a board that reads the same from the right, a
-        // frontier and its mirror image lead to as many loops: one of the
-        // two stands for both, which halves the states.
-        const bool mirror = Symmetric && !canRight;
+        // Between two rows, where every row still to come reads the same
+        // from the right, a frontier and its mirror image lead to as many
+        // loops: one of the two stands for both.
+        const bool mirror = !canRight && row + 1 >= MirrorFrom;
         NextSum = {};
         NextSumFits = true;
         auto put = [&](TKey base, int down, int right, const TValue &value) {
@@ -337,7 +339,7 @@ private:
     const TCircleGrid &Board;
     const TFrontierControl &Control;
     TMath &Math;
-    const bool Symmetric;
+    const int MirrorFrom;
     std::uint64_t Work = 0;
     TPool Pool;
     frontier::TEntries<TValue> Current{Pool}, Next{Pool};
@@ -397,17 +399,39 @@ TFrontierCount CountExactly(const TCircleGrid &board, const TFrontierControl &co
     return result;
 }
 
-// The board turned so that it is no wider than tall; black and white
-// circles mean the same turned.
-TCircleGrid Upright(const TCircleGrid &board)
+TCircleGrid Transposed(const TCircleGrid &board)
 {
-    if (board.Cols <= board.Rows)
-        return board;
     TCircleGrid turned{board.Cols, board.Rows, std::vector<TCircleKind>(board.Circles.size())};
     for (int r = 0; r < board.Rows; ++r)
         for (int c = 0; c < board.Cols; ++c)
             turned.Circles[c * turned.Cols + r] = board.Circles[r * board.Cols + c];
     return turned;
+}
+
+TCircleGrid UpsideDown(const TCircleGrid &board)
+{
+    TCircleGrid flipped = board;
+    for (int r = 0; r < board.Rows; ++r)
+        std::copy_n(board.Circles.begin() + r * board.Cols, board.Cols,
+                    flipped.Circles.begin() + (board.Rows - 1 - r) * board.Cols);
+    return flipped;
+}
+
+// The board turned or flipped (black and white circles mean the same
+// either way) so that it is no wider than tall and as many rows as can be
+// come after the last one that does not read the same from the right.
+TCircleGrid SweepOrder(const TCircleGrid &board)
+{
+    std::vector<TCircleGrid> ways;
+    if (board.Cols <= board.Rows)
+        ways.push_back(board);
+    if (board.Cols >= board.Rows)
+        ways.push_back(Transposed(board));
+    for (std::size_t i = 0, turned = ways.size(); i < turned; ++i)
+        ways.push_back(UpsideDown(ways[i]));
+    return *std::min_element(ways.begin(), ways.end(), [](const TCircleGrid &a, const TCircleGrid &b) {
+        return MirrorRowsFrom(a) < MirrorRowsFrom(b);
+    });
 }
 
 } // namespace
@@ -430,17 +454,17 @@ TFrontierCount CountByFrontier(const TCircleGrid &board, std::uint64_t cap, cons
         return {csNone, 0, cap ? "" : "0"};
     if (std::min(board.Rows, board.Cols) > kMaxFrontierWidth)
         return Stopped(seMemory);
-    const TCircleGrid upright = Upright(board);
+    const TCircleGrid oriented = SweepOrder(board);
     if (cap == 0) {
         TWideMath<1> math;
-        TSweep<TWideMath<1>> sweep(upright, control, math);
+        TSweep<TWideMath<1>> sweep(oriented, control, math);
         TWideMath<1>::TValue total{};
-        return CountExactly<1>(upright, control, sweep, total, 0);
+        return CountExactly<1>(oriented, control, sweep, total, 0);
     }
 
     TCappedMath math{std::min<std::uint64_t>(cap, std::uint64_t{1} << 62)};
     std::uint64_t total = 0;
-    TSweep<TCappedMath> sweep(upright, control, math);
+    TSweep<TCappedMath> sweep(oriented, control, math);
     const TSweepEnd end = sweep.Run(total);
     if (end != seDone)
         return Stopped(end);
