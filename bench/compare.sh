@@ -6,8 +6,8 @@
 #   bench/compare.sh OLD_CLI NEW_CLI
 # Environment: COUNT_SECONDS (the old build's time for each exact count
 # row, default 10; with --all, its time limit, default 120), COUNT_SIDES
-# (empty boards counted, default "8 10 12 14 16"; 18 and 20 take minutes
-# and gigabytes), EASY_SIDES (easy generation, default "16 30"), SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
+# (empty boards counted, default "8 10 12 14 16 18"; 20 takes minutes and
+# gigabytes), EASY_SIDES (easy generation, default "16 30"), SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
 # board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
 # old build's deep runs are slow), SKIP_OLD_ABOVE (cells; the old build is
 # not run for boards with more cells, default 10000).
@@ -89,9 +89,10 @@ done
 # gets COUNT_SECONDS for each, so its row shows how far it came. Then the
 # exact verdict of generated puzzles (check --exact), which both give.
 count_seconds=${COUNT_SECONDS:-10}
-run_cpu() { # run_cpu OUTFILE CLI ARGS... -> CPU seconds; the output goes to OUTFILE
+run_cpu() { # run_cpu OUTFILE CLI ARGS... -> CPU seconds; the output goes to OUTFILE, the peak memory to OUTFILE.mb
   local out=$1; shift
-  /usr/bin/time -f '%U %S' -o "$work/time" "$@" >"$out" 2>/dev/null || true
+  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >"$out" 2>/dev/null || true
+  tail -1 "$work/time" | awk '{ printf "%.0f", $3 / 1024 }' >"$out.mb"
   tail -1 "$work/time" | awk '{ printf "%.3f", $1 + $2 }' # after a "Command exited" line
 }
 empty_board() { # empty_board ROWS COLS FILE
@@ -100,7 +101,7 @@ empty_board() { # empty_board ROWS COLS FILE
     printf '[END]\r\n'; } >"$3"
 }
 printf '\n%-28s %10s %10s %8s  %s\n' "exact count" "old s" "new s" ratio note
-for side in ${COUNT_SIDES:-8 10 12 14 16}; do
+for side in ${COUNT_SIDES:-8 10 12 14 16 18}; do
   f=$work/empty$side.kvz
   empty_board "$side" "$side" "$f"
   n=$(run_cpu "$work/new.txt" "$new" count --all --memory-limit 4096 "$f")
@@ -109,7 +110,8 @@ for side in ${COUNT_SIDES:-8 10 12 14 16}; do
   else
     o=$(run_cpu "$work/old.txt" "$old" count --limit 1000000 --time-limit "$count_seconds" "$f")
   fi
-  row "count empty ${side}x$side" "$o" "$n" "new: $(sed 's/.*: //' "$work/new.txt"); old: $(sed 's/.*: //' "$work/old.txt")"
+  row "count empty ${side}x$side" "$o" "$n" \
+    "new: $(sed 's/.*: //' "$work/new.txt"), $(cat "$work/new.txt.mb") MB; old: $(sed 's/.*: //' "$work/old.txt"), $(cat "$work/old.txt.mb") MB"
 done
 for side in 20 30; do
   f=$work/plain$side.kvz

@@ -3,7 +3,8 @@
 // memory, the process's peak memory (which only grows from row to row) and
 // whether the number is the known count of OEIS A003763 (Hamiltonian cycles
 // of the 2n x 2n grid).
-//   frontier_bench [--memory-limit MB] [SIDE...]     (default 8 10 12 14 16)
+//   frontier_bench [--memory-limit MB] [--rows] [SIDE...]   (default 8 10 12 14 16)
+// --rows: the CPU time at the end of each row, on the error output.
 // 18 x 18 takes about half a minute and 20 x 20 minutes and gigabytes.
 #include "exact/frontier_count.h"
 
@@ -53,8 +54,11 @@ int main(int argc, char **argv)
     TFrontierControl control;
     control.MaxBytes = std::size_t{4096} << 20;
     std::vector<int> sides;
+    bool rows = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--memory-limit") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--rows") == 0)
+            rows = true;
+        else if (std::strcmp(argv[i], "--memory-limit") == 0 && i + 1 < argc)
             control.MaxBytes = std::strtoull(argv[++i], nullptr, 10) << 20;
         else
             sides.push_back(std::atoi(argv[i]));
@@ -66,6 +70,11 @@ int main(int argc, char **argv)
     for (const int side : sides) {
         const TCircleGrid board{side, side, std::vector<TCircleKind>(static_cast<std::size_t>(side) * side, ckNone)};
         const double start = CpuSeconds();
+        if (rows)
+            control.Cell = [&](int cells, int) {
+                if (cells % side == 0)
+                    std::fprintf(stderr, "%dx%d: row %d at %.1f s of CPU\n", side, side, cells / side, CpuSeconds() - start);
+            };
         const TFrontierCount found = CountByFrontier(board, 0, control);
         const double seconds = CpuSeconds() - start;
         const auto known = kKnown.find(side);

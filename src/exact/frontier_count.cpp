@@ -250,12 +250,6 @@ private:
         return circle == ckNone || (circle == ckBlack) == turns;
     }
 
-    void Flush(std::size_t &pending)
-    {
-        Index.AddBatch(Next, PendingKeys, PendingValues, pending, Math);
-        pending = 0;
-    }
-
     TSweepEnd Step(int row, int col, TValue &total)
     {
         const TCircleKind circle = Board.Circles[row * Board.Cols + col];
@@ -264,9 +258,7 @@ private:
         // from the left into the next row's first cell is position 0.
         const int move = canRight ? 0 : 2;
         const TKey here = TKey{15} << (2 * col);
-        // Successors wait in a small batch, so that the index's slots for
-        // all of them are fetched from memory together.
-        std::size_t pending = 0;
+        frontier::TPipelinedAdds<TValue, TMath> adds(Index, Next, Math);
         // Between two rows, where every row still to come reads the same
         // from the right, a frontier and its mirror image lead to as many
         // loops: one of the two stands for both.
@@ -275,23 +267,21 @@ private:
         NextSumFits = true;
         auto put = [&](TKey base, int down, int right, const TValue &value) {
             const TKey key = (base | TKey(down) << (2 * col) | TKey(right) << (2 * col + 2)) << move;
-            PendingKeys[pending] = mirror ? std::min(key, Mirrored(key, Board.Cols)) : key;
-            PendingValues[pending] = &value;
+            adds.Add(mirror ? std::min(key, Mirrored(key, Board.Cols)) : key, value);
             if constexpr (TMath::kBits > 0)
                 NextSumFits &= !TMath::AddCarry(NextSum, value);
-            if (++pending == kBatch)
-                Flush(pending);
         };
 
         Next.Clear();
         Index.Clear();
         const std::size_t states = Current.Size();
-        for (std::size_t i = 0; i < states; ++i) {
-            if ((i & (TPool::kSize - 1)) == 0 && i > 0) {
-                // The chunk behind is read: its values go to the batch
+        for (std::size_t i = 0, chunk = 0, inChunk = 0; i < states; ++i) {
+            if (inChunk++ == TPool::kSize) {
+                // The chunk behind is read: its values go to their entries
                 // first, then its memory to the states ahead.
-                Flush(pending);
-                Current.Release((i >> TPool::kBits) - 1);
+                adds.Finish();
+                Current.Release(chunk++);
+                inChunk = 1;
                 if ((Control.Stop && Control.Stop()) || StopAsked())
                     return seStopped;
                 if (Bytes() > Control.MaxBytes)
@@ -328,7 +318,7 @@ private:
                 }
             }
         }
-        Flush(pending);
+        adds.Finish();
         Current.Clear();
         if (Math.Overflow)
             return seOverflow;
@@ -347,10 +337,6 @@ private:
     // The sum of the values of each cell's states, while it fits.
     TValue CurrentSum{}, NextSum{};
     bool CurrentSumFits = true, NextSumFits = true;
-    static constexpr std::size_t kBatch = 32;
-    static_assert(kBatch <= frontier::TStateIndex::kMaxBatch);
-    TKey PendingKeys[kBatch];
-    const TValue *PendingValues[kBatch];
 };
 
 TFrontierCount Stopped(TSweepEnd end)
