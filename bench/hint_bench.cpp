@@ -10,7 +10,9 @@
 // where that puzzle's slowest hint came, and the longest pause of the
 // window's event loop meanwhile. With --cli PATH, the CPU time of
 // `PATH hint FILE` (the whole process, start-up included) on each puzzle.
-//   hint_bench PUZZLES_DIR [--only TEXT] [--window FILE] [--cli PATH]
+// With --dump DIR, writes each puzzle's slowest position into DIR as a
+// puzzle file with its lines as progress (for a profiler: `kelvo-cli hint`).
+//   hint_bench PUZZLES_DIR [--only TEXT] [--window FILE] [--cli PATH] [--dump DIR]
 
 #include "qt/qt_messages.h"
 #include "platform/strings.h"
@@ -133,10 +135,10 @@ int main(int argc, char **argv)
     InstallQuietQtMessages();
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: hint_bench PUZZLES_DIR [--only TEXT] [--window FILE]\n");
+        std::fprintf(stderr, "usage: hint_bench PUZZLES_DIR [--only TEXT] [--window FILE] [--cli PATH] [--dump DIR]\n");
         return 2;
     }
-    QString only, windowFile, cli;
+    QString only, windowFile, cli, dumpDir;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
@@ -144,6 +146,8 @@ int main(int argc, char **argv)
             windowFile = argv[i + 1];
         else if (std::strcmp(argv[i], "--cli") == 0)
             cli = argv[i + 1];
+        else if (std::strcmp(argv[i], "--dump") == 0)
+            dumpDir = argv[i + 1];
     }
     QStringList files;
     for (QDirIterator it(argv[1], {"*.kvz"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -167,6 +171,13 @@ int main(int argc, char **argv)
                     walk.Steps, walk.Reveals, walk.ProofMs, walk.CountMs, walk.SlowestMs, cliMs,
                     walk.Solved ? "solved" : "STOPPED");
         std::fflush(stdout);
+        if (!dumpDir.isEmpty()) {
+            TPuzzle slowest = walk.SlowestBoard;
+            slowest.SaveProgress();
+            TStrings out;
+            slowest.WriteToLines(out, true);
+            out.SaveToFile((dumpDir + "/" + file.section('/', -2).replace('/', '-')).toStdString());
+        }
         if (!windowFile.isEmpty() && file.endsWith(windowFile))
             TimeWindowHint(walk.SlowestBoard);
     }
