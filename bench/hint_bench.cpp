@@ -33,11 +33,11 @@
 
 namespace {
 
-// CPU time of this thread in milliseconds.
-double CpuMs()
+// CPU time of this thread (or of the whole process) in milliseconds.
+double CpuMs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -95,9 +95,10 @@ double CliHintMs(const QString &cli, const QString &file)
     return ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
 }
 
-// Hint in the window on `board`: the time to the mark and the longest gap
-// between ticks of a 10 ms timer meanwhile; first with the proof of the one
-// loop, then, once that hint is entered, the next.
+// Hint in the window on `board`: the time to the mark, the CPU time of the
+// whole process meanwhile (worker thread and drawing) and the longest gap
+// between ticks of a 10 ms timer; first with the proof of the one loop,
+// then, once that hint is entered, the next.
 void TimeWindowHint(const TPuzzle &board)
 {
     TMainForm form;
@@ -115,13 +116,14 @@ void TimeWindowHint(const TPuzzle &board)
         ticker.start();
         tick.start();
         clock.start();
+        const double cpuBegin = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         window.Game().HintClick();
         while (window.Game().IsBusy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        std::printf("window, %s hint: %lld ms from Hint to the mark; longest pause of the event loop meanwhile "
-                    "%lld ms\n        %s\n",
-                    which, static_cast<long long>(clock.elapsed()), static_cast<long long>(longestGap),
-                    window.HintText()->text().toStdString().c_str());
+        std::printf("window, %s hint: %lld ms from Hint to the mark, %.1f ms of CPU; longest pause of the event "
+                    "loop meanwhile %lld ms\n        %s\n",
+                    which, static_cast<long long>(clock.elapsed()), CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin,
+                    static_cast<long long>(longestGap), window.HintText()->text().toStdString().c_str());
         window.Game().HintClick(); // entered
     }
 }

@@ -1,6 +1,7 @@
 #include "reasoning/reasoning.h"
 
 #include "reasoning/cell_rules.h"
+#include "reasoning/step_finder.h"
 #include "reasoning/step_rules.h"
 #include "platform/stop.h"
 #include "propagation/fast_board.h"
@@ -205,17 +206,24 @@ std::optional<TStep> TrialLineStep(const TPuzzle &board)
     return FirstOpenEdge(board, [&](int r, int c, TSide side) { return TrialLineStepAt(board, r, c, side); });
 }
 
+// NextStep's steps by its scans of the whole board, as TStepFinder takes them.
+struct TScannedSteps {
+    TPuzzle Board;
+    TNextStep Next(TReasoningDepth depth) const { return NextStep(Board, depth); }
+    void Apply(const TStep &step) { ApplyStep(Board, step); }
+};
+
 // What a board that the plain solver rejects runs into first, followed
 // with the same reasoning a player would use; `chain` gets the steps.
-std::optional<TConflict> FollowToConflict(TPuzzle board, std::vector<TStep> &chain)
+template <typename TSteps> std::optional<TConflict> FollowToConflict(TSteps steps, std::vector<TStep> &chain)
 {
     for (;;) {
-        const TNextStep next = NextStep(board, rdTrials);
+        const TNextStep next = steps.Next(rdTrials);
         if (next.Conflict)
             return next.Conflict;
         if (!next.Step)
             return std::nullopt;
-        ApplyStep(board, *next.Step);
+        steps.Apply(*next.Step);
         chain.push_back(*next.Step);
     }
 }
@@ -233,7 +241,7 @@ std::optional<TStep> DeepTrialStepBySolves(const TPuzzle &board)
             if (solved.Solve(false))
                 continue;
             TStep step = MakeStep(r, c, side, tried == lsLine ? lsNone : lsLine, rnDeepTrial);
-            step.Conflict = FollowToConflict(trial, step.Chain);
+            step.Conflict = FollowToConflict(TScannedSteps{trial}, step.Chain);
             return step;
         }
         return std::nullopt;
@@ -253,7 +261,7 @@ std::optional<TStep> DeepTrialStep(const TPuzzle &board)
     TStep step = MakeStep(decision->Row, decision->Col, decision->Side, decision->State, rnDeepTrial);
     TPuzzle trial = board;
     trial.SetEdge(decision->Row, decision->Col, decision->Side, decision->State == lsLine ? lsNone : lsLine);
-    step.Conflict = FollowToConflict(trial, step.Chain);
+    step.Conflict = FollowToConflict(TStepFinder(trial), step.Chain);
     return step;
 }
 
