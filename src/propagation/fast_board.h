@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,19 @@ public:
     // Deep trials pass by pass, as levels count them (fast_grade.cpp): the
     // sides that only a deep trial decided. Ends on DeepSolve's board.
     int DeepDecisionsByPass();
+    // A deep trial as the hints explain it (fast_first_deep.cpp): the first
+    // edge undecided on the board as loaded, in the trials' order (cells row
+    // by row, the top side before the left), whose other value meets a
+    // contradiction in a whole solve, the line tried first. Given as its
+    // cell, that cell's side and the value it takes; none when no edge is
+    // decided so. The board is left solved, not loaded.
+    struct TDeepDecision {
+        int Row = 0;
+        int Col = 0;
+        TSide Side = sdTop;
+        TLineState State = lsUnknown;
+    };
+    std::optional<TDeepDecision> FirstDeepDecision();
     // What TPuzzle::IsSolved would say of the puzzle after Store: every
     // cell keeps its circle's rule and one closed loop runs through all.
     bool IsSolvedLoop() const;
