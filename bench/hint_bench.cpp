@@ -10,7 +10,9 @@
 // where that puzzle's slowest hint came, and the longest pause of the
 // window's event loop meanwhile. With --cli PATH, the CPU time of
 // `PATH hint FILE` (the whole process, start-up included) on each puzzle.
-//   hint_bench PUZZLES_DIR [--only TEXT] [--window FILE] [--cli PATH]
+// With --dump DIR, writes each puzzle's slowest position into DIR as a
+// puzzle file with its lines as progress (for a profiler: `kelvo-cli hint`).
+//   hint_bench PUZZLES_DIR [--only TEXT] [--window FILE] [--cli PATH] [--dump DIR]
 
 #include "qt/qt_messages.h"
 #include "platform/strings.h"
@@ -31,11 +33,11 @@
 
 namespace {
 
-// CPU time of this thread in milliseconds.
-double CpuMs()
+// CPU time of this thread (or of the whole process) in milliseconds.
+double CpuMs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -93,9 +95,10 @@ double CliHintMs(const QString &cli, const QString &file)
     return ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
 }
 
-// Hint in the window on `board`: the time to the mark and the longest gap
-// between ticks of a 10 ms timer meanwhile; first with the proof of the one
-// loop, then, once that hint is entered, the next.
+// Hint in the window on `board`: the time to the mark, the CPU time of the
+// whole process meanwhile (worker thread and drawing) and the longest gap
+// between ticks of a 10 ms timer; first with the proof of the one loop,
+// then, once that hint is entered, the next.
 void TimeWindowHint(const TPuzzle &board)
 {
     TMainForm form;
@@ -113,13 +116,14 @@ void TimeWindowHint(const TPuzzle &board)
         ticker.start();
         tick.start();
         clock.start();
+        const double cpuBegin = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         window.Game().HintClick();
         while (window.Game().IsBusy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        std::printf("window, %s hint: %lld ms from Hint to the mark; longest pause of the event loop meanwhile "
-                    "%lld ms\n        %s\n",
-                    which, static_cast<long long>(clock.elapsed()), static_cast<long long>(longestGap),
-                    window.HintText()->text().toStdString().c_str());
+        std::printf("window, %s hint: %lld ms from Hint to the mark, %.1f ms of CPU; longest pause of the event "
+                    "loop meanwhile %lld ms\n        %s\n",
+                    which, static_cast<long long>(clock.elapsed()), CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin,
+                    static_cast<long long>(longestGap), window.HintText()->text().toStdString().c_str());
         window.Game().HintClick(); // entered
     }
 }
@@ -133,10 +137,10 @@ int main(int argc, char **argv)
     InstallQuietQtMessages();
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: hint_bench PUZZLES_DIR [--only TEXT] [--window FILE]\n");
+        std::fprintf(stderr, "usage: hint_bench PUZZLES_DIR [--only TEXT] [--window FILE] [--cli PATH] [--dump DIR]\n");
         return 2;
     }
-    QString only, windowFile, cli;
+    QString only, windowFile, cli, dumpDir;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
@@ -144,6 +148,8 @@ int main(int argc, char **argv)
             windowFile = argv[i + 1];
         else if (std::strcmp(argv[i], "--cli") == 0)
             cli = argv[i + 1];
+        else if (std::strcmp(argv[i], "--dump") == 0)
+            dumpDir = argv[i + 1];
     }
     QStringList files;
     for (QDirIterator it(argv[1], {"*.kvz"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -167,6 +173,13 @@ int main(int argc, char **argv)
                     walk.Steps, walk.Reveals, walk.ProofMs, walk.CountMs, walk.SlowestMs, cliMs,
                     walk.Solved ? "solved" : "STOPPED");
         std::fflush(stdout);
+        if (!dumpDir.isEmpty()) {
+            TPuzzle slowest = walk.SlowestBoard;
+            slowest.SaveProgress();
+            TStrings out;
+            slowest.WriteToLines(out, true);
+            out.SaveToFile((dumpDir + "/" + file.section('/', -2).replace('/', '-')).toStdString());
+        }
         if (!windowFile.isEmpty() && file.endsWith(windowFile))
             TimeWindowHint(walk.SlowestBoard);
     }

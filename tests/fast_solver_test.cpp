@@ -5,6 +5,7 @@
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "generator/reference_removal.h"
+#include "generator/removal.h"
 #include "propagation/fast_board.h"
 #include "reference/reference.h"
 #include "support/board_fixtures.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -443,6 +445,105 @@ TEST(FastSolverTest, DeepSolveWithAKnownLoopDecidesTheSame)
     }
     EXPECT_GT(outcomes[0], 10);
     EXPECT_GT(outcomes[1], 10);
+}
+
+// One board deep solved again and again while circles go and come back, as
+// removal does, keeps its trials and what they read from solve to solve: it
+// must decide exactly as a board loaded afresh each time. Every fourth
+// change puts a circle back, so kept trials meet circles they never saw.
+TEST(FastSolverTest, TrialsKeptFromSolveToSolveDecideAsAFreshBoard)
+{
+    int outcomes[2] = {0, 0};
+    for (std::uint32_t seed = 1; seed <= 4 * static_cast<std::uint32_t>(kBoards); ++seed) {
+        TPuzzle board;
+        MakeBoard(board, 10 + static_cast<int>(seed % 5), 14);
+        DrawRandomLoop(board, seed * 5);
+        board.FillCircles();
+        TFastBoard reused;
+        ASSERT_TRUE(reused.Load(board));
+        const std::vector<std::int8_t> known = reused.Edges();
+        board.ClearLines();
+        ASSERT_TRUE(reused.Load(board));
+        if (seed % 2 == 0)
+            reused.SetKnownLoop(known);
+
+        const int cols = board.GetCols(), cells = board.GetRows() * cols;
+        std::vector<TCircleKind> original(cells);
+        for (int cell = 0; cell < cells; ++cell)
+            original[cell] = board.Cell(cell / cols, cell % cols).GetCircle();
+        std::vector<int> order(cells);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+        std::vector<int> taken;
+        for (int i = 0; i < cells; ++i) {
+            int cell = order[i];
+            TCircleKind circle = ckNone;
+            if (i % 4 == 3 && !taken.empty()) { // one taken before comes back
+                cell = taken[static_cast<std::size_t>(i) % taken.size()];
+                circle = original[cell];
+            }
+            if (board.Cell(cell / cols, cell % cols).GetCircle() == circle)
+                continue;
+            board.Cell(cell / cols, cell % cols).SetCircle(circle);
+            reused.SetCircle(cell, circle);
+            if (circle == ckNone)
+                taken.push_back(cell);
+
+            TFastBoard fresh;
+            ASSERT_TRUE(fresh.Load(board));
+            if (seed % 2 == 0)
+                fresh.SetKnownLoop(known);
+            reused.Clear();
+            bool triedReused = false, triedFresh = false;
+            const bool solved = fresh.DeepSolve(triedFresh);
+            if (i % 2 == 0) {
+                ASSERT_EQ(reused.DeepSolve(triedReused), solved) << CirclesPicture(board);
+                ASSERT_EQ(triedReused, triedFresh) << CirclesPicture(board);
+            } else {
+                ASSERT_EQ(reused.DeepSolveToEnd(), solved) << CirclesPicture(board);
+            }
+            if (solved || i % 2 == 0) {
+                ASSERT_EQ(reused.Edges(), fresh.Edges()) << CirclesPicture(board);
+            }
+            ++outcomes[solved && fresh.IsSolvedLoop()];
+        }
+    }
+    EXPECT_GT(outcomes[0], 10);
+    EXPECT_GT(outcomes[1], 10);
+}
+
+// Deep removal's shortcuts (the window solve with the loop beyond it, trials
+// kept from solve to solve) take away the same circles and leave the same
+// board as deep removal without them, on boards large enough that the
+// window leaves much of the board outside.
+TEST(FastSolverTest, DeepRemovalShortcutsTakeAwayTheSameCircles)
+{
+    struct TCase {
+        int Rows, Cols;
+        TSymmetry Symmetry;
+        TDeepShortcuts Shortcuts;
+    };
+    const TCase cases[] = {
+        {12, 12, smNone, {2, true}},        {14, 14, smNone, {4, true}},  {12, 16, smHalfTurn, {3, true}},
+        {14, 14, smQuarterTurn, {3, true}}, {14, 14, smNone, {0, true}}, {14, 14, smNone, {3, false}},
+    };
+    const TDeepShortcuts none{0, false};
+    int index = 0;
+    for (const TCase &test : cases)
+        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(kBoards); ++seed, ++index) {
+            TPuzzle board;
+            MakeBoard(board, test.Rows, test.Cols);
+            DrawRandomLoop(board, seed * 11 + static_cast<std::uint32_t>(index));
+            board.FillCircles();
+            const auto removal = [&](const TDeepShortcuts &shortcuts) {
+                return [&, shortcuts](TPuzzle &p) {
+                    TRandom random(static_cast<std::uint32_t>(300 + index));
+                    RemoveCirclesWith(p, true, test.Symmetry, random, shortcuts);
+                    return CirclesPicture(p);
+                };
+            };
+            ASSERT_NO_FATAL_FAILURE(ExpectSame(board, removal(test.Shortcuts), removal(none), Always, index));
+        }
 }
 
 // Going on after each decision instead of starting over reaches the same

@@ -1,4 +1,5 @@
 #include "support/board_fixtures.h"
+#include "support/step_compare.h"
 
 #include "game/game.h"
 #include "game/json_text.h"
@@ -364,6 +365,56 @@ TEST(GameSession, AnAnswerForAnOlderBoardIsNotAccepted)
     session.Undo();
     EXPECT_TRUE(session.Accept(work, answer));
     EXPECT_TRUE(session.HasPendingHint());
+}
+
+// Hint after hint through a session, as the window asks them, on a sample
+// of the collection; the player also erases a line and takes it back with
+// Undo, and goes back and forward two steps. On every board met, the
+// reasoning a lines-only hint runs takes exactly the steps of the plain
+// scans (up to the next line), and the session's hint, with its loops
+// counted once, reads as one found afresh with a count of its own.
+TEST(GameSession, EveryHintOfAPlayThroughIsTheOneThePlainReasoningGives)
+{
+    for (const char *name : {"2-medium/12x12-01.kvz", "3-hard/10x10-01.kvz", "4-expert/10x10-01.kvz",
+                             "4-expert/12x12-01.kvz", "4-expert/16x16-01.kvz"}) {
+        SCOPED_TRACE(name);
+        TPuzzle board = Bundled(name);
+        board.ClearLines();
+        TGameSession session(board);
+        const auto expectPlain = [&] {
+            TPuzzle linesOnly = board;
+            ForgetCrosses(linesOnly);
+            ExpectPlainSteps(linesOnly, 1);
+        };
+        int hints = 0;
+        for (;; ++hints) {
+            expectPlain();
+            const THint hint = session.Hint();
+            const THint fresh = FindHint(board, CountPuzzleLoops(board), enFromBoard);
+            EXPECT_EQ(hint.Kind, fresh.Kind);
+            EXPECT_EQ(hint.Text, fresh.Text);
+            EXPECT_EQ(hint.RestsOn.size(), fresh.RestsOn.size());
+            if (HasFailure() || (hint.Kind != hkStep && !(hint.Kind == hkStuck && hint.Revealed)))
+                break;
+            ASSERT_TRUE(session.Hint().Applied);
+            if (hints % 5 == 4 && hint.Kind == hkStep && hint.Step->State == lsLine) {
+                const TStep &line = *hint.Step;
+                ASSERT_TRUE(session.DragRun(line.Row, line.Col, line.Row + RowStep(line.Side),
+                                            line.Col + ColStep(line.Side))); // erased
+                expectPlain();
+                ASSERT_TRUE(session.Undo());
+            }
+            if (hints % 7 == 6) {
+                ASSERT_TRUE(session.Undo());
+                ASSERT_TRUE(session.Undo());
+                expectPlain();
+                ASSERT_TRUE(session.Redo());
+                ASSERT_TRUE(session.Redo());
+            }
+        }
+        EXPECT_EQ(session.Hint().Kind, hkSolved);
+        EXPECT_GE(hints, board.GetRows() * board.GetCols());
+    }
 }
 
 // ---- random puzzles --------------------------------------------------------

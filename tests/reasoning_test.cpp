@@ -3,8 +3,10 @@
 #include "reasoning/line_hint.h"
 #include "reasoning/reasoning.h"
 #include "support/board_fixtures.h"
+#include "support/step_compare.h"
 
 #include <bit>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +136,43 @@ TEST(Reasoning, LinesOnlyHintsFinishTheLoopOneLineAtATime)
             EXPECT_TRUE(hint.Complete);
             EXPECT_EQ(steps, puzzle.GetRows() * puzzle.GetCols());
         }
+}
+
+// The step finder takes NextStep's steps, and deep trials from one fixed
+// point of the fast solver decide what a whole solve per value decides, with
+// the same chain: from the circles of hard puzzles to their end, and from
+// random sides of their loop, some of them wrong, so that boards break a
+// rule or fail a whole solve before any trial.
+TEST(Reasoning, TheStepFinderAndItsDeepTrialsTakeThePlainSteps)
+{
+    std::mt19937 random(36);
+    int steps = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        TPuzzle puzzle;
+        puzzle.SetSize(8, 8);
+        MakeLevelPuzzle(puzzle, seed, seed % 2 ? lvHard : lvExpert, true, smNone);
+        SCOPED_TRACE(CirclesPicture(puzzle));
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            TPuzzle board = puzzle;
+            board.ClearLines();
+            for (int r = 0; r < board.GetRows(); ++r)
+                for (int c = 0; c < board.GetCols(); ++c)
+                    for (TSide side : {sdRight, sdBottom}) {
+                        if (r + RowStep(side) >= board.GetRows() || c + ColStep(side) >= board.GetCols() ||
+                            round == 0 || random() % 5 != 0)
+                            continue;
+                        const bool line = (puzzle.GetSolution()[r][c] & (side == sdRight ? 1 : 2)) != 0;
+                        const bool wrong = round >= 2 && random() % 8 == 0;
+                        if (line != wrong)
+                            board.SetEdge(r, c, side, lsLine);
+                    }
+            steps += ExpectPlainSteps(board, board.GetRows() * board.GetCols());
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(steps, 500);
 }
 
 TEST(Reasoning, LinesOnlyHintsReadTheBoardAsTheGameHoldsIt)

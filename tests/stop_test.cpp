@@ -99,12 +99,14 @@ TEST(Stop, AnotherThreadEndsLongWorkAtOnce)
         std::function<bool()> Work; // true: ended with a partial answer
     };
     const Case cases[] = {
-        {"the reasoning's path on an empty 50 x 50",
+        {"the reasoning's path on an empty 50 x 50, again and again",
          [] {
-             TPuzzle board = EmptyBoard(50);
-             board.BlockBorder();
-             for (TNextStep next = NextStep(board, rdDeep); next.Step; next = NextStep(board, rdDeep))
-                 ApplyStep(board, *next.Step);
+             for (int again = 0; again < 1000; ++again) { // a few milliseconds each
+                 TPuzzle board = EmptyBoard(50);
+                 board.BlockBorder();
+                 for (TNextStep next = NextStep(board, rdDeep); next.Step; next = NextStep(board, rdDeep))
+                     ApplyStep(board, *next.Step);
+             }
              return false;
          }},
         {"deep removal on 50 x 50",

@@ -1,3 +1,5 @@
+#include "generator/removal.h"
+
 #include "exact/nearby_loop.h"
 #include "generator/reference_removal.h"
 #include "generator/removal_order.h"
@@ -5,6 +7,7 @@
 #include "propagation/fast_board.h"
 #include "propagation/loop_closure.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,14 +39,23 @@ constexpr int kSearchReach = 5;
 // solving makes the decisions of the last kept removal again (see
 // TFastBoard::DeepSolveToEnd).
 //
+// Once the loop is known, a removal that neither the plain solve nor the
+// search settles is first deep solved in a window around the circles taken
+// away, every side beyond it as the loop has it: deep solving from those
+// extra decisions ends with at least the sides it would decide without
+// them, so a side left open there is left open by the full deep solve,
+// which that removal then spares. When the window's solve decides every
+// side, the full deep solve gives the verdict.
+//
 // Plain removal from circles whose plain solve gives the loop keeps that
 // solve's end up to date instead (TLoopClosure): every later solve ends as
 // a part of it, so a removal passes exactly when the part is all of it, and
 // the board keeps the loop.
 class TFastRemovalStep : public TRemovalStep {
 public:
-    TFastRemovalStep(TFastBoard &board, const TPuzzle &puzzle, bool deep, TRemovalProgress *progress)
-        : Board(board), Cols(puzzle.GetCols()), Deep(deep), Progress(progress)
+    TFastRemovalStep(TFastBoard &board, const TPuzzle &puzzle, bool deep, int windowReach, TRemovalProgress *progress)
+        : Board(board), Rows(puzzle.GetRows()), Cols(puzzle.GetCols()), Deep(deep), WindowReach(windowReach),
+          Progress(progress)
     {
         if (!Deep)
             StartClosure(puzzle);
@@ -161,6 +173,12 @@ private:
             SolvedFacts(puzzle);
             if (NearbyLoops->Finds(CircledCells(puzzle), Changed, Lines, Blanks, kSearchReach))
                 return false;
+            if (WindowReach > 0) {
+                Board.SaveBoard();
+                if (Board.LoopBeyondLeavesSidesOpen(WindowAroundChanged()))
+                    return false;
+                Board.RestoreBoard();
+            }
         }
         // From the plain solve's fixed point the deep solve's own opening
         // solve changes nothing, so it goes on from there. Only its end
@@ -193,6 +211,18 @@ private:
         }
     }
 
+    const std::vector<char> &WindowAroundChanged()
+    {
+        Window.assign(Rows * Cols, 0);
+        for (int cell : Changed) {
+            const int row = cell / Cols, col = cell % Cols;
+            for (int r = std::max(0, row - WindowReach); r <= std::min(Rows - 1, row + WindowReach); ++r)
+                std::fill(Window.begin() + r * Cols + std::max(0, col - WindowReach),
+                          Window.begin() + r * Cols + std::min(Cols - 1, col + WindowReach) + 1, 1);
+        }
+        return Window;
+    }
+
     const std::vector<char> &CircledCells(const TPuzzle &puzzle)
     {
         Circled.resize(puzzle.GetRows() * Cols);
@@ -203,8 +233,10 @@ private:
     }
 
     TFastBoard &Board;
+    int Rows;
     int Cols;
     bool Deep;
+    int WindowReach; // see TDeepShortcuts
     TRemovalProgress *Progress;
     std::vector<int> Changed; // the cells of the group being removed
     std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
@@ -218,25 +250,33 @@ private:
     std::vector<char> Circled;
     std::vector<TSideMask> Lines;
     std::vector<TSideMask> Blanks;
+    std::vector<char> Window; // per cell, whether it lies in the window of the group removed
 };
 
 } // namespace
 
 // A board the fast solver does not take (see TFastBoard::Load) goes to the
 // step-by-step removal.
-void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry, TRandom &random, TRemovalProgress *progress)
+void RemoveCirclesWith(TPuzzle &puzzle, bool deep, TSymmetry symmetry, TRandom &random,
+                       const TDeepShortcuts &shortcuts, TRemovalProgress *progress)
 {
     TFastBoard board;
-    if (!board.Load(*this)) {
-        reference::RemoveCircles(*this, deep, symmetry, random);
+    if (!board.Load(puzzle)) {
+        reference::RemoveCircles(puzzle, deep, symmetry, random);
         return;
     }
+    board.KeepTrials(shortcuts.KeepTrials);
     if (progress) {
         progress->Done = 0;
-        progress->Total = GetRows() * GetCols();
+        progress->Total = puzzle.GetRows() * puzzle.GetCols();
     }
-    TFastRemovalStep step(board, *this, deep, progress);
-    RemoveInRandomOrder(*this, symmetry, step, random);
+    TFastRemovalStep step(board, puzzle, deep, shortcuts.WindowReach, progress);
+    RemoveInRandomOrder(puzzle, symmetry, step, random);
+}
+
+void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry, TRandom &random, TRemovalProgress *progress)
+{
+    RemoveCirclesWith(*this, deep, symmetry, random, TDeepShortcuts{}, progress);
 }
 
 void TPuzzle::RemoveCircles(bool deep, TSymmetry symmetry)

@@ -129,6 +129,12 @@ constexpr TActions kActions = MakeActions();
 void TFastBoard::Resize(int rows, int cols)
 {
     KnownLoop.clear();
+    LearnedCarried = false;
+    if (++RecordEpoch == 0) { // the epochs wrapped around
+        for (TTrialRecord &record : TrialRecords)
+            record.Epoch = 0;
+        RecordEpoch = 1;
+    }
     KeptSteps = {};
     if (rows == RowCount && cols == ColCount)
         return;
@@ -183,6 +189,8 @@ void TFastBoard::Resize(int rows, int cols)
     Watchers.assign(CellCount, {});
     WatchersTotal = 0;
     Survivors.assign(EdgeCount * 2, {});
+    TrialRecords.assign(EdgeCount * 2, {});
+    RecordsTotal = 0;
     SurvivorsTotal = 0;
     DecidedStamp.assign(EdgeCount, 0);
     DecidedState.assign(EdgeCount, 0);

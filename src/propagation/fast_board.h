@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,17 @@ public:
     }
     // Every side undecided.
     void Clear();
+    // Keeps the board as it is, sides, chains and all, for RestoreBoard.
+    void SaveBoard()
+    {
+        Saved = Now;
+        SavedBorderBlocked = BorderBlocked;
+    }
+    void RestoreBoard()
+    {
+        Now = Saved;
+        BorderBlocked = SavedBorderBlocked;
+    }
 
     void BlockBorder();
     TOutcome Propagate();
@@ -67,11 +79,37 @@ public:
     // decisions of the last such solve that decided every side are kept
     // (Load forgets them), and the next one first makes them again, in
     // their order: each whose trial would run exactly as it did, and each
-    // other whose trial, run again, still meets a contradiction.
+    // other whose trial, run again, still meets a contradiction; those it
+    // could not make are tried first after every decision that follows.
     bool DeepSolveToEnd();
+    // Whether deep trials, and the cells they read, are kept from one deep
+    // solve to the next (the default); without, each solve starts afresh.
+    // The decisions are the same either way.
+    void KeepTrials(bool keep)
+    {
+        TrialsKept = keep;
+        LearnedCarried = false;
+    }
+    // With a known loop, on a board solved plainly: true when deep solving
+    // surely leaves some side undecided, seen from the cells of `window`
+    // (per cell) alone. Leaves the board part way.
+    bool LoopBeyondLeavesSidesOpen(const std::vector<char> &window);
     // Deep trials pass by pass, as levels count them (fast_grade.cpp): the
     // sides that only a deep trial decided. Ends on DeepSolve's board.
     int DeepDecisionsByPass();
+    // A deep trial as the hints explain it (fast_first_deep.cpp): the first
+    // edge undecided on the board as loaded, in the trials' order (cells row
+    // by row, the top side before the left), whose other value meets a
+    // contradiction in a whole solve, the line tried first. Given as its
+    // cell, that cell's side and the value it takes; none when no edge is
+    // decided so. The board is left solved, not loaded.
+    struct TDeepDecision {
+        int Row = 0;
+        int Col = 0;
+        TSide Side = sdTop;
+        TLineState State = lsUnknown;
+    };
+    std::optional<TDeepDecision> FirstDeepDecision();
     // What TPuzzle::IsSolved would say of the puzzle after Store: every
     // cell keeps its circle's rule and one closed loop runs through all.
     bool IsSolvedLoop() const;
@@ -85,6 +123,7 @@ public:
     {
         assert(IsLoopOfCircles(edges));
         KnownLoop = std::move(edges);
+        LearnedCarried = false; // records may rest on the loop known before
     }
 
     // Links the lines into chains, for the trials and the ring checks.
@@ -199,7 +238,18 @@ private:
     void NoteStep(int edge, TLineState state);
     void CopyStep(const TDeepStep &step);
     bool StepHolds(const TDeepStep &step) const;
+    bool ReadsHold(const TReadCell *read, const TReadCell *end) const;
+    bool RunTrial(int edge, TLineState state);
+    // Per edge and value (see SurvivorSlot), the cells its last trial read,
+    // as they stood, and whether it survived; kept while Epoch is the
+    // board's RecordEpoch.
+    struct TTrialRecord {
+        std::uint32_t Epoch = 0;
+        bool Survived = false;
+        std::vector<TReadCell> Reads;
+    };
     bool Recall();
+    bool TryPending();
     bool TrialFailsAgain(int edge, TLineState state);
     bool SolveAndNote();
     // A trial's changes, one log per kind of change; undoing walks each
@@ -260,7 +310,9 @@ private:
     bool TryDeeply(int edge);
     void Learn(int edge);
     bool LearnedStillHolds(int edge) const;
+    void StartLearning();
     void ForgetLearned();
+    void ForgetSurvivors();
     bool Survives(int edge, TLineState state, bool &ranTrial);
     void KeepSurvivor(int edge, TLineState state);
     bool StillSurvives(TSurvivor &survivor);
@@ -286,6 +338,8 @@ private:
     std::vector<std::uint8_t> Kinds; // circle x 16 + inner sides
     TState Now;
     bool BorderBlocked = false; // every outer side is no line
+    TState Saved; // see SaveBoard
+    bool SavedBorderBlocked = false;
 
     bool Logging = false; // inside a deep trial
     std::vector<TEdgeState> EdgeLog;
@@ -313,9 +367,15 @@ private:
     std::vector<std::int8_t> PassEdges;
     std::vector<std::uint8_t> PassSides; // the cells as the last pass found them
     std::vector<TChainEnd> PassChains;
+    std::vector<std::uint8_t> PassKinds;
+    bool LearnedCarried = false; // the learned records fit this puzzle and its known loop
+    bool TrialsKept = true;
     std::vector<std::uint32_t> DecidedStamp; // scratch for StillSurvives
     std::vector<std::int8_t> DecidedState;
     std::uint32_t Check = 0;
+    std::vector<TTrialRecord> TrialRecords;
+    std::size_t RecordsTotal = 0;
+    std::uint32_t RecordEpoch = 1; // a new one for each puzzle loaded
     std::vector<std::int8_t> Snapshot; // edges before the last deep trial
     std::vector<std::int8_t> KnownLoop; // per edge; empty when none is known
     // The decisions of the last DeepSolveToEnd that decided every side, and
@@ -323,4 +383,5 @@ private:
     TDeepSteps KeptSteps;
     TDeepSteps NewSteps;
     bool NotingSteps = false;
+    std::vector<std::int32_t> Pending; // edges of kept decisions that Recall could not make
 };

@@ -18,6 +18,10 @@
 //   run exactly as before, so it is not run again.
 // - A trial that survived is known to survive again while the board holds
 //   only decisions of the trial's end (see StillSurvives).
+// - Each trial's outcome is kept with the cells it read as they stood
+//   (TTrialRecord), and what was learned is kept from one deep solve on
+//   the board to the next for the cells that did not change: a trial whose
+//   cells all hold the same runs the same, whatever came between.
 
 namespace {
 
@@ -54,19 +58,41 @@ bool TFastBoard::DeepSolveToEnd()
     return solved;
 }
 
+// Where deep solving from the board with every undecided side outside the
+// window decided as the known loop has it still leaves a side open, it
+// leaves one open from the board alone: deep solving from more decisions
+// ends with at least as many, and with none that the known loop lacks.
+bool TFastBoard::LoopBeyondLeavesSidesOpen(const std::vector<char> &window)
+{
+    assert(!KnownLoop.empty());
+    for (int edge = 0; edge < EdgeCount; ++edge) {
+        if (Now.Edges[edge] != lsUnknown)
+            continue;
+        const int a = Ends[edge].Cell[0], b = Ends[edge].Cell[1];
+        if ((a >= 0 && window[a]) || (b >= 0 && window[b]))
+            continue;
+        SetEdge(edge, static_cast<TLineState>(KnownLoop[edge]));
+    }
+    bool tried = false;
+    return !DeepSolveFrom(tried, true) || !IsSolvedLoop();
+}
+
 // The kept decisions in their order, each made where its trial's cells
 // hold what they held then, or else where its trial, run again, still
 // meets a contradiction; with the solve after it.
 bool TFastBoard::Recall()
 {
+    Pending.clear();
     for (const TDeepStep &step : KeptSteps.Steps) {
         if (Now.Edges[step.Edge] != lsUnknown)
             continue;
         const auto state = static_cast<TLineState>(step.State);
         if (StepHolds(step))
             CopyStep(step);
-        else if (!TrialFailsAgain(step.Edge, state))
+        else if (!TrialFailsAgain(step.Edge, state)) {
+            Pending.push_back(step.Edge);
             continue;
+        }
         SetEdge(step.Edge, state);
         if (!Solve())
             return false;
@@ -76,7 +102,7 @@ bool TFastBoard::Recall()
 
 bool TFastBoard::TrialFailsAgain(int edge, TLineState state)
 {
-    const bool fails = !SolveTrial(edge, state == lsLine ? lsNone : lsLine);
+    const bool fails = !RunTrial(edge, state == lsLine ? lsNone : lsLine);
     if (fails)
         NoteStep(edge, state);
     for (int cell : ReadCells)
@@ -91,14 +117,47 @@ bool TFastBoard::TrialFailsAgain(int edge, TLineState state)
 // a chain of its own.
 bool TFastBoard::StepHolds(const TDeepStep &step) const
 {
-    for (std::uint32_t i = step.FirstRead; i < step.FirstRead + step.Reads; ++i) {
-        const TReadCell &read = KeptSteps.Reads[i];
-        if (Now.Sides[read.Cell] != read.Sides || Kinds[read.Cell] != read.Kind)
+    const TReadCell *reads = KeptSteps.Reads.data() + step.FirstRead;
+    return ReadsHold(reads, reads + step.Reads);
+}
+
+bool TFastBoard::ReadsHold(const TReadCell *read, const TReadCell *end) const
+{
+    for (; read != end; ++read) {
+        if (Now.Sides[read->Cell] != read->Sides || Kinds[read->Cell] != read->Kind)
             return false;
-        if (SideCount(LinesOf(read.Cell)) == 1 && !(Now.Chains[read.Cell] == read.Chain))
+        if (SideCount(LinesOf(read->Cell)) == 1 && !(Now.Chains[read->Cell] == read->Chain))
             return false;
     }
     return true;
+}
+
+// A trial whose cells all hold what they held when it last ran would run
+// exactly as it did then: its outcome is known, and so are the cells it
+// reads. The cells noted with a trial may include those of the other value
+// tried before it; a check of more cells only holds less often.
+bool TFastBoard::RunTrial(int edge, TLineState state)
+{
+    if (!TrialsKept)
+        return SolveTrial(edge, state);
+    TTrialRecord &record = TrialRecords[SurvivorSlot(edge, state)];
+    if (record.Epoch == RecordEpoch && ReadsHold(record.Reads.data(), record.Reads.data() + record.Reads.size())) {
+        for (const TReadCell &read : record.Reads)
+            NoteRead(read.Cell);
+        return record.Survived;
+    }
+    const bool survived = SolveTrial(edge, state);
+    RecordsTotal -= record.Reads.size();
+    record.Reads.clear();
+    record.Epoch = 0;
+    if (RecordsTotal + ReadCells.size() > kLearnedLimit)
+        return survived;
+    for (int cell : ReadCells)
+        record.Reads.push_back({cell, Now.Sides[cell], Kinds[cell], Now.Chains[cell]});
+    RecordsTotal += record.Reads.size();
+    record.Epoch = RecordEpoch;
+    record.Survived = survived;
+    return survived;
 }
 
 void TFastBoard::CopyStep(const TDeepStep &step)
@@ -122,15 +181,14 @@ void TFastBoard::NoteStep(int edge, TLineState state)
 bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
 {
     tried = false;
-    ForgetLearned();
-    PassEdges = Now.Edges;
-    PassSides = Now.Sides;
-    PassChains = Now.Chains;
+    StartLearning();
     int first = 0; // the cell each pass starts from
     for (;;) {
         if (!SolveAndNote())
             return false;
         bool decided = false, triedInPass = false;
+        if (goOn)
+            decided = TryPending();
         for (int step = 0; step < CellCount && !decided; ++step) {
             const int cell = (first + step) % CellCount;
             CheckStop();
@@ -156,6 +214,24 @@ bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
             return true;
         }
     }
+}
+
+// The kept decisions that Recall could not make are the likeliest to come
+// next: they are tried first, in their order, after every decision.
+bool TFastBoard::TryPending()
+{
+    std::size_t kept = 0;
+    bool decided = false;
+    for (std::size_t i = 0; i < Pending.size(); ++i) {
+        const int edge = Pending[i];
+        if (Now.Edges[edge] != lsUnknown)
+            continue;
+        Pending[kept++] = edge;
+        if (!decided && !LearnedStillHolds(edge))
+            decided = TryDeeply(edge);
+    }
+    Pending.resize(kept);
+    return decided;
 }
 
 // Solves on from a decision (or from the board as deep solving found it)
@@ -301,6 +377,27 @@ void TFastBoard::ForgetReadersOf(int cell)
     Watchers[cell].clear();
 }
 
+// What the last deep solve on this board learned still holds for every
+// cell that is as it was then, circle included: a trial reads nothing else,
+// so records whose cells all still hold are kept across solves. Survivors
+// are known only against the edges decided since their own solve began.
+void TFastBoard::StartLearning()
+{
+    if (!TrialsKept || !LearnedCarried || WatchersTotal > kLearnedLimit / 2)
+        ForgetLearned();
+    else {
+        for (int cell = 0; cell < CellCount; ++cell)
+            if (Now.Sides[cell] != PassSides[cell] || Now.Chains[cell] != PassChains[cell] || Kinds[cell] != PassKinds[cell])
+                ForgetReadersOf(cell);
+        ForgetSurvivors();
+    }
+    LearnedCarried = true;
+    PassEdges = Now.Edges;
+    PassSides = Now.Sides;
+    PassChains = Now.Chains;
+    PassKinds = Kinds;
+}
+
 void TFastBoard::ForgetLearned()
 {
     std::fill(LearnedHolds.begin(), LearnedHolds.end(), 0);
@@ -308,6 +405,11 @@ void TFastBoard::ForgetLearned()
     for (std::vector<TWatch> &watchers : Watchers)
         watchers.clear();
     WatchersTotal = 0;
+    ForgetSurvivors();
+}
+
+void TFastBoard::ForgetSurvivors()
+{
     for (TSurvivor &survivor : Survivors) {
         survivor.Known = false;
         survivor.Decided.clear();
@@ -323,7 +425,7 @@ bool TFastBoard::Survives(int edge, TLineState state, bool &ranTrial)
     if (survivor.Known && StillSurvives(survivor))
         return true;
     ranTrial = true;
-    return SolveTrial(edge, state);
+    return RunTrial(edge, state);
 }
 
 // Before the trial is undone: its end, as the edges it decided.

@@ -10,10 +10,7 @@
 int TFastBoard::DeepDecisionsByPass()
 {
     int decisions = 0;
-    ForgetLearned();
-    PassEdges = Now.Edges;
-    PassSides = Now.Sides;
-    PassChains = Now.Chains;
+    StartLearning();
     if (!SolveAndNote())
         return decisions;
     for (bool decidedInPass = true; decidedInPass;) {

@@ -1,6 +1,7 @@
 #include "reasoning/line_hint.h"
 
 #include "model/inner_sides.h"
+#include "reasoning/step_finder.h"
 
 #include <algorithm>
 
@@ -60,8 +61,9 @@ TLineStep NextLineStep(const TPuzzle &board, TReasoningDepth depth)
         return hint;
     }
     std::vector<TStep> found;
+    TStepFinder finder(work);
     for (;;) {
-        const TNextStep next = NextStep(work, depth);
+        const TNextStep next = finder.Next(depth);
         if (next.Conflict) {
             hint.Conflict = next.Conflict;
             return hint;
@@ -74,7 +76,7 @@ TLineStep NextLineStep(const TPuzzle &board, TReasoningDepth depth)
             return hint;
         }
         found.push_back(*next.Step);
-        ApplyStep(work, *next.Step);
+        finder.Apply(*next.Step);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "reasoning/reasoning.h"
 
 #include "reasoning/cell_rules.h"
+#include "reasoning/step_finder.h"
+#include "reasoning/step_rules.h"
 #include "platform/stop.h"
+#include "propagation/fast_board.h"
 
 #include <bit>
 #include <vector>
@@ -64,6 +67,19 @@ TStep CircleStep(const TPuzzle &board, int row, int col, TSide side, TReason rea
     return step;
 }
 
+// The first thing the cell and circle rules decide, scanning the cells row
+// by row as propagation does.
+std::optional<TStep> CellRuleStep(const TPuzzle &board)
+{
+    for (int r = 0; r < board.GetRows(); ++r)
+        for (int c = 0; c < board.GetCols(); ++c)
+            if (std::optional<TStep> step = CellRuleStepAt(board, r, c))
+                return step;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<TConflict> CellConflict(const TPuzzle &board, int row, int col)
 {
     const TCellView view = ViewOf(board, row, col);
@@ -72,24 +88,46 @@ std::optional<TConflict> CellConflict(const TPuzzle &board, int row, int col)
     return std::nullopt;
 }
 
-// The first thing the cell and circle rules decide, scanning the cells row
-// by row as propagation does.
-std::optional<TStep> CellRuleStep(const TPuzzle &board)
+std::optional<TStep> CellRuleStepAt(const TPuzzle &board, int row, int col)
 {
-    for (int r = 0; r < board.GetRows(); ++r)
-        for (int c = 0; c < board.GetCols(); ++c) {
-            const TCellView view = ViewOf(board, r, c);
-            const std::optional<TCellRule> rule = CellRuleAt(view.Lines, view.Closed, board.Cell(r, c).GetCircle());
-            if (!rule)
-                continue;
-            if (rule->Reason == rnBlackTurns || rule->Reason == rnWhiteStraight)
-                return CircleStep(board, r, c, rule->Side, rule->Reason, rule->Blocked);
-            return MakeStep(r, c, rule->Side, rule->State, rule->Reason);
-        }
+    const TCellView view = ViewOf(board, row, col);
+    const std::optional<TCellRule> rule = CellRuleAt(view.Lines, view.Closed, board.Cell(row, col).GetCircle());
+    if (!rule)
+        return std::nullopt;
+    if (rule->Reason == rnBlackTurns || rule->Reason == rnWhiteStraight)
+        return CircleStep(board, row, col, rule->Side, rule->Reason, rule->Blocked);
+    return MakeStep(row, col, rule->Side, rule->State, rule->Reason);
+}
+
+std::optional<TStep> TrialLineStepAt(const TPuzzle &board, int row, int col, TSide side)
+{
+    const int ends[2][2] = {{row, col}, {row + RowStep(side), col + ColStep(side)}};
+    const TSide sides[2] = {side, Opposite(side)};
+    for (int end = 0; end < 2; ++end) {
+        const int er = ends[end][0], ec = ends[end][1];
+        const TSideMask lines = ViewOf(board, er, ec).Lines | SideBit(sides[end]);
+        const TCircleKind circle = board.Cell(er, ec).GetCircle();
+        TReason reason;
+        if (std::popcount(lines) > 2)
+            reason = rnTrialThree;
+        else if (circle == ckBlack && RunsStraight(lines))
+            reason = rnTrialBlack;
+        else if (circle == ckWhite && Turns(lines))
+            reason = rnTrialWhite;
+        else
+            continue;
+        TStep step = MakeStep(row, col, side, lsNone, reason);
+        step.CauseRow = er;
+        step.CauseCol = ec;
+        return step;
+    }
     return std::nullopt;
 }
 
-} // namespace
+TStep ShortRingStepAt(int row, int col, TSide side)
+{
+    return MakeStep(row, col, side, lsNone, rnShortRing);
+}
 
 TChains::TChains(const TPuzzle &board) : Cols(board.GetCols())
 {
@@ -158,54 +196,41 @@ std::optional<TStep> ShortRingStep(const TPuzzle &board)
     return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
         const int a = r * board.GetCols() + c, b = (r + RowStep(side)) * board.GetCols() + c + ColStep(side);
         if (chains.WouldCloseShortRing(a, b, cells))
-            return MakeStep(r, c, side, lsNone, rnShortRing);
+            return ShortRingStepAt(r, c, side);
         return std::nullopt;
     });
 }
 
 std::optional<TStep> TrialLineStep(const TPuzzle &board)
 {
-    return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
-        const int ends[2][2] = {{r, c}, {r + RowStep(side), c + ColStep(side)}};
-        const TSide sides[2] = {side, Opposite(side)};
-        for (int end = 0; end < 2; ++end) {
-            const int er = ends[end][0], ec = ends[end][1];
-            const TSideMask lines = ViewOf(board, er, ec).Lines | SideBit(sides[end]);
-            const TCircleKind circle = board.Cell(er, ec).GetCircle();
-            TReason reason;
-            if (std::popcount(lines) > 2)
-                reason = rnTrialThree;
-            else if (circle == ckBlack && RunsStraight(lines))
-                reason = rnTrialBlack;
-            else if (circle == ckWhite && Turns(lines))
-                reason = rnTrialWhite;
-            else
-                continue;
-            TStep step = MakeStep(r, c, side, lsNone, reason);
-            step.CauseRow = er;
-            step.CauseCol = ec;
-            return step;
-        }
-        return std::nullopt;
-    });
+    return FirstOpenEdge(board, [&](int r, int c, TSide side) { return TrialLineStepAt(board, r, c, side); });
 }
+
+// NextStep's steps by its scans of the whole board, as TStepFinder takes them.
+struct TScannedSteps {
+    TPuzzle Board;
+    TNextStep Next(TReasoningDepth depth) const { return NextStep(Board, depth); }
+    void Apply(const TStep &step) { ApplyStep(Board, step); }
+};
 
 // What a board that the plain solver rejects runs into first, followed
 // with the same reasoning a player would use; `chain` gets the steps.
-std::optional<TConflict> FollowToConflict(TPuzzle board, std::vector<TStep> &chain)
+template <typename TSteps> std::optional<TConflict> FollowToConflict(TSteps steps, std::vector<TStep> &chain)
 {
     for (;;) {
-        const TNextStep next = NextStep(board, rdTrials);
+        const TNextStep next = steps.Next(rdTrials);
         if (next.Conflict)
             return next.Conflict;
         if (!next.Step)
             return std::nullopt;
-        ApplyStep(board, *next.Step);
+        steps.Apply(*next.Step);
         chain.push_back(*next.Step);
     }
 }
 
-std::optional<TStep> DeepTrialStep(const TPuzzle &board)
+} // namespace
+
+std::optional<TStep> DeepTrialStepBySolves(const TPuzzle &board)
 {
     return FirstOpenEdge(board, [&](int r, int c, TSide side) -> std::optional<TStep> {
         CheckStop();
@@ -216,14 +241,29 @@ std::optional<TStep> DeepTrialStep(const TPuzzle &board)
             if (solved.Solve(false))
                 continue;
             TStep step = MakeStep(r, c, side, tried == lsLine ? lsNone : lsLine, rnDeepTrial);
-            step.Conflict = FollowToConflict(trial, step.Chain);
+            step.Conflict = FollowToConflict(TScannedSteps{trial}, step.Chain);
             return step;
         }
         return std::nullopt;
     });
 }
 
-} // namespace
+// The fast solver's trials decide the same side as DeepTrialStepBySolves,
+// from one fixed point instead of a whole solve per value.
+std::optional<TStep> DeepTrialStep(const TPuzzle &board)
+{
+    TFastBoard fast;
+    if (!fast.Load(board))
+        return DeepTrialStepBySolves(board); // the two copies of a side disagree
+    const std::optional<TFastBoard::TDeepDecision> decision = fast.FirstDeepDecision();
+    if (!decision)
+        return std::nullopt;
+    TStep step = MakeStep(decision->Row, decision->Col, decision->Side, decision->State, rnDeepTrial);
+    TPuzzle trial = board;
+    trial.SetEdge(decision->Row, decision->Col, decision->Side, decision->State == lsLine ? lsNone : lsLine);
+    step.Conflict = FollowToConflict(TStepFinder(trial), step.Chain);
+    return step;
+}
 
 TNextStep NextStep(const TPuzzle &board, TReasoningDepth depth)
 {
