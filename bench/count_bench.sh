@@ -4,8 +4,8 @@
 # the known counts of OEIS A003763 (Hamiltonian cycles of the 2n x 2n grid).
 #   bench/count_bench.sh CLI [SIDE...]        (default sides: 8 10 12 14 16)
 # Environment: MEMORY_MB (the count's --memory-limit, default its own),
-# TIME_LIMIT (seconds, default none). 18 x 18 takes about a minute, 20 x 20
-# many minutes and gigabytes: ask for them by name, on a quiet machine.
+# TIME_LIMIT (seconds, default none). 18 x 18 takes about 40 s, 20 x 20
+# about ten minutes and 2 GB (MEMORY_MB=4096): ask for them by name.
 set -euo pipefail
 cli=$1; shift
 sides=${*:-8 10 12 14 16}

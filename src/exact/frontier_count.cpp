@@ -63,14 +63,16 @@ int LeftEndOf(TKey key, int pos)
 
 // The same frontier between two rows, seen in a mirror: the strands' ends
 // at positions 1 .. width (position 0 is the first cell's outer side) in
-// the opposite order, each left end a right end.
+// the opposite order, each left end a right end. Both at once are the key's
+// bits in reverse order: each two-bit position lands on its mirror place
+// with its two bits swapped, 1 for 2 and 2 for 1.
 TKey Mirrored(TKey key, int width)
 {
-    TKey mirrored = 0;
-    for (int pos = 1; pos <= width; ++pos)
-        if (const int plug = Plug(key, pos))
-            mirrored |= TKey(kLeftEnd + kRightEnd - plug) << (2 * (width + 1 - pos));
-    return mirrored;
+    TKey bits = key >> 2;
+    bits = ((bits >> 1) & 0x5555555555555555u) | ((bits & 0x5555555555555555u) << 1);
+    bits = ((bits >> 2) & 0x3333333333333333u) | ((bits & 0x3333333333333333u) << 2);
+    bits = ((bits >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((bits & 0x0F0F0F0F0F0F0F0Fu) << 4);
+    return (__builtin_bswap64(bits) >> (64 - 2 * width)) << 2;
 }
 
 // The first row from which on every row's circles read the same from the
