@@ -8,7 +8,8 @@
 # row, default 10; with --all, its time limit, default 120), COUNT_SIDES
 # (empty boards counted, default "8 10 12 14 16 18"; 20 takes minutes and
 # gigabytes), EASY_SIDES (easy generation, default "16 30"), SIZES (default "10 20 30 50 100"), DEEP_MAX (largest deep
-# board, default 30), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
+# board, default 30; 100 adds the deep 100 x 100 rows, DEEP_BIG_SEEDS and
+# DEEP_BIG_OLD), SEEDS (default "1 2 3 4 5"), OLD_SEEDS (default $SEEDS; the
 # old build's deep runs are slow), SKIP_OLD_ABOVE (cells; the old build is
 # not run for boards with more cells, default 10000).
 set -euo pipefail
@@ -39,7 +40,7 @@ row() { # row LABEL OLD NEW NOTE
 printf '%-28s %10s %10s %8s  %s\n' operation "old s" "new s" ratio note
 for mode in plain deep; do
   for side in ${SIZES:-10 20 30 50 100}; do
-    [[ $mode == deep && ${DEEP_MAX:-30} -lt $side ]] && continue
+    [[ $mode == deep && ( ${DEEP_MAX:-30} -lt $side || $side -ge 100 ) ]] && continue # 100: its own row below
     flags=(); [[ $mode == deep ]] && flags=(--deep)
     olds=() news=() both=() same=yes
     for seed in $seeds; do
@@ -65,6 +66,22 @@ for mode in plain deep; do
     fi
   done
 done
+
+# Deep 100 x 100, when DEEP_MAX reaches it: one row per seed of DEEP_BIG_SEEDS
+# (default "7 1 2"); the old build runs them too with DEEP_BIG_OLD=1 (it
+# took about 100 s of CPU each).
+if (( ${DEEP_MAX:-30} >= 100 )); then
+  for seed in ${DEEP_BIG_SEEDS:-7 1 2}; do
+    n=$(cpu "$work/new.kvz" "$new" generate 100 100 --deep --seed "$seed")
+    if [[ ${DEEP_BIG_OLD:-0} == 1 ]]; then
+      o=$(cpu "$work/old.kvz" "$old" generate 100 100 --deep --seed "$seed")
+      same=yes; cmp -s "$work/old.kvz" "$work/new.kvz" || same=NO
+      row "generate deep 100x100" "$o" "$n" "same file: $same (seed $seed)"
+    else
+      row "generate deep 100x100" - "$n" "old not run (seed $seed; DEEP_BIG_OLD=1 runs it)"
+    fi
+  done
+fi
 
 # The easy grade (all circles, thinned while the ring rules finish the
 # loop), the slowest level before it followed only the changed cells.
