@@ -14,19 +14,10 @@
 
 namespace {
 
-TPuzzle Bundled(const std::string &name)
-{
-    TStrings lines;
-    lines.LoadFromFile(std::string(KELVO_PUZZLES_DIR) + "/" + name);
-    TPuzzle puzzle;
-    EXPECT_TRUE(puzzle.ReadFromLines(lines)) << name;
-    return puzzle;
-}
-
 // The bundled expert board with the reasoning followed as far as it goes.
 TPuzzle StuckExpert()
 {
-    TPuzzle puzzle = Bundled("4-expert/08x08-01.kvz");
+    TPuzzle puzzle = ReadBundled("4-expert/08x08-01.kvz");
     for (TNextStep next = NextStep(puzzle, rdDeep); next.Step; next = NextStep(puzzle, rdDeep))
         ApplyStep(puzzle, *next.Step);
     return puzzle;
@@ -35,7 +26,7 @@ TPuzzle StuckExpert()
 // A line on the first inner side right of a cell in row 0 that the loop leaves empty.
 TPuzzle WithOneWrongLine(int &wrongCol)
 {
-    TPuzzle puzzle = Bundled("06x06-01.kvz");
+    TPuzzle puzzle = ReadBundled("06x06-01.kvz");
     const TIntGrid loop = CountPuzzleLoops(puzzle).Loops.front();
     wrongCol = 0;
     while ((loop[0][wrongCol] & 1) != 0)
@@ -46,7 +37,7 @@ TPuzzle WithOneWrongLine(int &wrongCol)
 
 TPuzzle Solved()
 {
-    TPuzzle puzzle = Bundled("06x06-01.kvz");
+    TPuzzle puzzle = ReadBundled("06x06-01.kvz");
     puzzle.ShowSolution();
     return puzzle;
 }
@@ -96,7 +87,7 @@ TEST(HintPolicy, EachKindOfBoardGetsItsAnswer)
          "The reasoning finds no next step here; the loop is unique. Hint again reveals", false},
         {"a wrong line", WithOneWrongLine(wrongCol), hkMistakes, "1 line is wrong (marked in red).", false},
         {"a solved board", Solved(), hkSolved, "The loop is complete.", false},
-        {"a fresh bundled puzzle", Bundled("06x06-01.kvz"), hkStep, "", true},
+        {"a fresh bundled puzzle", ReadBundled("06x06-01.kvz"), hkStep, "", true},
     };
     for (const auto &c : cases) {
         const THint hint = FindHint(c.Board, CountPuzzleLoops(c.Board), enFromBoard);
@@ -138,7 +129,7 @@ TEST(HintPolicy, StuckBoardsRevealASideOfTheLoopAndReasoningGoesOn)
 
 TEST(HintPolicy, EntryDecidesWhetherCrossesCount)
 {
-    TPuzzle board = Bundled("06x06-01.kvz");
+    TPuzzle board = ReadBundled("06x06-01.kvz");
     const TLoopCount loops = CountPuzzleLoops(board);
     // A cross where the loop runs: a mistake for a player who enters crosses, nothing for one who cannot.
     const TIntGrid &loop = loops.Loops.front();
@@ -184,7 +175,7 @@ TEST(LoopProof, AStoredLoopIsBelievedOnlyWhenItIsTheOnlyLoopOfTheCircles)
         // A loop of the circles, but not the only one: the count says so.
         {"several loops", Board(4, 4), SerpentineLoop(4, 4), 2},
         // Not a loop of these circles at all (a rim loop leaves cells out).
-        {"not a loop of the circles", Bundled("06x06-01.kvz"), RimLoop(6, 6), 1},
+        {"not a loop of the circles", ReadBundled("06x06-01.kvz"), RimLoop(6, 6), 1},
         {"not a loop of an empty board", Board(4, 4), RimLoop(4, 4), 2},
     };
     for (const auto &c : cases) {
@@ -307,7 +298,7 @@ TEST(GameSession, TheLinesThatTheWayToEditClearedComeBackWithUndo)
 
 TEST(GameSession, HintMarksThenEntersAndUndoTakesItBack)
 {
-    TPuzzle board = Bundled("06x06-01.kvz");
+    TPuzzle board = ReadBundled("06x06-01.kvz");
     TGameSession session(board);
     const std::string before = SidesPicture(board);
     const THint first = session.Hint();
@@ -329,7 +320,7 @@ TEST(GameSession, HintMarksThenEntersAndUndoTakesItBack)
 
 TEST(GameSession, TheLoopsAreCountedOnceForEachSetOfCircles)
 {
-    TPuzzle board = Bundled("06x06-01.kvz");
+    TPuzzle board = ReadBundled("06x06-01.kvz");
     TGameSession session(board);
     EXPECT_FALSE(session.KnownLoops());
     session.Check();
@@ -355,7 +346,7 @@ TEST(GameSession, TheLoopsAreCountedOnceForEachSetOfCircles)
 
 TEST(GameSession, AnAnswerForAnOlderBoardIsNotAccepted)
 {
-    TPuzzle board = Bundled("06x06-01.kvz");
+    TPuzzle board = ReadBundled("06x06-01.kvz");
     TGameSession session(board);
     const TAnalysis work = session.Prepare(TAnalysis::anHint);
     const THint answer = Analyse(work);
@@ -378,7 +369,7 @@ TEST(GameSession, EveryHintOfAPlayThroughIsTheOneThePlainReasoningGives)
     for (const char *name : {"2-medium/12x12-01.kvz", "3-hard/10x10-01.kvz", "4-expert/10x10-01.kvz",
                              "4-expert/12x12-01.kvz", "4-expert/16x16-01.kvz"}) {
         SCOPED_TRACE(name);
-        TPuzzle board = Bundled(name);
+        TPuzzle board = ReadBundled(name);
         board.ClearLines();
         TGameSession session(board);
         const auto expectPlain = [&] {
@@ -504,7 +495,7 @@ TEST(Collection, LinesRoundTripAndBadOnesAreRefused)
     TPuzzle board = Solved();
     board.SetEdge(2, 2, sdRight, lsNone);
     const std::string lines = EncodeLines(board);
-    TPuzzle other = Bundled("06x06-01.kvz");
+    TPuzzle other = ReadBundled("06x06-01.kvz");
     ASSERT_TRUE(DecodeLines(other, lines));
     EXPECT_EQ(SidesPicture(other), SidesPicture(board));
     for (const std::string bad : {"", "000000/000000", "000000/000000/000000/000000/000000/00000",
@@ -519,7 +510,7 @@ TEST(Collection, RecordsAreReadOnceAndWrittenOnlyWhenChanged)
     storage.Note = "set aside";
     TCollection collection(storage);
     EXPECT_EQ(collection.Note(), "set aside");
-    TPuzzle board = Bundled("06x06-01.kvz");
+    TPuzzle board = ReadBundled("06x06-01.kvz");
     collection.Save();
     EXPECT_EQ(storage.Saves, 0);
     ASSERT_TRUE(collection.Update("a.kvz", board, "2026-12-01"));

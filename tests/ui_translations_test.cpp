@@ -32,15 +32,6 @@
 
 namespace {
 
-TPuzzle Bundled(const std::string &name)
-{
-    TStrings lines;
-    lines.LoadFromFile(std::string(KELVO_PUZZLES_DIR) + "/" + name);
-    TPuzzle puzzle;
-    EXPECT_TRUE(puzzle.ReadFromLines(lines)) << name;
-    return puzzle;
-}
-
 std::string Std(const QString &text)
 {
     return text.toStdString();
@@ -110,7 +101,7 @@ TEST(HintTextTest, AnswersAlongWholeGamesReadAsTheGames)
     for (const char *name : {"06x06-01.kvz", "1-easy/08x08-01.kvz", "2-medium/10x10-01.kvz", "3-hard/10x10-01.kvz",
                              "4-expert/08x08-01.kvz"})
         for (TEntry entry : {enLinesOnly, enCrosses}) {
-            TPuzzle board = Bundled(name);
+            TPuzzle board = ReadBundled(name);
             const TLoopCount loops = CountPuzzleLoops(board);
             board.SetEdge(0, 0, sdRight, lsLine);
             board.SetEdge(0, 0, sdBottom, lsLine);

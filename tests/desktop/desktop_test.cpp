@@ -58,6 +58,10 @@ TEST_F(DesktopTest, FramedWindowKeepsTheOuterSizesAndDialogPlaces)
     ASSERT_TRUE(SettlesAt({290, 350})) << Form.size().width() << "x" << Form.size().height();
     EXPECT_EQ(Puzzle.GetScale(), 4);
     EXPECT_EQ(Puzzle.GetLeft(), BoardOrigin(Form.OuterSize(), 240, 240).Left);
+    // The dialog is placed from the window's outer place, which Qt learns
+    // with the new frame: wait for it, as a person's next click would.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form.frameGeometry().size() == QSize(290, 350); }, 5000))
+        << Form.frameGeometry().width() << "x" << Form.frameGeometry().height();
 
     TNewPuzzleForm &dialog = Ui.NewPuzzleForm();
     Ui.New1()->trigger();

@@ -1,5 +1,9 @@
 #include "support/board_fixtures.h"
 
+#include "platform/strings.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 void MakeBoard(TPuzzle &puzzle, int rows, int cols, const std::vector<std::string> &circles)
@@ -86,4 +90,13 @@ std::vector<TSideMask> LineMasks(const TPuzzle &board)
         for (int c = 0; c < board.GetCols(); ++c)
             masks.push_back(LineMask(board.Cell(r, c)));
     return masks;
+}
+
+TPuzzle ReadPuzzleFile(const std::string &path)
+{
+    TStrings lines;
+    lines.LoadFromFile(path);
+    TPuzzle puzzle;
+    EXPECT_TRUE(puzzle.ReadFromLines(lines)) << path;
+    return puzzle;
 }

@@ -33,3 +33,15 @@ std::vector<TSideMask> LineMasks(const TPuzzle &board);
 // Every side of every cell as one string ("0" none, "1" unknown, "2" line),
 // for comparing whole boards in assertions.
 std::string SidesPicture(const TPuzzle &puzzle);
+
+// The puzzle of a file, read as the program reads it (a failure to read
+// fails the test).
+TPuzzle ReadPuzzleFile(const std::string &path);
+
+#ifdef KELVO_PUZZLES_DIR
+// One of the bundled puzzles, by its name under Puzzles/.
+inline TPuzzle ReadBundled(const std::string &name)
+{
+    return ReadPuzzleFile(std::string(KELVO_PUZZLES_DIR) + "/" + name);
+}
+#endif
