@@ -184,7 +184,7 @@ public:
         }
         const int cells = Board.Rows * Board.Cols;
         for (int cell = from; cell < cells && Current.Size() > 0; ++cell) {
-            if ((Control.Stop && Control.Stop()) || StopAsked())
+            if (Asked())
                 return seStopped;
             if constexpr (TMath::kBits > 0)
                 if (!RoomForOneMoreCell(total)) {
@@ -219,8 +219,9 @@ public:
         PeakStates = narrower.PeakStates;
         PeakBytes = narrower.PeakBytes;
         narrower.Current.Drain([&](const auto &entry) {
-            Current.Add(entry.Key, widen(entry.Value));
-            CurrentSumFits &= !TMath::AddCarry(CurrentSum, Current[Current.Size() - 1].Value);
+            const TValue value = widen(entry.Value);
+            Current.Add(entry.Key, value);
+            CurrentSumFits &= !TMath::AddCarry(CurrentSum, value);
         });
     }
 
@@ -231,11 +232,13 @@ public:
 private:
     template <class> friend class TSweep;
 
-    std::size_t Bytes()
+    bool Asked() const { return (Control.Stop && Control.Stop()) || StopAsked(); }
+
+    // Whether the tables have grown past the bound; notes their peak.
+    bool PastMemoryBound()
     {
-        const std::size_t bytes = Pool.Bytes() + Index.Bytes();
-        PeakBytes = std::max(PeakBytes, bytes);
-        return bytes;
+        PeakBytes = std::max(PeakBytes, Pool.Bytes() + Index.Bytes());
+        return Pool.Bytes() + Index.Bytes() > Control.MaxBytes;
     }
 
     // Each state passes its value to at most two states of the next cell,
@@ -284,9 +287,9 @@ private:
                 adds.Finish();
                 Current.Release(chunk++);
                 inChunk = 1;
-                if ((Control.Stop && Control.Stop()) || StopAsked())
+                if (Asked())
                     return seStopped;
-                if (Bytes() > Control.MaxBytes)
+                if (PastMemoryBound())
                     return seMemory;
             }
             const TKey key = Current[i].Key;
@@ -324,7 +327,7 @@ private:
         Current.Clear();
         if (Math.Overflow)
             return seOverflow;
-        return Bytes() > Control.MaxBytes ? seMemory : seDone;
+        return PastMemoryBound() ? seMemory : seDone;
     }
 
     using TPool = frontier::TChunkPool<TValue>;
@@ -363,17 +366,16 @@ TFrontierCount CountExactly(const TCircleGrid &board, const TFrontierControl &co
 {
     const TSweepEnd end = sweep.Run(total, from);
     if constexpr (Wider(N) <= kMostLimbs) {
-        constexpr int M = Wider(N);
-        TWideMath<M> math;
-        TSweep<TWideMath<M>> wider(board, control, math);
-        auto wideTotal = TWideMath<N>::template Widened<M>(total);
-        if (end == seWiden) {
+        if (end == seWiden || end == seOverflow) {
+            constexpr int M = Wider(N);
+            TWideMath<M> math;
+            TSweep<TWideMath<M>> wider(board, control, math);
+            typename TWideMath<M>::TValue wideTotal{};
+            if (end == seOverflow) // never expected: start over, wider
+                return CountExactly<M>(board, control, wider, wideTotal, 0);
             wider.TakeFrom(sweep, &TWideMath<N>::template Widened<M>);
+            wideTotal = TWideMath<N>::template Widened<M>(total);
             return CountExactly<M>(board, control, wider, wideTotal, sweep.NextCell);
-        }
-        if (end == seOverflow) { // never expected: start over, wider
-            wideTotal = {};
-            return CountExactly<M>(board, control, wider, wideTotal, 0);
         }
     }
     if (end != seDone)

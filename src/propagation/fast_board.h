@@ -238,6 +238,7 @@ private:
     void NoteStep(int edge, TLineState state);
     void CopyStep(const TDeepStep &step);
     bool StepHolds(const TDeepStep &step) const;
+    void AppendReads(std::vector<TReadCell> &reads) const;
     bool ReadsHold(const TReadCell *read, const TReadCell *end) const;
     bool RunTrial(int edge, TLineState state);
     // Per edge and value (see SurvivorSlot), the cells its last trial read,
@@ -304,6 +305,13 @@ private:
             IsRead[cell] = 1;
             ReadCells.push_back(cell);
         }
+    }
+    // Ends the notes of the current trial's reads.
+    void ForgetReads()
+    {
+        for (int cell : ReadCells)
+            IsRead[cell] = 0;
+        ReadCells.clear();
     }
     void UndoTrial();
     bool SolveTrial(int edge, TLineState state);

@@ -105,9 +105,7 @@ bool TFastBoard::TrialFailsAgain(int edge, TLineState state)
     const bool fails = !RunTrial(edge, state == lsLine ? lsNone : lsLine);
     if (fails)
         NoteStep(edge, state);
-    for (int cell : ReadCells)
-        IsRead[cell] = 0;
-    ReadCells.clear();
+    ForgetReads();
     return fails;
 }
 
@@ -119,6 +117,13 @@ bool TFastBoard::StepHolds(const TDeepStep &step) const
 {
     const TReadCell *reads = KeptSteps.Reads.data() + step.FirstRead;
     return ReadsHold(reads, reads + step.Reads);
+}
+
+// The cells the current trial read, as they stand now, for ReadsHold.
+void TFastBoard::AppendReads(std::vector<TReadCell> &reads) const
+{
+    for (int cell : ReadCells)
+        reads.push_back({cell, Now.Sides[cell], Kinds[cell], Now.Chains[cell]});
 }
 
 bool TFastBoard::ReadsHold(const TReadCell *read, const TReadCell *end) const
@@ -152,8 +157,7 @@ bool TFastBoard::RunTrial(int edge, TLineState state)
     record.Epoch = 0;
     if (RecordsTotal + ReadCells.size() > kLearnedLimit)
         return survived;
-    for (int cell : ReadCells)
-        record.Reads.push_back({cell, Now.Sides[cell], Kinds[cell], Now.Chains[cell]});
+    AppendReads(record.Reads);
     RecordsTotal += record.Reads.size();
     record.Epoch = RecordEpoch;
     record.Survived = survived;
@@ -172,8 +176,7 @@ void TFastBoard::NoteStep(int edge, TLineState state)
 {
     NewSteps.Steps.push_back({edge, static_cast<std::int8_t>(state), static_cast<std::uint32_t>(NewSteps.Reads.size()),
                               static_cast<std::uint32_t>(ReadCells.size())});
-    for (int cell : ReadCells)
-        NewSteps.Reads.push_back({cell, Now.Sides[cell], Kinds[cell], Now.Chains[cell]});
+    AppendReads(NewSteps.Reads);
 }
 
 // With `goOn`, the trials after a decision go on from its cell, and only a
@@ -273,9 +276,7 @@ bool TFastBoard::TryDeeply(int edge)
     }
     if (forced != lsUnknown && NotingSteps)
         NoteStep(edge, forced);
-    for (int cell : ReadCells)
-        IsRead[cell] = 0;
-    ReadCells.clear();
+    ForgetReads();
     LearnedHolds[edge] = 0;
     if (forced == lsUnknown)
         return false;
@@ -303,9 +304,7 @@ void TFastBoard::EndBaseLog()
     EdgeLog.clear();
     EndLog.clear();
     CellLog.clear();
-    for (int cell : ReadCells)
-        IsRead[cell] = 0;
-    ReadCells.clear();
+    ForgetReads();
 }
 
 bool TFastBoard::SolveTrial(int edge, TLineState state)
@@ -357,9 +356,7 @@ void TFastBoard::Learn(int edge)
         WatchersTotal += ReadCells.size();
         LearnedHolds[edge] = 1;
     }
-    for (int cell : ReadCells)
-        IsRead[cell] = 0;
-    ReadCells.clear();
+    ForgetReads();
 }
 
 bool TFastBoard::LearnedStillHolds(int edge) const

@@ -27,9 +27,7 @@ std::optional<TFastBoard::TDeepDecision> TFastBoard::FirstDeepDecision()
                 forced = lsNone;
             else if (known != lsNone && !SolveTrial(edge, lsNone))
                 forced = lsLine;
-            for (int read : ReadCells)
-                IsRead[read] = 0;
-            ReadCells.clear();
+            ForgetReads();
             if (forced != lsUnknown)
                 return TDeepDecision{cell / ColCount, cell % ColCount, side, forced};
         }
