@@ -1,9 +1,9 @@
 #include "reasoning/level.h"
 
 #include "platform/stop.h"
+#include "reasoning/cell_bits.h"
 #include "reasoning/cell_rules.h"
 
-#include <bit>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -26,7 +26,7 @@ class TRingClosure {
 public:
     explicit TRingClosure(const TPuzzle &puzzle)
         : Rows(puzzle.GetRows()), Cols(puzzle.GetCols()), Cells(Rows * Cols), Lines(Cells, 0), Closed(Cells, 0),
-          Circles(Cells, ckNone), Broken(Cells, 0), Active((Cells + 63) / 64, 0), Partner(Cells), Length(Cells, 1)
+          Circles(Cells, ckNone), Broken(Cells, 0), Active(Cells), Partner(Cells), Length(Cells, 1)
     {
         for (int cell = 0; cell < Cells; ++cell) {
             Circles[cell] = puzzle.Cell(cell / Cols, cell % Cols).GetCircle();
@@ -50,7 +50,7 @@ public:
             CheckStop();
             if (BrokenCells > 0 || ShortRing)
                 return false;
-            if (const int cell = FirstActive(); cell >= 0) {
+            if (const int cell = Active.First(); cell >= 0) {
                 const std::optional<TCellRule> rule = CellRuleAt(Lines[cell], Closed[cell], Circles[cell]);
                 Set(cell, rule->Side, rule->State);
             } else if (!CloseFirstShortRingSide()) {
@@ -82,19 +82,7 @@ private:
         const bool broken = CellConflictAt(Lines[cell], Closed[cell], Circles[cell]).has_value();
         BrokenCells += static_cast<int>(broken) - static_cast<int>(Broken[cell]);
         Broken[cell] = broken;
-        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
-        if (CellRuleAt(Lines[cell], Closed[cell], Circles[cell]))
-            Active[cell >> 6] |= bit;
-        else
-            Active[cell >> 6] &= ~bit;
-    }
-
-    int FirstActive() const
-    {
-        for (std::size_t word = 0; word < Active.size(); ++word)
-            if (Active[word])
-                return static_cast<int>(word * 64) + std::countr_zero(Active[word]);
-        return -1;
+        Active.Set(cell, CellRuleAt(Lines[cell], Closed[cell], Circles[cell]).has_value());
     }
 
     void Set(int cell, TSide side, TLineState state)
@@ -164,7 +152,7 @@ private:
     std::vector<TCircleKind> Circles;
     std::vector<std::uint8_t> Broken;
     int BrokenCells = 0;
-    std::vector<std::uint64_t> Active; // cells whose own rule would decide a side
+    TCellBits Active; // cells whose own rule would decide a side
     std::vector<int> Partner;
     std::vector<int> Length;
     bool ShortRing = false;

@@ -3,32 +3,9 @@
 #include "platform/stop.h"
 #include "reasoning/step_rules.h"
 
-#include <bit>
-
-namespace {
-
-void SetBit(std::vector<std::uint64_t> &bits, int index, bool on)
-{
-    const std::uint64_t bit = std::uint64_t{1} << (index & 63);
-    if (on)
-        bits[index >> 6] |= bit;
-    else
-        bits[index >> 6] &= ~bit;
-}
-
-int FirstBit(const std::vector<std::uint64_t> &bits)
-{
-    for (std::size_t word = 0; word < bits.size(); ++word)
-        if (bits[word] != 0)
-            return static_cast<int>(word * 64) + std::countr_zero(bits[word]);
-    return -1;
-}
-
-} // namespace
-
 TStepFinder::TStepFinder(const TPuzzle &board)
-    : Work(board), Cols(board.GetCols()), RuleCells((board.GetRows() * board.GetCols() + 63) / 64, 0),
-      BrokenCells(RuleCells.size(), 0)
+    : Work(board), Cols(board.GetCols()), RuleCells(board.GetRows() * board.GetCols()),
+      BrokenCells(board.GetRows() * board.GetCols())
 {
     for (int r = 0; r < Work.GetRows(); ++r)
         for (int c = 0; c < Cols; ++c)
@@ -39,8 +16,8 @@ TStepFinder::TStepFinder(const TPuzzle &board)
 void TStepFinder::IndexCell(int row, int col)
 {
     const int cell = row * Cols + col;
-    SetBit(RuleCells, cell, CellRuleStepAt(Work, row, col).has_value());
-    SetBit(BrokenCells, cell, CellConflict(Work, row, col).has_value());
+    RuleCells.Set(cell, CellRuleStepAt(Work, row, col).has_value());
+    BrokenCells.Set(cell, CellConflict(Work, row, col).has_value());
 }
 
 // In the scan's order: cells row by row, the top side before the left.
@@ -80,13 +57,13 @@ TNextStep TStepFinder::Next(TReasoningDepth depth)
 {
     CheckStop();
     TNextStep next;
-    if (const int cell = FirstBit(BrokenCells); cell >= 0)
+    if (const int cell = BrokenCells.First(); cell >= 0)
         next.Conflict = CellConflict(Work, cell / Cols, cell % Cols);
     else
         next.Conflict = RingConflict;
     if (next.Conflict)
         return next;
-    if (const int cell = FirstBit(RuleCells); cell >= 0)
+    if (const int cell = RuleCells.First(); cell >= 0)
         next.Step = CellRuleStepAt(Work, cell / Cols, cell % Cols);
     if (!next.Step)
         next.Step = FirstOpen(RingSteps, RingNext);

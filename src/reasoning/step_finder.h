@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reasoning/cell_bits.h"
 #include "reasoning/reasoning.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ private:
 
     TPuzzle Work;
     int Cols = 0;
-    std::vector<std::uint64_t> RuleCells;   // cells whose own rules decide a side
-    std::vector<std::uint64_t> BrokenCells; // cells that break a rule
+    TCellBits RuleCells;                   // cells whose own rules decide a side
+    TCellBits BrokenCells;                 // cells that break a rule
     std::optional<TConflict> RingConflict;  // the lines close a short ring
     std::vector<TStep> RingSteps;           // sides a line would close a short ring on
     std::vector<TStep> TrialSteps;          // sides a line would break a rule on at once
