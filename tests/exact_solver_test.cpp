@@ -1,6 +1,5 @@
 #include "exact/exact_solver.h"
 #include "exact/loop_count.h"
-#include "exact/nearby_loop.h"
 #include "generator/random.h"
 #include "generator/random_loop.h"
 #include "support/board_fixtures.h"
@@ -269,57 +268,3 @@ TEST(ExactSolver, ProvesGeneratedThirtyByThirtyUnique)
     EXPECT_EQ(found.Loops[0], drawn.GetSolution());
 }
 
-// A window as large as the board leaves every edge free: the nearby search
-// then answers as a count, while only the known loop fitted the circles
-// before the last ones went, one at a time or in half-turn pairs. Smaller
-// windows find no loop that is not there.
-TEST(ExactSolver, NearbyLoopSearchAnswersAsACountInAWholeBoardWindow)
-{
-    int answers[2] = {0, 0}, nearby = 0;
-    for (auto [rows, cols, seed, pairs] : {std::tuple{6, 6, 8u, false}, {7, 8, 9u, false}, {10, 10, 10u, false},
-                                          {8, 8, 11u, true}, {9, 10, 12u, true}}) {
-        TPuzzle board;
-        board.SetSize(rows, cols);
-        ASSERT_TRUE(DrawRandomLoop(board, seed));
-        board.FillCircles();
-        const std::vector<TSideMask> known = LineMasks(board);
-        board.ClearLines();
-        ASSERT_EQ(CountLoops(board, 2, 0).Count, 1);
-        TNearbyLoopSearch search(rows, cols, known);
-
-        const int cells = rows * cols;
-        std::vector<int> order(cells);
-        for (int cell = 0; cell < cells; ++cell)
-            order[cell] = cell;
-        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-        std::vector<char> circled(cells, 1), visited(cells, 0);
-        for (int taken : order) {
-            std::vector<int> group = {taken};
-            if (pairs && cells - 1 - taken != taken)
-                group.push_back(cells - 1 - taken);
-            if (visited[group.back()])
-                continue;
-            std::vector<TCircleKind> before;
-            for (int cell : group) {
-                visited[cell] = 1;
-                before.push_back(board.Cell(cell / cols, cell % cols).GetCircle());
-                board.Cell(cell / cols, cell % cols).SetCircle(ckNone);
-                circled[cell] = 0;
-            }
-            const bool another = CountLoops(board, 2, 0).Count >= 2;
-            ASSERT_EQ(search.Finds(circled, group, {}, {}, std::max(rows, cols)), another) << CirclesPicture(board);
-            const bool near = search.Finds(circled, group, {}, {}, 2);
-            ASSERT_TRUE(!near || another) << CirclesPicture(board);
-            ++answers[another];
-            nearby += near;
-            if (another)
-                for (std::size_t i = 0; i < group.size(); ++i) {
-                    board.Cell(group[i] / cols, group[i] % cols).SetCircle(before[i]);
-                    circled[group[i]] = 1;
-                }
-        }
-    }
-    EXPECT_GT(answers[0], 20);
-    EXPECT_GT(answers[1], 20);
-    EXPECT_GT(nearby, 5);
-}

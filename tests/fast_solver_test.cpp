@@ -512,10 +512,10 @@ TEST(FastSolverTest, TrialsKeptFromSolveToSolveDecideAsAFreshBoard)
     EXPECT_GT(outcomes[1], 10);
 }
 
-// Deep removal's shortcuts (the window solve with the loop beyond it, trials
-// kept from solve to solve) take away the same circles and leave the same
-// board as deep removal without them, on boards large enough that the
-// window leaves much of the board outside.
+// Deep removal's shortcuts (the deep solve paused for a window solve with
+// the loop beyond it, trials kept from solve to solve) take away the same
+// circles and leave the same board as deep removal without them, on boards
+// large enough that the window leaves much of the board outside.
 TEST(FastSolverTest, DeepRemovalShortcutsTakeAwayTheSameCircles)
 {
     struct TCase {
@@ -526,8 +526,9 @@ TEST(FastSolverTest, DeepRemovalShortcutsTakeAwayTheSameCircles)
     const TCase cases[] = {
         {12, 12, smNone, {2, true}},        {14, 14, smNone, {4, true}},  {12, 16, smHalfTurn, {3, true}},
         {14, 14, smQuarterTurn, {3, true}}, {14, 14, smNone, {0, true}}, {14, 14, smNone, {3, false}},
+        {14, 14, smNone, {3, true, 0}},     {12, 12, smNone, {2, false, 3}},
     };
-    const TDeepShortcuts none{0, false};
+    const TDeepShortcuts none{0, false, TFastBoard::kNoPause};
     int index = 0;
     for (const TCase &test : cases)
         for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(kBoards); ++seed, ++index) {
@@ -549,12 +550,15 @@ TEST(FastSolverTest, DeepRemovalShortcutsTakeAwayTheSameCircles)
 // Going on after each decision instead of starting over reaches the same
 // end: the same verdict and, where it found no contradiction, the same
 // sides. On random boards (decided sides, contradictions) and on loops with
-// circles taken away, with and without the loop known.
+// circles taken away, with and without the loop known. So does a solve
+// paused after a few trials and gone on with, after a window's solve in
+// between.
 TEST(FastSolverTest, DeepSolveToEndEndsWhereDeepSolveEnds)
 {
     TBoardMaker maker(16);
     TPuzzle board;
     int outcomes[2] = {0, 0};
+    int pauses = 0;
     for (int i = 0; i < 300 * kBoards; ++i) {
         const bool withLoop = i % 3 == 0;
         if (withLoop) {
@@ -573,23 +577,35 @@ TEST(FastSolverTest, DeepSolveToEndEndsWhereDeepSolveEnds)
                 if (maker.Chance(removed))
                     board.Cell(cell / board.GetCols(), cell % board.GetCols()).SetCircle(ckNone);
         }
-        TFastBoard restarted, goingOn;
-        ASSERT_TRUE(restarted.Load(board));
-        ASSERT_TRUE(goingOn.Load(board));
-        if (withLoop && i % 2 == 0) {
-            restarted.SetKnownLoop(known);
-            goingOn.SetKnownLoop(known);
+        TFastBoard restarted, goingOn, paused;
+        for (TFastBoard *fast : {&restarted, &goingOn, &paused}) {
+            ASSERT_TRUE(fast->Load(board));
+            if (withLoop && i % 2 == 0)
+                fast->SetKnownLoop(known);
         }
         bool tried = false;
         const bool solved = restarted.DeepSolve(tried);
         ASSERT_EQ(goingOn.DeepSolveToEnd(), solved) << "board " << i << "\n" << Picture(board, false);
+        TFastBoard::TDeepEnd end = paused.DeepSolveToEnd(static_cast<std::size_t>(i % 7));
+        if (end == TFastBoard::TDeepEnd::Paused) {
+            ++pauses;
+            if (withLoop && i % 2 == 0) {
+                paused.SaveBoard();
+                paused.LoopBeyondLeavesSidesOpen(std::vector<char>(board.GetRows() * board.GetCols(), 1));
+                paused.RestoreBoard();
+            }
+            end = paused.DeepSolveOn();
+        }
+        ASSERT_EQ(end != TFastBoard::TDeepEnd::Contradiction, solved) << "board " << i << "\n" << Picture(board, false);
         if (solved) {
             ASSERT_EQ(goingOn.Edges(), restarted.Edges()) << "board " << i << "\n" << Picture(board, false);
+            ASSERT_EQ(paused.Edges(), restarted.Edges()) << "board " << i << "\n" << Picture(board, false);
         }
         ++outcomes[solved && restarted.IsSolvedLoop()];
     }
     EXPECT_GT(outcomes[0], 50);
     EXPECT_GT(outcomes[1], 50);
+    EXPECT_GT(pauses, 50);
 }
 
 } // namespace

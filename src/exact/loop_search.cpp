@@ -7,7 +7,6 @@
 
 #include "exact/exact_solver.h"
 #include "exact/frontier_count.h"
-#include "exact/nearby_loop.h"
 
 #include <algorithm>
 #include <optional>
@@ -178,17 +177,4 @@ TLoopCount CountLoops(const TPuzzle &puzzle, int limit, int keep, const TCountCo
 TLoopCount CountLoopsWithin(const TPuzzle &facts, int limit, int keep, const TCountControl &control)
 {
     return CountLoops(facts, limit, keep, control);
-}
-
-// Without a SAT solver there is no quick look for a nearby second loop; the
-// deep solve that follows a "none found" gives the same verdict.
-TNearbyLoopSearch::TNearbyLoopSearch(int rows, int cols, std::vector<TSideMask> known)
-    : Rows(rows), Cols(cols), Known(std::move(known))
-{
-}
-
-bool TNearbyLoopSearch::Finds(const std::vector<char> &, const std::vector<int> &, const std::vector<TSideMask> &,
-                              const std::vector<TSideMask> &, int)
-{
-    return false;
 }

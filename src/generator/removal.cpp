@@ -1,6 +1,5 @@
 #include "generator/removal.h"
 
-#include "exact/nearby_loop.h"
 #include "generator/reference_removal.h"
 #include "generator/removal_order.h"
 #include "generator/removal_progress.h"
@@ -11,11 +10,6 @@
 #include <memory>
 
 namespace {
-
-// How far from the circles taken away a second loop is sought, in rows
-// and columns. Wider windows find more of them, each search costing more;
-// on 50 x 50 boards 4 and 5 spared the most deep solving for their cost.
-constexpr int kSearchReach = 5;
 
 // Each removal is tested on one reused TFastBoard that follows the puzzle's
 // circles. The puzzle ends up as if it got the solver's sides back and ran
@@ -29,23 +23,17 @@ constexpr int kSearchReach = 5;
 //
 // Deep removal also keeps the loop of its first kept removal. It fits every
 // later set of circles, as circles only go away or come back, so the deep
-// solver need not try its values (see TFastBoard::SetKnownLoop), and when
-// a second loop that fits turns up near the circles taken away, the
-// removal fails without a deep solve: the solver decides only what every
-// fitting loop holds, so it cannot decide every side. Where the search
-// finds nothing the deep solve gives the verdict, the same either way. A
-// plain solve costs less than the search; a search over the whole board
-// costs more than the deep solve that it would spare, now that deep
-// solving makes the decisions of the last kept removal again (see
-// TFastBoard::DeepSolveToEnd).
+// solver need not try its values (see TFastBoard::SetKnownLoop).
 //
-// Once the loop is known, a removal that neither the plain solve nor the
-// search settles is first deep solved in a window around the circles taken
-// away, every side beyond it as the loop has it: deep solving from those
-// extra decisions ends with at least the sides it would decide without
-// them, so a side left open there is left open by the full deep solve,
-// which that removal then spares. When the window's solve decides every
-// side, the full deep solve gives the verdict.
+// Once the loop is known, the deep solve of a removal that the plain solve
+// does not settle pauses after a few trials (QuickTrials), and the board
+// as it stands is deep solved in a window around the circles taken away,
+// every side beyond it as the loop has it: deep solving from those extra
+// decisions ends with at least the sides it would decide without them, so
+// a side left open there is left open by the full deep solve, which that
+// removal then spares. When the window's solve decides every side, the
+// paused solve goes on to the verdict. (A SAT search for a second loop near
+// the circles, asked before the window, spared less than it cost.)
 //
 // Plain removal from circles whose plain solve gives the loop keeps that
 // solve's end up to date instead (TLoopClosure): every later solve ends as
@@ -53,8 +41,9 @@ constexpr int kSearchReach = 5;
 // the board keeps the loop.
 class TFastRemovalStep : public TRemovalStep {
 public:
-    TFastRemovalStep(TFastBoard &board, const TPuzzle &puzzle, bool deep, int windowReach, TRemovalProgress *progress)
-        : Board(board), Rows(puzzle.GetRows()), Cols(puzzle.GetCols()), Deep(deep), WindowReach(windowReach),
+    TFastRemovalStep(TFastBoard &board, const TPuzzle &puzzle, bool deep, const TDeepShortcuts &shortcuts,
+                     TRemovalProgress *progress)
+        : Board(board), Rows(puzzle.GetRows()), Cols(puzzle.GetCols()), Deep(deep), Shortcuts(shortcuts),
           Progress(progress)
     {
         if (!Deep)
@@ -64,7 +53,7 @@ public:
     bool StillUnique(TPuzzle &puzzle, const std::vector<TGridPos> &group) override
     {
         LastFailed = group;
-        if (!SolveUnlessAnotherLoopFits(puzzle, group))
+        if (!SolveWithout(group))
             return false;
         if (!Passed.empty() && Passed == Board.Edges()) {
             LastFailed.clear();
@@ -79,8 +68,10 @@ public:
             Passed = Board.Edges();
         } else
             Passed.clear();
-        if (solved && Deep && !NearbyLoops)
-            KeepLoop(puzzle);
+        if (solved && Deep && !LoopKnown) {
+            Board.SetKnownLoop(Board.Edges());
+            LoopKnown = true;
+        }
         return solved;
     }
 
@@ -149,12 +140,12 @@ private:
     }
 
     // The board solved from its circles, the group's just taken away; or
-    // false when a second loop fits (the board then left part way). Plain
-    // removal with a closure asks it instead, false also when the solve
-    // leaves sides open; the board keeps the loop. Deep solving starts with
-    // a plain solve and ends there when that already gives the loop; the
-    // question comes after it.
-    bool SolveUnlessAnotherLoopFits(const TPuzzle &puzzle, const std::vector<TGridPos> &group)
+    // false when some side surely stays open (the board then left part
+    // way). Plain removal with a closure asks it instead, false also when
+    // the solve leaves sides open; the board keeps the loop. Deep solving
+    // starts with a plain solve and ends there when that already gives the
+    // loop.
+    bool SolveWithout(const std::vector<TGridPos> &group)
     {
         Changed.clear();
         for (const TGridPos &pos : group)
@@ -167,89 +158,52 @@ private:
             return true;
         }
         Board.Clear();
-        if (NearbyLoops) {
-            if (!Board.Solve() || Board.IsSolvedLoop())
-                return true;
-            SolvedFacts(puzzle);
-            if (NearbyLoops->Finds(CircledCells(puzzle), Changed, Lines, Blanks, kSearchReach))
-                return false;
-            if (WindowReach > 0) {
-                Board.SaveBoard();
-                if (Board.LoopBeyondLeavesSidesOpen(WindowAroundChanged()))
-                    return false;
-                Board.RestoreBoard();
-            }
+        if (!LoopKnown) {
+            Board.DeepSolveToEnd();
+            return true;
         }
         // From the plain solve's fixed point the deep solve's own opening
         // solve changes nothing, so it goes on from there. Only its end
         // counts here.
-        Board.DeepSolveToEnd();
-        return true;
-    }
-
-    // The puzzle holds the loop just found.
-    void KeepLoop(const TPuzzle &puzzle)
-    {
-        Board.SetKnownLoop(Board.Edges());
-        std::vector<TSideMask> lines;
-        for (int r = 0; r < puzzle.GetRows(); ++r)
-            for (int c = 0; c < Cols; ++c)
-                lines.push_back(LineMask(puzzle.Cell(r, c)));
-        NearbyLoops = std::make_unique<TNearbyLoopSearch>(puzzle.GetRows(), Cols, lines);
-    }
-
-    // The plain solve decides only what every loop that fits the circles
-    // holds, and only the known loop fitted them with the group's.
-    void SolvedFacts(const TPuzzle &puzzle)
-    {
-        const int cells = puzzle.GetRows() * Cols;
-        Lines.resize(cells);
-        Blanks.resize(cells);
-        for (int cell = 0; cell < cells; ++cell) {
-            Lines[cell] = Board.LineSides(cell);
-            Blanks[cell] = Board.BlankSides(cell);
+        if (!Board.Solve() || Board.IsSolvedLoop() ||
+            Board.DeepSolveToEnd(Shortcuts.QuickTrials) != TFastBoard::TDeepEnd::Paused)
+            return true;
+        if (Shortcuts.WindowReach > 0) {
+            Board.SaveBoard();
+            if (Board.LoopBeyondLeavesSidesOpen(WindowAroundChanged()))
+                return false;
+            Board.RestoreBoard();
         }
+        Board.DeepSolveOn();
+        return true;
     }
 
     const std::vector<char> &WindowAroundChanged()
     {
+        const int reach = Shortcuts.WindowReach;
         Window.assign(Rows * Cols, 0);
         for (int cell : Changed) {
             const int row = cell / Cols, col = cell % Cols;
-            for (int r = std::max(0, row - WindowReach); r <= std::min(Rows - 1, row + WindowReach); ++r)
-                std::fill(Window.begin() + r * Cols + std::max(0, col - WindowReach),
-                          Window.begin() + r * Cols + std::min(Cols - 1, col + WindowReach) + 1, 1);
+            for (int r = std::max(0, row - reach); r <= std::min(Rows - 1, row + reach); ++r)
+                std::fill(Window.begin() + r * Cols + std::max(0, col - reach),
+                          Window.begin() + r * Cols + std::min(Cols - 1, col + reach) + 1, 1);
         }
         return Window;
-    }
-
-    const std::vector<char> &CircledCells(const TPuzzle &puzzle)
-    {
-        Circled.resize(puzzle.GetRows() * Cols);
-        for (int r = 0; r < puzzle.GetRows(); ++r)
-            for (int c = 0; c < Cols; ++c)
-                Circled[r * Cols + c] = puzzle.Cell(r, c).GetCircle() != ckNone;
-        return Circled;
     }
 
     TFastBoard &Board;
     int Rows;
     int Cols;
     bool Deep;
-    int WindowReach; // see TDeepShortcuts
+    TDeepShortcuts Shortcuts;
     TRemovalProgress *Progress;
     std::vector<int> Changed; // the cells of the group being removed
     std::vector<TGridPos> LastFailed; // the group of the last removal, when it failed
     // The sides of the last kept removal that passed the puzzle's own test;
     // empty when the last test failed.
     std::vector<std::int8_t> Passed;
-    std::unique_ptr<TNearbyLoopSearch> NearbyLoops; // once deep removal knows a loop
-    std::unique_ptr<TLoopClosure> Closure;          // plain removal from a solved start
-    // For the search: per cell whether it has a circle, and the sides the
-    // plain solve gave lines and none.
-    std::vector<char> Circled;
-    std::vector<TSideMask> Lines;
-    std::vector<TSideMask> Blanks;
+    bool LoopKnown = false; // the board's known loop is set (deep removal)
+    std::unique_ptr<TLoopClosure> Closure; // plain removal from a solved start
     std::vector<char> Window; // per cell, whether it lies in the window of the group removed
 };
 
@@ -270,7 +224,7 @@ void RemoveCirclesWith(TPuzzle &puzzle, bool deep, TSymmetry symmetry, TRandom &
         progress->Done = 0;
         progress->Total = puzzle.GetRows() * puzzle.GetCols();
     }
-    TFastRemovalStep step(board, puzzle, deep, shortcuts.WindowReach, progress);
+    TFastRemovalStep step(board, puzzle, deep, shortcuts, progress);
     RemoveInRandomOrder(puzzle, symmetry, step, random);
 }
 

@@ -81,7 +81,15 @@ public:
     // their order: each whose trial would run exactly as it did, and each
     // other whose trial, run again, still meets a contradiction; those it
     // could not make are tried first after every decision that follows.
-    bool DeepSolveToEnd();
+    bool DeepSolveToEnd() { return DeepSolveToEnd(kNoPause) != TDeepEnd::Contradiction; }
+    // The same in two parts, for a caller that has cheaper questions for a
+    // solve that runs long: once `trialsBefore` trials have run, the solve
+    // pauses where a decision has just been solved on, every side it holds
+    // being one that the end holds too, and DeepSolveOn goes on from there.
+    enum class TDeepEnd { Contradiction, Ended, Paused };
+    static constexpr std::size_t kNoPause = ~std::size_t{0};
+    TDeepEnd DeepSolveToEnd(std::size_t trialsBefore);
+    TDeepEnd DeepSolveOn();
     // Whether deep trials, and the cells they read, are kept from one deep
     // solve to the next (the default); without, each solve starts afresh.
     // The decisions are the same either way.
@@ -215,7 +223,9 @@ private:
     bool TrialBreaks(int edge);
 
     // Deep trials (fast_deep.cpp).
-    bool DeepSolveFrom(bool &tried, bool goOn);
+    // `first`: the cell the first pass starts from.
+    bool DeepSolveFrom(bool &tried, bool goOn, int first = 0);
+    TDeepEnd GoOnToEnd();
     // A deep decision and, from the trial that forced it, the cells it
     // read as they stood before it: on a fixed point of Solve where each
     // of them holds the same, the trial meets the same contradiction.
@@ -392,4 +402,12 @@ private:
     TDeepSteps NewSteps;
     bool NotingSteps = false;
     std::vector<std::int32_t> Pending; // edges of kept decisions that Recall could not make
+    // Trials run since Load, and the count at which DeepSolveToEnd pauses;
+    // where it goes on, in the kept decisions and then in the cells, and
+    // whether it paused.
+    std::size_t TrialsRun = 0;
+    std::size_t PauseAt = kNoPause;
+    std::size_t RecallFrom = 0;
+    int GoOnFrom = 0;
+    bool Paused = false;
 };

@@ -43,19 +43,48 @@ bool TFastBoard::DeepSolve(bool &tried)
 //
 // So a decision made again from a kept trial, on a board whose decisions
 // all lie in this end, leaves the end as it is.
-bool TFastBoard::DeepSolveToEnd()
+TFastBoard::TDeepEnd TFastBoard::DeepSolveToEnd(std::size_t trialsBefore)
 {
-    bool tried = false;
     NewSteps.Steps.clear();
     NewSteps.Reads.clear();
-    if (!Solve() || !Recall())
-        return false;
+    Pending.clear();
+    RecallFrom = 0;
+    GoOnFrom = 0;
+    PauseAt = trialsBefore == kNoPause ? kNoPause : TrialsRun + trialsBefore;
+    Paused = false;
+    if (!Solve())
+        return TDeepEnd::Contradiction;
+    return GoOnToEnd();
+}
+
+// Where the paused solve left off: a fixed point of Solve that holds only
+// sides of the end, whatever was done with the board in between and then
+// restored.
+TFastBoard::TDeepEnd TFastBoard::DeepSolveOn()
+{
+    assert(Paused);
+    PauseAt = kNoPause;
+    Paused = false;
+    return GoOnToEnd();
+}
+
+TFastBoard::TDeepEnd TFastBoard::GoOnToEnd()
+{
+    if (!Recall())
+        return TDeepEnd::Contradiction;
+    if (Paused)
+        return TDeepEnd::Paused;
+    bool tried = false;
     NotingSteps = true;
-    const bool solved = DeepSolveFrom(tried, true);
+    const bool solved = DeepSolveFrom(tried, true, GoOnFrom);
     NotingSteps = false;
-    if (solved && IsSolvedLoop())
+    if (!solved)
+        return TDeepEnd::Contradiction;
+    if (Paused)
+        return TDeepEnd::Paused;
+    if (IsSolvedLoop())
         std::swap(KeptSteps, NewSteps);
-    return solved;
+    return TDeepEnd::Ended;
 }
 
 // Where deep solving from the board with every undecided side outside the
@@ -73,8 +102,13 @@ bool TFastBoard::LoopBeyondLeavesSidesOpen(const std::vector<char> &window)
             continue;
         SetEdge(edge, static_cast<TLineState>(KnownLoop[edge]));
     }
+    // The edges still pending are for the board's own solve, paused or
+    // next, which the window's solve would take them from.
+    const std::vector<std::int32_t> pending = Pending;
     bool tried = false;
-    return !DeepSolveFrom(tried, true) || !IsSolvedLoop();
+    const bool open = !DeepSolveFrom(tried, true) || !IsSolvedLoop();
+    Pending = pending;
+    return open;
 }
 
 // The kept decisions in their order, each made where its trial's cells
@@ -82,10 +116,14 @@ bool TFastBoard::LoopBeyondLeavesSidesOpen(const std::vector<char> &window)
 // meets a contradiction; with the solve after it.
 bool TFastBoard::Recall()
 {
-    Pending.clear();
-    for (const TDeepStep &step : KeptSteps.Steps) {
+    for (; RecallFrom < KeptSteps.Steps.size(); ++RecallFrom) {
+        const TDeepStep &step = KeptSteps.Steps[RecallFrom];
         if (Now.Edges[step.Edge] != lsUnknown)
             continue;
+        if (TrialsRun >= PauseAt) {
+            Paused = true;
+            return true;
+        }
         const auto state = static_cast<TLineState>(step.State);
         if (StepHolds(step))
             CopyStep(step);
@@ -181,14 +219,18 @@ void TFastBoard::NoteStep(int edge, TLineState state)
 
 // With `goOn`, the trials after a decision go on from its cell, and only a
 // whole round of cells without one ends the solve.
-bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn)
+bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn, int first)
 {
     tried = false;
     StartLearning();
-    int first = 0; // the cell each pass starts from
     for (;;) {
         if (!SolveAndNote())
             return false;
+        if (NotingSteps && TrialsRun >= PauseAt) {
+            Paused = true;
+            GoOnFrom = first;
+            return true;
+        }
         bool decided = false, triedInPass = false;
         if (goOn)
             decided = TryPending();
@@ -312,6 +354,7 @@ bool TFastBoard::SolveTrial(int edge, TLineState state)
     const int faultyCells = Now.FaultyCells;
     const bool chainsValid = Now.ChainsValid, overfull = Now.Overfull, shortRing = Now.ShortRing;
     const bool allDirty = Now.AllDirty;
+    ++TrialsRun;
     StartLog();
     SetEdge(edge, state);
     const bool solved = Solve();
