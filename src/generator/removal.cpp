@@ -68,10 +68,8 @@ public:
             Passed = Board.Edges();
         } else
             Passed.clear();
-        if (solved && Deep && !LoopKnown) {
+        if (solved && Deep && !Board.KnowsLoop())
             Board.SetKnownLoop(Board.Edges());
-            LoopKnown = true;
-        }
         return solved;
     }
 
@@ -158,7 +156,7 @@ private:
             return true;
         }
         Board.Clear();
-        if (!LoopKnown) {
+        if (!Board.KnowsLoop()) {
             Board.DeepSolveToEnd();
             return true;
         }
@@ -202,7 +200,6 @@ private:
     // The sides of the last kept removal that passed the puzzle's own test;
     // empty when the last test failed.
     std::vector<std::int8_t> Passed;
-    bool LoopKnown = false; // the board's known loop is set (deep removal)
     std::unique_ptr<TLoopClosure> Closure; // plain removal from a solved start
     std::vector<char> Window; // per cell, whether it lies in the window of the group removed
 };

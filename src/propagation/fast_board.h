@@ -133,6 +133,7 @@ public:
         KnownLoop = std::move(edges);
         LearnedCarried = false; // records may rest on the loop known before
     }
+    bool KnowsLoop() const { return !KnownLoop.empty(); }
 
     // Links the lines into chains, for the trials and the ring checks.
     void BuildChains();
@@ -225,7 +226,7 @@ private:
     // Deep trials (fast_deep.cpp).
     // `first`: the cell the first pass starts from.
     bool DeepSolveFrom(bool &tried, bool goOn, int first = 0);
-    TDeepEnd GoOnToEnd();
+    TDeepEnd GoOnToEnd(std::size_t trialsBefore);
     // A deep decision and, from the trial that forced it, the cells it
     // read as they stood before it: on a fixed point of Solve where each
     // of them holds the same, the trial meets the same contradiction.
@@ -402,9 +403,9 @@ private:
     TDeepSteps NewSteps;
     bool NotingSteps = false;
     std::vector<std::int32_t> Pending; // edges of kept decisions that Recall could not make
-    // Trials run since Load, and the count at which DeepSolveToEnd pauses;
-    // where it goes on, in the kept decisions and then in the cells, and
-    // whether it paused.
+    // Trials run since Load, and the count at which the solve under way in
+    // GoOnToEnd pauses; where it goes on, in the kept decisions and then in
+    // the cells, and whether it paused.
     std::size_t TrialsRun = 0;
     std::size_t PauseAt = kNoPause;
     std::size_t RecallFrom = 0;

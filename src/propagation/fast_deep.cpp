@@ -50,11 +50,9 @@ TFastBoard::TDeepEnd TFastBoard::DeepSolveToEnd(std::size_t trialsBefore)
     Pending.clear();
     RecallFrom = 0;
     GoOnFrom = 0;
-    PauseAt = trialsBefore == kNoPause ? kNoPause : TrialsRun + trialsBefore;
-    Paused = false;
     if (!Solve())
         return TDeepEnd::Contradiction;
-    return GoOnToEnd();
+    return GoOnToEnd(trialsBefore);
 }
 
 // Where the paused solve left off: a fixed point of Solve that holds only
@@ -63,21 +61,22 @@ TFastBoard::TDeepEnd TFastBoard::DeepSolveToEnd(std::size_t trialsBefore)
 TFastBoard::TDeepEnd TFastBoard::DeepSolveOn()
 {
     assert(Paused);
-    PauseAt = kNoPause;
-    Paused = false;
-    return GoOnToEnd();
+    return GoOnToEnd(kNoPause);
 }
 
-TFastBoard::TDeepEnd TFastBoard::GoOnToEnd()
+// Only this solve pauses: no other deep solve meets PauseAt.
+TFastBoard::TDeepEnd TFastBoard::GoOnToEnd(std::size_t trialsBefore)
 {
-    if (!Recall())
-        return TDeepEnd::Contradiction;
-    if (Paused)
-        return TDeepEnd::Paused;
-    bool tried = false;
-    NotingSteps = true;
-    const bool solved = DeepSolveFrom(tried, true, GoOnFrom);
-    NotingSteps = false;
+    PauseAt = trialsBefore == kNoPause ? kNoPause : TrialsRun + trialsBefore;
+    Paused = false;
+    bool solved = Recall();
+    if (solved && !Paused) {
+        bool tried = false;
+        NotingSteps = true;
+        solved = DeepSolveFrom(tried, true, GoOnFrom);
+        NotingSteps = false;
+    }
+    PauseAt = kNoPause;
     if (!solved)
         return TDeepEnd::Contradiction;
     if (Paused)
@@ -226,7 +225,7 @@ bool TFastBoard::DeepSolveFrom(bool &tried, bool goOn, int first)
     for (;;) {
         if (!SolveAndNote())
             return false;
-        if (NotingSteps && TrialsRun >= PauseAt) {
+        if (TrialsRun >= PauseAt) {
             Paused = true;
             GoOnFrom = first;
             return true;
